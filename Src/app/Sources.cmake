@@ -1,0 +1,5 @@
+set(APP_GUI_SOURCES
+)
+set(APP_MAIN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+)

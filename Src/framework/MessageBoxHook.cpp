@@ -1,0 +1,36 @@
+#include "framework/MessageBoxHook.h"
+#include "framework/Latin1.h"
+
+#include <cstdio>
+#include <wx/defs.h>
+
+namespace {
+MessageBoxHandler gMessageBoxHandler = WriteMessageToStderr;
+}
+
+int DefaultMessageBoxAnswer(int flags)
+{
+    if (flags & wxOK)
+        return wxID_OK;
+    if (flags & (wxYES | wxNO))
+        return wxID_NO;
+    return wxID_CANCEL;
+}
+
+int WriteMessageToStderr(const wxString& message, const wxString& caption, int flags)
+{
+    std::fprintf(stderr, "%s: %s\n", WxToLatin1(caption).c_str(), WxToLatin1(message).c_str());
+    return DefaultMessageBoxAnswer(flags);
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    const MessageBoxHandler previous = gMessageBoxHandler;
+    gMessageBoxHandler = handler ? handler : WriteMessageToStderr;
+    return previous;
+}
+
+int ShowMessageBox(const wxString& message, const wxString& caption, int flags)
+{
+    return gMessageBoxHandler(message, caption, flags);
+}

@@ -1,0 +1,2 @@
+set(IPXACT_TGI_SOURCES
+)

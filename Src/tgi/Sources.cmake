@@ -1,0 +1,4 @@
+set(TGI_TGI_SOURCES
+)
+set(TGI_GUI_SOURCES
+)

@@ -1,0 +1,2 @@
+set(PAGEGEN_SOURCES
+)

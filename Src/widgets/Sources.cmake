@@ -1,0 +1,2 @@
+set(WIDGETS_GUI_SOURCES
+)

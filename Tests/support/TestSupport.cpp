@@ -1,0 +1,41 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <wx/debug.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+TempFolder::TempFolder()
+{
+    char pattern[] = "/tmp/tamsel-test-XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (!made)
+        ADD_FAILURE() << "could not create a temporary folder";
+    mPath = made ? made : "/tmp";
+}
+
+TempFolder::~TempFolder()
+{
+    if (mPath != "/tmp")
+        wxFileName::Rmdir(mPath, wxPATH_RMDIR_RECURSIVE);
+}
+
+namespace {
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion in " << func.utf8_str() << ": "
+                                          << cond.utf8_str() << " " << msg.utf8_str();
+}
+
+} // namespace
+
+void InstallFailingAssertHandler()
+{
+    wxSetAssertHandler(FailOnAssert);
+}
+
+wxString SourceDir() { return TAMSEL_SOURCE_DIR; }
+wxString BinaryDir() { return TAMSEL_BINARY_DIR; }

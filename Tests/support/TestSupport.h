@@ -1,0 +1,28 @@
+#pragma once
+// Helpers shared by every test binary.
+
+#include <string>
+#include <wx/string.h>
+
+// A fresh, empty folder under the system's temporary folder, removed with the object.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const wxString& Path() const { return mPath; } // without a trailing '/'
+    wxString File(const wxString& name) const { return mPath + "/" + name; }
+
+private:
+    wxString mPath;
+};
+
+// Turns toolkit assertions into test failures.
+void InstallFailingAssertHandler();
+
+// The checkout's root and the build folder (set by the build).
+wxString SourceDir();
+wxString BinaryDir();
