@@ -3,6 +3,8 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
 )
