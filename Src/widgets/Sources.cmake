@@ -1,2 +1,5 @@
 set(WIDGETS_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BookControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
 )

@@ -1,0 +1,44 @@
+#include "framework/ValidationMark.h"
+#if __has_include("framework/BitmapManager.h")
+#include "framework/BitmapManager.h"
+#define TAMSEL_HAS_BITMAPS 1
+#endif
+
+#include <wx/dcclient.h>
+
+bool ValidationMark::Create(wxWindow* parent, wxWindowID id, int state)
+{
+    miValidationState = state;
+    if (!wxControl::Create(parent, id, wxDefaultPosition, wxDefaultSize, wxNO_BORDER,
+                           wxDefaultValidator, "control"))
+        return false;
+    SetMinSize(wxSize(20, 20));
+    Bind(wxEVT_PAINT, &ValidationMark::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &ValidationMark::OnLeftDown, this);
+    return true;
+}
+
+void ValidationMark::ShowMessage()
+{
+    if (!ValidationMarkState::ShowMessage())
+        return;
+    SetToolTip(msValidationLabel);
+    Enable(miValidationState == 1);
+    Refresh(true);
+}
+
+void ValidationMark::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (miValidationState == 0)
+        return;
+#ifdef TAMSEL_HAS_BITMAPS
+    dc.DrawBitmap(miValidationState == 1 ? gBmpWarningSmall : gBmpMarkGrey, 0, 0, true);
+#endif
+}
+
+void ValidationMark::OnLeftDown(wxMouseEvent&)
+{
+    SetToolTip(msValidationLabel);
+    Refresh(true);
+}

@@ -1,0 +1,216 @@
+// Every tie kind through the three passes of one layout function: the create pass shows
+// the variable, a get pass reads an edited control back, a set pass writes a changed variable.
+#include "framework/GuiBuilder.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+struct Vars {
+    bool check = true;
+    bool labelled = false;
+    bool anti = true;
+    wxString text = "abc";
+    int scaled = 25;
+    double real = 1.5;
+    wxString label = "hello";
+    int index = 1;
+    int badIndex = 7;
+    wxString choiceText = "Gamma";
+    int position = 30;
+    float fraction = 0.5f;
+    int radio = 1;
+};
+
+const wxArrayString& Choices()
+{
+    static wxArrayString list = [] {
+        wxArrayString l;
+        l.Add("Alpha");
+        l.Add("Beta");
+        l.Add("Gamma");
+        return l;
+    }();
+    return list;
+}
+
+// The page's layout: the same calls serve every pass. Returns each row's control.
+std::vector<wxWindow*> Layout(GuiBuilder& S, Vars& v)
+{
+    std::vector<wxWindow*> w;
+    S.mbSmartPrompts = true; // prompts take ids too: later passes must still agree
+    S.StartMultiColumn(2);
+    w.push_back(S.TieCheckBox("Check :", v.check));
+    w.push_back(S.TieLabelledCheckBox("Labelled", v.labelled));
+    w.push_back(S.TieAntiCheckBox("Anti", v.anti));
+    w.push_back(S.TieTextBox("Text :", v.text));
+    w.push_back(S.TieTextBox("Scaled :", v.scaled, 8, 10));
+    w.push_back(S.TieTextBox("Real :", v.real));
+    w.push_back(S.TieStaticText(v.label));
+    w.push_back(S.TieChoice("Index :", v.index, &Choices()));
+    w.push_back(S.TieChoice("Bad index :", v.badIndex, &Choices()));
+    w.push_back(S.TieChoice("By text :", v.choiceText, &Choices()));
+    w.push_back(S.TieSlider("Position :", v.position, 100));
+    w.push_back(S.TieSlider("Fraction :", v.fraction, 0.0f, 1.0f));
+    S.StartRadioButtonGroup(v.radio);
+    S.TieRadioButton("Zero", 0);
+    w.push_back(S.TieRadioButton("One", 1));
+    S.TieRadioButton("Two", 2);
+    S.EndRadioButtonGroup();
+    S.EndMultiColumn();
+    return w;
+}
+
+template <class T> T* As(wxWindow* w)
+{
+    T* control = dynamic_cast<T*>(w);
+    EXPECT_NE(nullptr, control);
+    return control;
+}
+
+wxString CheckText(wxWindow* w) { return As<wxCheckBox>(w)->GetValue() ? "true" : "false"; }
+wxString TextText(wxWindow* w) { return As<wxTextCtrl>(w)->GetValue(); }
+wxString LabelText(wxWindow* w) { return As<wxStaticText>(w)->GetLabel(); }
+wxString ChoiceText(wxWindow* w) { return wxString::Format("%i", As<wxChoice>(w)->GetSelection()); }
+wxString SliderText(wxWindow* w) { return wxString::Format("%i", As<wxSlider>(w)->GetValue()); }
+// The group's buttons follow the returned middle one: which of the three is on.
+wxString RadioText(wxWindow* w)
+{
+    for (int i = 0; i < 3; ++i)
+        if (As<wxRadioButton>(w->GetParent()->FindWindow(w->GetId() - 1 + i))->GetValue())
+            return wxString::Format("%i", i);
+    return "none";
+}
+
+struct Row {
+    const char* what;
+    std::function<wxString(wxWindow*)> shown;
+    const char* created;                     // shown after the create pass
+    std::function<void(wxWindow*)> edit;     // the user edits the control...
+    std::function<wxString(Vars&)> read;     // ...and a get pass gives this variable value
+    const char* got;
+    std::function<void(Vars&)> change;       // the page changes the variable...
+    const char* set;                         // ...and a set pass shows this
+};
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        {"check box", CheckText, "true",
+         [](wxWindow* w) { As<wxCheckBox>(w)->SetValue(false); },
+         [](Vars& v) { return wxString(v.check ? "true" : "false"); }, "false",
+         [](Vars& v) { v.check = true; }, "true"},
+        {"labelled check box", CheckText, "false",
+         [](wxWindow* w) { As<wxCheckBox>(w)->SetValue(true); },
+         [](Vars& v) { return wxString(v.labelled ? "true" : "false"); }, "true",
+         [](Vars& v) { v.labelled = false; }, "false"},
+        {"anti check box", CheckText, "false",
+         [](wxWindow* w) { As<wxCheckBox>(w)->SetValue(true); },
+         [](Vars& v) { return wxString(v.anti ? "true" : "false"); }, "false",
+         [](Vars& v) { v.anti = false; }, "true"},
+        {"text box", TextText, "abc",
+         [](wxWindow* w) { As<wxTextCtrl>(w)->ChangeValue("xyz"); },
+         [](Vars& v) { return v.text; }, "xyz",
+         [](Vars& v) { v.text = "new"; }, "new"},
+        {"scaled text box", TextText, "2.5",
+         [](wxWindow* w) { As<wxTextCtrl>(w)->ChangeValue("3.14"); },
+         [](Vars& v) { return wxString::Format("%i", v.scaled); }, "31",
+         [](Vars& v) { v.scaled = 7; }, "0.7"},
+        {"real text box", TextText, "1.5",
+         [](wxWindow* w) { As<wxTextCtrl>(w)->ChangeValue("-0.25"); },
+         [](Vars& v) { return wxString::Format("%g", v.real); }, "-0.25",
+         [](Vars& v) { v.real = 8; }, "8"},
+        {"static text", LabelText, "hello",
+         [](wxWindow* w) { As<wxStaticText>(w)->SetLabel("there"); },
+         [](Vars& v) { return v.label; }, "there",
+         [](Vars& v) { v.label = "again"; }, "again"},
+        {"choice by index", ChoiceText, "1",
+         [](wxWindow* w) { As<wxChoice>(w)->SetSelection(2); },
+         [](Vars& v) { return wxString::Format("%i", v.index); }, "2",
+         [](Vars& v) { v.index = 0; }, "0"},
+        // An index beyond the list selects nothing, and nothing selected reads nothing back.
+        {"choice by index beyond the list", ChoiceText, "-1",
+         [](wxWindow*) {},
+         [](Vars& v) { return wxString::Format("%i", v.badIndex); }, "7",
+         [](Vars& v) { v.badIndex = 3; }, "-1"},
+        {"choice by text", ChoiceText, "2",
+         [](wxWindow* w) { As<wxChoice>(w)->SetSelection(0); },
+         [](Vars& v) { return v.choiceText; }, "Alpha",
+         [](Vars& v) { v.choiceText = "beta"; }, "-1"}, // exact text only
+        {"slider", SliderText, "30",
+         [](wxWindow* w) { As<wxSlider>(w)->SetValue(64); },
+         [](Vars& v) { return wxString::Format("%i", v.position); }, "64",
+         [](Vars& v) { v.position = 5; }, "5"},
+        {"fraction slider", SliderText, "50",
+         [](wxWindow* w) { As<wxSlider>(w)->SetValue(33); },
+         [](Vars& v) { return wxString::Format("%g", v.fraction); }, "0.33",
+         [](Vars& v) { v.fraction = 0.333f; }, "33"},
+        {"radio group", RadioText, "1",
+         [](wxWindow* w) { As<wxRadioButton>(w->GetParent()->FindWindow(w->GetId() + 1))->SetValue(true); },
+         [](Vars& v) { return wxString::Format("%i", v.radio); }, "2",
+         [](Vars& v) { v.radio = 0; }, "0"},
+    };
+    return rows;
+}
+
+class TiesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mpFrame = new wxFrame(nullptr, wxID_ANY, "ties");
+        mpPage = new wxPanel(mpFrame);
+    }
+    void TearDown() override { delete mpFrame; }
+
+    std::vector<wxWindow*> Pass(int mode)
+    {
+        GuiBuilder S(mpPage, mode);
+        return Layout(S, mVars);
+    }
+
+    wxFrame* mpFrame = nullptr;
+    wxPanel* mpPage = nullptr;
+    Vars mVars;
+};
+} // namespace
+
+TEST_F(TiesTest, EveryTieShowsReadsAndWritesItsVariable)
+{
+    const std::vector<wxWindow*> created = Pass(bmCreate);
+    const std::vector<Row>& rows = Rows();
+    ASSERT_EQ(rows.size(), created.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].created, rows[i].shown(created[i])) << rows[i].what;
+
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].edit(created[i]);
+    const std::vector<wxWindow*> found = Pass(bmGetFromControls);
+    EXPECT_EQ(created, found); // the same ids find the same controls
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.read(mVars)) << row.what;
+
+    for (const Row& row : rows)
+        row.change(mVars);
+    EXPECT_EQ(created, Pass(bmSetToControls));
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].set, rows[i].shown(created[i])) << rows[i].what;
+    EXPECT_FLOAT_EQ(0.33f, mVars.fraction); // a set pass rounds the variable to the slider
+}
+
+TEST_F(TiesTest, ShuttleModesHandEachTiedValueToNoShuttleWithoutTouchingControls)
+{
+    const std::vector<wxWindow*> created = Pass(bmCreate);
+    mVars.text = "changed";
+    Pass(bmShuttle);
+    EXPECT_EQ("abc", As<wxTextCtrl>(created[3])->GetValue());
+    EXPECT_EQ("changed", mVars.text);
+}
