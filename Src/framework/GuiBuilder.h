@@ -62,6 +62,11 @@ public:
 
     wxWindow* GetParent() const { return mpParent; }
     int GetMode() const { return mMode; }
+    // Pages that lay out more than once start every pass from the same automatic id.
+    int GetNextAutoId() const { return miNextAutoId; }
+    void SetNextAutoId(int id) { miNextAutoId = id; }
+    int GetCurrentId() const { return miId; }
+    void SetCurrentId(int id) { miId = id; }
     void UseWindow(wxWindow* window);
     void Enable(bool enable);
     void SetSizeHints(int width, int height);
@@ -93,6 +98,9 @@ public:
     void EndNotebook();
     Ext2Treebook* StartTwoTreebook();
     void EndTwoTreebook();
+    // A page object without a window yet (default-constructed) is created on the book and
+    // added under the title; one that has its window already is used as it is. Under an
+    // Ext2Treebook only the title is listed and neither parent nor sizer changes.
     // Pushes the outer sizer, not the page's own: a nested End inside the page returns to
     // the outer sizer, and EndBookPage does so even when one inner level was left open.
     wxWindow* StartBookPage(const wxString& title, wxWindow* page = nullptr);

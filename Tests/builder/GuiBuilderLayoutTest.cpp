@@ -91,6 +91,24 @@ TEST_F(LayoutTest, IdsAreTakenAlikeInEveryMode)
     }
 }
 
+TEST_F(LayoutTest, APageRestartsEveryPassFromItsSavedAutomaticId)
+{
+    wxArrayString passes;
+    int saved = 0;
+    for (int mode : {bmCreate, bmGetFromControls, bmSetToControls}) {
+        GuiBuilder S(mpPage, mode);
+        if (mode == bmCreate) {
+            S.AddButton("the frame's own controls, made before the page");
+            saved = S.GetNextAutoId();
+        } else {
+            S.SetNextAutoId(saved);
+        }
+        wxButton* first = S.AddButton("page");
+        passes.Add(wxString::Format("%i", first ? first->GetId() : 0));
+    }
+    EXPECT_EQ("3001;3001;3001", wxJoin(passes, ';'));
+}
+
 TEST_F(LayoutTest, ControlSizesFollowTheirContent)
 {
     wxArrayString shortChoices, longChoices, many;

@@ -190,6 +190,12 @@ TEST_F(TiesTest, EveryTieShowsReadsAndWritesItsVariable)
     ASSERT_EQ(rows.size(), created.size());
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].created, rows[i].shown(created[i])) << rows[i].what;
+    // A prompted box has its text beside it, right-aligned; a labelled box carries it.
+    EXPECT_EQ("", As<wxCheckBox>(created[0])->GetLabel());
+    wxStaticText* prompt = As<wxStaticText>(mpPage->FindWindow(created[0]->GetId() + 1));
+    EXPECT_EQ("Check :", prompt->GetLabel());
+    EXPECT_TRUE(prompt->HasFlag(wxALIGN_RIGHT));
+    EXPECT_EQ("Labelled", As<wxCheckBox>(created[1])->GetLabel());
 
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].edit(created[i]);
