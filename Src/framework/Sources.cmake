@@ -2,14 +2,18 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Latin1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilderControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextUtils_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMark.cpp
 )
