@@ -1,4 +1,5 @@
 set(TAMSEL_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
 )
 set(TAMSEL_GUI_SOURCES

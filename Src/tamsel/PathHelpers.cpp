@@ -1,0 +1,160 @@
+#include "tamsel/PathHelpers.h"
+#include "framework/Latin1.h"
+
+#include <sys/stat.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+wxString gsBasePath(".");
+AllFilenames gAllFilenames;
+
+namespace {
+
+// The text before the last '/', "" when there is none.
+wxString BeforeLastSlash(const wxString& path)
+{
+    const int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : path.Left(static_cast<size_t>(slash));
+}
+
+bool IsFolder(const wxString& path)
+{
+    struct stat info;
+    return ::stat(WxToLatin1(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+void SetBasePath(const wxString& programPath)
+{
+    wxString path = programPath;
+    if (!path.Contains("/"))
+        path = wxStandardPaths::Get().GetExecutablePath();
+    gsBasePath = BeforeLastSlash(path);
+    wxLogTrace("Tamsel", "BasePath is now: [%s]", gsBasePath); // shown with WXTRACE=Tamsel
+}
+
+wxString GetBasePath()
+{
+    return gsBasePath;
+}
+
+wxString GetHelpDir()
+{
+    return gsBasePath + "/";
+}
+
+wxString GetHelpIndexPath()
+{
+    return gsBasePath + "/";
+}
+
+wxString GetSourceDir()
+{
+    return BeforeLastSlash(gsBasePath) + "/Src";
+}
+
+wxString GetImageCaptureDir()
+{
+    return gsBasePath + "/ImageCapture";
+}
+
+wxString GetImageCaptureFile(const wxString& name)
+{
+    return GetImageCaptureDir() + "/" + name + ".png";
+}
+
+void AssignFilePath(wxString& target, const wxString& path)
+{
+    target = path;
+}
+
+void AssignSrcFilePath(wxString& target, const wxString& name)
+{
+    target = gsBasePath + "/" + name;
+}
+
+wxString CopyPath(const wxString& path)
+{
+    return path;
+}
+
+wxString ExpandPercentVariables(const wxString& text)
+{
+    wxString result;
+    size_t pos = 0;
+    while (pos < text.length()) {
+        const size_t open = text.find('%', pos);
+        const size_t close = open == wxString::npos ? wxString::npos : text.find('%', open + 1);
+        if (close == wxString::npos) {
+            result += text.Mid(pos);
+            break;
+        }
+        result += text.Mid(pos, open - pos);
+        const wxString name = text.Mid(open + 1, close - open - 1);
+        wxString value;
+        if (!name.empty() && wxGetEnv(name, &value)) {
+            result += value;
+            pos = close + 1;
+        } else if (name.empty()) {
+            // "%%" names nothing: keep the first sign, the second may open a name.
+            result += '%';
+            pos = close;
+        } else {
+            result += text.Mid(open, close - open + 1);
+            pos = close + 1;
+        }
+    }
+    return result;
+}
+
+wxString ExpandPathAndCreateFolders(const wxString& path)
+{
+    const wxString expanded = ExpandPercentVariables(path);
+    const wxString folder = BeforeLastSlash(expanded);
+    if (!folder.empty())
+        MakeDirectories(folder);
+    return expanded;
+}
+
+bool MakeDirectories(const wxString& folder)
+{
+    if (folder.empty())
+        return false;
+    if (IsFolder(folder))
+        return true;
+    // Every level from the outermost down; only the root itself is never created.
+    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+        const wxString level = slash == wxString::npos ? folder : folder.Left(slash);
+        if (!IsFolder(level))
+            ::mkdir(WxToLatin1(level).c_str(), 0777);
+        if (slash == wxString::npos)
+            break;
+    }
+    return IsFolder(folder);
+}
+
+wxString GetConfigFilePath()
+{
+    wxString appData;
+    if (!wxGetEnv("APPDATA", &appData) || appData.empty())
+        return "./KuvoConfig.txt";
+    return ExpandPathAndCreateFolders("%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt");
+}
+
+void AllFilenames::Clear()
+{
+    if (mbCleared)
+        return;
+    mbCleared = true;
+    mFirst.clear();
+    mSecond.clear();
+}
+
+void AllFilenames::Add(const wxString& a, const wxString& b)
+{
+    mFirst.Add(b);
+    mSecond.Add(a);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The program's base path (the folder of the program file) and the paths built from it,
+// plus the creation of output folders. Folders are joined with '/'.
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+extern wxString gsBasePath; // "." until SetBasePath runs at start-up
+
+// Sets the base path from the program's path as the command line gives it (argument 0).
+// When that has no folder (the program was found on PATH), the program file's own full
+// path is used instead.
+void SetBasePath(const wxString& programPath);
+wxString GetBasePath();
+wxString GetHelpDir();        // base + "/"; the help display appends topic and ".htm"
+wxString GetHelpIndexPath();  // base + "/"
+wxString GetSourceDir();      // the base's parent + "/Src"
+wxString GetImageCaptureDir();
+wxString GetImageCaptureFile(const wxString& name); // capture folder + "/" + name + ".png"
+void AssignFilePath(wxString& target, const wxString& path);    // as given
+void AssignSrcFilePath(wxString& target, const wxString& name); // base + "/" + name
+wxString CopyPath(const wxString& path);
+
+// Replaces every %NAME% whose variable is set by its value; others stay as written.
+wxString ExpandPercentVariables(const wxString& text);
+// The path with %NAME% variables expanded (a relative path stays relative), after creating
+// every missing folder of it.
+wxString ExpandPathAndCreateFolders(const wxString& path);
+// Creates the folder and every missing parent, outermost first. True when the folder
+// exists afterwards.
+bool MakeDirectories(const wxString& folder);
+// "%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt" with its folders created, or
+// "./KuvoConfig.txt" when APPDATA is not set.
+wxString GetConfigFilePath();
+
+// A name-and-value list that can be cleared once.
+class AllFilenames
+{
+public:
+    virtual ~AllFilenames() = default;
+    // Empties both lists the first time only.
+    virtual void Clear();
+    void Add(const wxString& a, const wxString& b); // b to the first list, a to the second
+
+    bool mbCleared = false;
+    wxArrayString mFirst;
+    wxArrayString mSecond;
+};
+
+extern AllFilenames gAllFilenames;

@@ -1,0 +1,160 @@
+#include "tamsel/PathHelpers.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+// Runs the test body in a temporary folder, so relative paths land there.
+class InTempFolder
+{
+public:
+    InTempFolder() : mOld(wxGetCwd()) { wxSetWorkingDirectory(mFolder.Path()); }
+    ~InTempFolder() { wxSetWorkingDirectory(mOld); }
+    const TempFolder& Folder() const { return mFolder; }
+
+private:
+    TempFolder mFolder;
+    wxString mOld;
+};
+} // namespace
+
+TEST(PathHelpers, BasePathAndThePathsBuiltOnIt)
+{
+    struct Case {
+        const char* program;
+        const char* base, *help, *source, *capture, *src;
+    };
+    const Case cases[] = {
+        {"/opt/tamsel/bin/Tamsel", "/opt/tamsel/bin", "/opt/tamsel/bin/", "/opt/tamsel/Src",
+         "/opt/tamsel/bin/ImageCapture/shot.png", "/opt/tamsel/bin/a.cpp"},
+        {"build/Tamsel", "build", "build/", "/Src", "build/ImageCapture/shot.png", "build/a.cpp"},
+        {"./TamselGenerator", ".", "./", "/Src", "./ImageCapture/shot.png", "./a.cpp"},
+        {"/Tamsel", "", "/", "/Src", "/ImageCapture/shot.png", "/a.cpp"},
+        {"c:/tools/cfg/prog.exe", "c:/tools/cfg", "c:/tools/cfg/", "c:/tools/Src",
+         "c:/tools/cfg/ImageCapture/shot.png", "c:/tools/cfg/a.cpp"},
+    };
+    for (const Case& c : cases) {
+        SetBasePath(c.program);
+        EXPECT_EQ(c.base, GetBasePath()) << c.program;
+        EXPECT_EQ(c.help, GetHelpDir()) << c.program;
+        EXPECT_EQ(c.help, GetHelpIndexPath()) << c.program;
+        EXPECT_EQ(c.source, GetSourceDir()) << c.program;
+        EXPECT_EQ(c.capture, GetImageCaptureFile("shot")) << c.program;
+        wxString target = "old";
+        AssignSrcFilePath(target, "a.cpp");
+        EXPECT_EQ(c.src, target) << c.program;
+        AssignFilePath(target, "rel/x.vhd");
+        EXPECT_EQ("rel/x.vhd", target);
+    }
+}
+
+TEST(PathHelpers, ProgramFoundOnThePathUsesItsOwnFile)
+{
+    const wxString own = wxStandardPaths::Get().GetExecutablePath();
+    ASSERT_TRUE(own.StartsWith("/")) << own;
+    for (const char* program : {"Tamsel", "c:\\tools\\cfg\\prog.exe", ""}) {
+        SetBasePath(program);
+        EXPECT_EQ(own.BeforeLast('/'), GetBasePath()) << program;
+    }
+}
+
+TEST(PathHelpers, ExpandsOnlyPercentVariablesThatAreSet)
+{
+    wxSetEnv("TAMSEL_T_A", "one");
+    wxSetEnv("TAMSEL_T_B", "/two");
+    wxSetEnv("TAMSEL_T_EMPTY", "");
+    wxUnsetEnv("TAMSEL_T_UNSET");
+    const char* const cases[][2] = {
+        {"%TAMSEL_T_A%", "one"},
+        {"x%TAMSEL_T_A%y%TAMSEL_T_B%z", "xoney/twoz"},
+        {"a%TAMSEL_T_EMPTY%b", "ab"},
+        {"%TAMSEL_T_UNSET%/f", "%TAMSEL_T_UNSET%/f"},
+        {"%TAMSEL_T_UNSET%TAMSEL_T_A%", "%TAMSEL_T_UNSET%TAMSEL_T_A%"},
+        {"100%", "100%"},
+        {"%%TAMSEL_T_A%", "%one"},
+        {"$TAMSEL_T_A/${TAMSEL_T_A}", "$TAMSEL_T_A/${TAMSEL_T_A}"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c[1], ExpandPercentVariables(c[0])) << c[0];
+}
+
+TEST(PathHelpers, MakeDirectoriesCreatesEveryMissingLevel)
+{
+    InTempFolder here;
+    const wxString root = here.Folder().Path();
+    struct Case {
+        wxString folder;
+        bool ok;
+    };
+    wxFFile(root + "/plain", "w").Write("x");
+    const Case cases[] = {
+        {root + "/a/b/c", true},     // one-character levels
+        {root + "/a/b/c", true},     // already there
+        {root + "/deep/er/st/", true},
+        {"x/y", true},               // relative, below the working folder
+        {"z", true},
+        {root + "/plain/sub", false}, // a file stands in the way
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.ok, MakeDirectories(c.folder)) << c.folder;
+        EXPECT_EQ(c.ok, wxDirExists(c.folder)) << c.folder;
+    }
+    EXPECT_TRUE(wxDirExists(root + "/x/y"));
+    EXPECT_TRUE(MakeDirectories("/"));
+}
+
+TEST(PathHelpers, ExpandPathAndCreateFoldersPreparesTheFolderOnly)
+{
+    InTempFolder here;
+    const wxString root = here.Folder().Path();
+    wxSetEnv("TAMSEL_T_OUT", root + "/out");
+    wxUnsetEnv("TAMSEL_T_UNSET");
+    const char* const cases[][3] = {
+        // path, result (relative to the temporary folder unless absolute), folder made
+        {"%TAMSEL_T_OUT%/rtl/vhdl/core/x.vhd", "", "out/rtl/vhdl/core"},
+        {"rel/a/f.txt", "rel/a/f.txt", "rel/a"},
+        {"plain.txt", "plain.txt", ""},
+        {"%TAMSEL_T_UNSET%/f.txt", "%TAMSEL_T_UNSET%/f.txt", "%TAMSEL_T_UNSET%"},
+    };
+    for (const auto& c : cases) {
+        const wxString expected = *c[1] ? wxString(c[1]) : root + "/out/rtl/vhdl/core/x.vhd";
+        const wxString result = ExpandPathAndCreateFolders(c[0]);
+        EXPECT_EQ(expected, result) << c[0];
+        EXPECT_FALSE(wxFileExists(result)) << "the file itself is not created";
+        if (*c[2]) {
+            EXPECT_TRUE(wxDirExists(root + "/" + c[2])) << c[0];
+        }
+    }
+}
+
+TEST(PathHelpers, ConfigFilePathNeedsAppData)
+{
+    InTempFolder here;
+    wxUnsetEnv("APPDATA");
+    EXPECT_EQ("./KuvoConfig.txt", GetConfigFilePath());
+    wxSetEnv("APPDATA", here.Folder().Path());
+    EXPECT_EQ(here.Folder().Path() + "/Norvale/KuvoConfigurator/KuvoConfig.txt", GetConfigFilePath());
+    EXPECT_TRUE(wxDirExists(here.Folder().Path() + "/Norvale/KuvoConfigurator"));
+    wxUnsetEnv("APPDATA");
+}
+
+TEST(PathHelpers, AllFilenamesClearsOnce)
+{
+    AllFilenames list;
+    list.Add("name", "value");
+    EXPECT_EQ("value", list.mFirst[0]);
+    EXPECT_EQ("name", list.mSecond[0]);
+    list.Clear();
+    EXPECT_TRUE(list.mFirst.empty());
+    EXPECT_TRUE(list.mSecond.empty());
+    list.Add("n2", "v2");
+    list.Clear();
+    EXPECT_EQ(1u, list.mFirst.size());
+    EXPECT_EQ(1u, list.mSecond.size());
+}
