@@ -1,0 +1,143 @@
+#include "tools/pagegen/Yaml.h"
+
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
+#include "tools/pagegen/ByteText.h"
+
+#include <cstdio>
+
+namespace {
+
+bool IsWhite(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Strips the line's white space and list marks; returns the indentation, counted as the
+// characters removed at its start (a tab counts one, like a blank).
+int StripLine(std::string& line)
+{
+    size_t end = line.size();
+    while (end > 0 && IsWhite(line[end - 1]))
+        --end;
+    size_t start = 0;
+    while (start < end && IsWhite(line[start]))
+        ++start;
+    line = line.substr(start, end - start);
+    if (StartsWith(line, "- "))
+        line.erase(0, 2);
+    if (StartsWith(line, "-"))
+        line.erase(0, 1);
+    return int(start);
+}
+
+} // namespace
+
+Yaml::Yaml() = default;
+Yaml::~Yaml() = default;
+
+bool Yaml::Load(const wxString& path)
+{
+    mDepths.clear();
+    mLines.clear();
+    mError.clear();
+    std::string bytes;
+    const bool ok = ReadFileBytes(path, bytes)
+        ? Split(bytes)
+        : Fail(FormatBytes("Cannot read page description \"%s\"", {WxToLatin1(path)}));
+    Rewind();
+    return ok;
+}
+
+bool Yaml::Split(const std::string& bytes)
+{
+    miTop = 0;
+    miIndents[0] = 0;
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t feed = bytes.find('\n', pos);
+        if (feed == std::string::npos)
+            feed = bytes.size();
+        // A carriage return before the line feed goes, so a CRLF file reads as its LF form.
+        size_t end = feed;
+        if (end > pos && feed < bytes.size() && bytes[end - 1] == '\r')
+            --end;
+        std::string line = bytes.substr(pos, end - pos);
+        pos = feed + 1;
+        if (line.empty())
+            continue;
+
+        ++lineNumber;
+        const int indent = StripLine(line);
+        if (indent > miIndents[size_t(miTop)]) {
+            if (miTop + 1 >= kStackSize)
+                return Fail(FormatBytes("Indent too deep on line %i \"%s\"", {lineNumber, line}));
+            miIndents[size_t(++miTop)] = indent;
+        } else {
+            while (indent < miIndents[size_t(miTop)])
+                --miTop;
+            if (indent != miIndents[size_t(miTop)])
+                return Fail(
+                    FormatBytes("Indent Failed to match on line %i \"%s\"", {lineNumber, line}));
+        }
+        mDepths.push_back(miTop);
+        mLines.push_back(line);
+    }
+    return true;
+}
+
+bool Yaml::Fail(const std::string& message)
+{
+    mDepths.clear();
+    mLines.clear();
+    mError = message;
+    const std::string text = message + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+    return false;
+}
+
+void Yaml::Rewind()
+{
+    miCursor = 1;
+    miDepth = 1;
+}
+
+bool Yaml::HasMore() const
+{
+    return miCursor + 1 < LineCount();
+}
+
+void Yaml::PassOverDeeper()
+{
+    while (HasMore() && mDepths[size_t(miCursor)] > miDepth)
+        ++miCursor;
+}
+
+bool Yaml::HasChild()
+{
+    PassOverDeeper();
+    return HasMore() && mDepths[size_t(miCursor)] >= miDepth;
+}
+
+void Yaml::NextLine(std::string& out)
+{
+    PassOverDeeper();
+    if (HasMore())
+        out = mLines[size_t(miCursor++)];
+    else
+        out.clear();
+}
+
+void Yaml::GetValue(const std::string& key, std::string& out)
+{
+    out.clear();
+    PassOverDeeper();
+    if (!HasMore() || !StartsWith(mLines[size_t(miCursor)], key))
+        return;
+    const std::string& line = mLines[size_t(miCursor++)];
+    const size_t blank = line.find(' ');
+    if (blank != std::string::npos)
+        out = line.substr(blank + 1);
+}
