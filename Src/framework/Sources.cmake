@@ -12,6 +12,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BitmapManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilderControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils_ui.cpp

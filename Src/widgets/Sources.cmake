@@ -1,5 +1,6 @@
 set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BookControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtHtmlWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
 )
