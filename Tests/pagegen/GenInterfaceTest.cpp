@@ -91,6 +91,20 @@ TEST(GenInterfaceWalk, BoxesGroupsAndItemLines)
          Section({"S.AddFixedText( \"\" );", "S.mbSmartPrompts = true;",
                   "---Unknown type Widget---", "S.mbSmartPrompts = false;"}),
          Section({"idA,", "idASmartPrompt,"}), Section({"case idA:"})},
+        {"smart prompts of a hidden item",
+         "NOBOX\n    A\n        Prompt\n        SmartPrompts: yes\n        Hidden: yes\n"
+         "        Widget\n",
+         Section({"S.AddFixedText( \"\" );", "S.mbSmartPrompts = true;",
+                  "---Unknown type Widget---", "S.mbSmartPrompts = false;"}),
+         Section({"idA,", "idASmartPrompt,"}), Section({"case idA:"})},
+        {"every key in order is read as a key",
+         "NOBOX\n    A\n        Prompt\n        SharedName: B\n        AltPrompt: P\n"
+         "        Units: mm\n        Scale: 2\n        Default: 1\n        Constant: 1\n"
+         "        DisplayOnly: y\n        RtlOnly: y\n        Cond: M\n"
+         "        SmartPrompts: y\n        Hidden: y\n        Widget\n",
+         Section({"S.AddFixedText( \"\" );", "S.mbSmartPrompts = true;",
+                  "---Unknown type Widget---", "S.mbSmartPrompts = false;"}),
+         Section({"idA,", "idASmartPrompt,"}), Section({"case idA:"})},
         {"anti prefix on an unknown type", "NOBOX\n" + Item("    ", "A", "AntiWidget"),
          Section({"S.AddFixedText( \"\" );", "---Unknown type Widget---"}), Section({"idA,"}),
          Section({"case idA:"})},
