@@ -32,6 +32,7 @@ class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
+class ExtHtmlWindow;
 class Ext2Treebook;
 class ExtListbook;
 class ExtNotebook;
@@ -130,6 +131,9 @@ public:
     wxListCtrl* AddListControlReportMode();
     wxTreeCtrl* AddTree();
     wxGrid* AddGrid(wxGrid*& grid);
+    ExtHtmlWindow* AddHtmlList();
+    // sizeKind 1: 400 x 90, 2: 400 x 250, any other: 200 x 90.
+    ExtHtmlWindow* AddHtmlText(int sizeKind, const wxString& html);
     void AddOkCancelButtons();
     // The mark of the control just made, with that control's id + 999.
     void AddValidation(int state);

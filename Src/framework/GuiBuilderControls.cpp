@@ -2,6 +2,7 @@
 #include "framework/GuiBuilder.h"
 #include "framework/Shuttle.h"
 #include "framework/ValidationMark.h"
+#include "widgets/ExtHtmlWindow.h"
 
 #include <algorithm>
 #include <wx/bmpbuttn.h>
@@ -322,6 +323,34 @@ wxGrid* GuiBuilder::AddGrid(wxGrid*& grid)
     miProp = TakeProp(1);
     AddToSizers(false, kControlFlags);
     return grid;
+}
+
+ExtHtmlWindow* GuiBuilder::AddHtmlList()
+{
+    StartControl();
+    if (!Creating())
+        return Found<ExtHtmlWindow>();
+    ExtHtmlWindow* html = new ExtHtmlWindow(mpParent, miId, wxDefaultPosition, wxDefaultSize,
+                                            TakeStyle(0), "HtmlList");
+    AddWindow(html, kControlFlags);
+    return html;
+}
+
+ExtHtmlWindow* GuiBuilder::AddHtmlText(int sizeKind, const wxString& html)
+{
+    StartControl();
+    if (!Creating())
+        return Found<ExtHtmlWindow>();
+    const wxSize size = sizeKind == 1 ? wxSize(400, 90)
+                        : sizeKind == 2 ? wxSize(400, 250)
+                                        : wxSize(200, 90);
+    ExtHtmlWindow* pane = new ExtHtmlWindow(mpParent, miId, wxDefaultPosition, size,
+                                            TakeStyle(0), "HtmlList");
+    pane->SetMinSize(size);
+    pane->SetPage(html);
+    TakeProp(0); // the pane always stretches: a pending proportion is dropped
+    AddWindow(pane, kControlFlags);
+    return pane;
 }
 
 void GuiBuilder::AddOkCancelButtons()

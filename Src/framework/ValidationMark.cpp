@@ -1,8 +1,5 @@
 #include "framework/ValidationMark.h"
-#if __has_include("framework/BitmapManager.h")
 #include "framework/BitmapManager.h"
-#define TAMSEL_HAS_BITMAPS 1
-#endif
 
 #include <wx/dcclient.h>
 
@@ -32,9 +29,7 @@ void ValidationMark::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
     if (miValidationState == 0)
         return;
-#ifdef TAMSEL_HAS_BITMAPS
     dc.DrawBitmap(miValidationState == 1 ? gBmpWarningSmall : gBmpMarkGrey, 0, 0, true);
-#endif
 }
 
 void ValidationMark::OnLeftDown(wxMouseEvent&)

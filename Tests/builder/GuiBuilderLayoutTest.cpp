@@ -2,6 +2,7 @@
 #include "framework/GuiBuilder.h"
 #include "framework/ValidationMark.h"
 #include "widgets/BookControls.h"
+#include "widgets/ExtHtmlWindow.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -123,6 +124,15 @@ TEST_F(LayoutTest, ControlSizesFollowTheirContent)
     EXPECT_EQ(50, S.AddTextBox("", "", 10)->GetMinSize().x);
     EXPECT_EQ(1, S.AddChoice("", "twelve chars", &shortChoices)->GetCount());
     EXPECT_EQ(wxNOT_FOUND, S.AddChoice("", "TWELVE CHARS", &shortChoices)->GetSelection());
+
+    struct Pane { int kind; wxSize size; };
+    const Pane panes[] = {{0, wxSize(200, 90)}, {1, wxSize(400, 90)}, {2, wxSize(400, 250)}, {7, wxSize(200, 90)}};
+    for (const Pane& p : panes) {
+        ExtHtmlWindow* pane = S.Prop(0).AddHtmlText(p.kind, "<p>report</p>");
+        EXPECT_EQ(p.size, pane->GetMinSize()) << p.kind;
+        EXPECT_EQ("report", pane->ToText().Strip(wxString::both)) << p.kind;
+        EXPECT_EQ(1, mpPage->GetSizer()->GetItem(pane)->GetProportion()) << p.kind;
+    }
 }
 
 TEST_F(LayoutTest, PromptedVerbsGiveThePendingProportionToTheirFirstItem)
