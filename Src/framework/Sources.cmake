@@ -3,10 +3,12 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StyledLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp

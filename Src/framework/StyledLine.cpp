@@ -1,0 +1,82 @@
+#include "framework/StyledLine.h"
+
+#include <algorithm>
+
+namespace {
+// Beyond every index of the text, so that the last run never ends inside it.
+constexpr int kEndMargin = 10000;
+} // namespace
+
+void StyleRuns::FromMarkUp(const wxString& markedUp)
+{
+    mBoundaries.assign(1, -1);
+    mStyles.assign(1, kStyleNormal);
+    const wxStringCharType* m = markedUp.wx_str();
+    const int length = static_cast<int>(markedUp.length());
+    int removed = 1; // the switches seen so far, plus one: the boundary is the character before
+    for (int i = 0; i + 1 < length; ++i) {
+        if (static_cast<wxUniChar::value_type>(m[i]) == kMarkUpSwitch && m[i + 1] >= '0' && m[i + 1] <= '5') {
+            mBoundaries.push_back(i - removed);
+            mStyles.push_back(static_cast<int>(m[i + 1] - '0'));
+            removed += 2;
+        }
+    }
+    mBoundaries.push_back(length + kEndMargin);
+    mStyles.push_back(kStyleNormal);
+}
+
+int StyleRuns::RunAt(int i) const
+{
+    // The first boundary at or after i ends the run that holds it.
+    const auto end = std::lower_bound(mBoundaries.begin() + 1, mBoundaries.end() - 1, i);
+    return static_cast<int>(end - mBoundaries.begin()) - 1;
+}
+
+void StyleRuns::OverlaySelection(int first, int last)
+{
+    // The boundaries before the first selected and before the first unselected character.
+    const int s = std::max(first - 1, -1);
+    const int e = last;
+    if (e <= s)
+        return;
+    const int k = static_cast<int>(
+        std::upper_bound(mBoundaries.begin() + 1, mBoundaries.end() - 1, s) - mBoundaries.begin());
+    // Runs that start inside the selection are covered by it; the last of them goes on after it.
+    int stop = k;
+    while (stop < static_cast<int>(mBoundaries.size()) - 1 && mBoundaries[stop] <= e)
+        ++stop;
+    const int resume = mStyles[stop - 1];
+    mBoundaries.erase(mBoundaries.begin() + k, mBoundaries.begin() + stop);
+    mStyles.erase(mStyles.begin() + k, mStyles.begin() + stop);
+    mBoundaries.insert(mBoundaries.begin() + k, {s, e});
+    mStyles.insert(mStyles.begin() + k, {kStyleSelection, resume});
+}
+
+StyledLine::StyledLine(const wxString& text, const StyleRuns& runs, int lineStart)
+    : miLineStart(lineStart), mText(text), mpRuns(&runs)
+{
+}
+
+void StyledLine::Begin()
+{
+    miPieceStart = miPieceEnd = 0;
+    miRun = mpRuns->RunAt(miLineStart) - 1;
+}
+
+bool StyledLine::Next()
+{
+    const int runs = static_cast<int>(mpRuns->mBoundaries.size());
+    if (miRun >= runs - 2 || miPieceEnd >= static_cast<int>(mText.length()))
+        return false;
+    ++miRun;
+    miPieceStart = miPieceEnd;
+    miPieceEnd = std::max(miPieceStart, mpRuns->mBoundaries[miRun + 1] - miLineStart + 1);
+    return true;
+}
+
+wxString StyledLine::PieceText() const
+{
+    const int length = static_cast<int>(mText.length());
+    const int end = std::min(miPieceEnd, length);
+    return miPieceStart < end ? mText.Mid(miPieceStart, end - miPieceStart) : wxString();
+}
