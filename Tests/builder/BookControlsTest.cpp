@@ -6,6 +6,7 @@
 #include "widgets/ExtChoice.h"
 #include "widgets/ExtPanel.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -57,28 +58,40 @@ void Click(wxWindow* window)
 }
 } // namespace
 
-TEST_F(WidgetsTest, NotebookTellsLaterPagesAndAsksForHelpByTheTitlesFirstWord)
+TEST_F(WidgetsTest, BooksTellLaterPagesAndAskForHelpByTheTitlesFirstWord)
 {
-    ExtNotebook* book = new ExtNotebook(mpFrame, wxID_ANY);
-    CountingPage* first = new CountingPage(book);
-    CountingPage* second = new CountingPage(book);
-    book->AddPage(first, "Parameters", true);
-    book->AddPage(second, "Program text", false);
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(0, first->mNotices);
-    EXPECT_TRUE(gTopics.empty());
+    struct Case { const char* what; std::function<wxBookCtrlBase*(wxWindow*)> make; };
+    const Case cases[] = {
+        {"notebook", [](wxWindow* p) { return new ExtNotebook(p, wxID_ANY); }},
+        {"list book", [](wxWindow* p) { return new ExtListbook(p, wxID_ANY); }},
+        {"tree book", [](wxWindow* p) { return new ExtTreebook(p, wxID_ANY); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gTopics.clear();
+        SetHelpTopicHandler(RecordTopic);
+        wxBookCtrlBase* book = c.make(mpFrame);
+        CountingPage* first = new CountingPage(book);
+        CountingPage* second = new CountingPage(book);
+        book->AddPage(first, "Parameters", true);
+        book->AddPage(second, "Program text", false);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(0, first->mNotices);
+        EXPECT_TRUE(gTopics.empty());
 
-    book->SetSelection(1);
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(1, second->mNotices);
-    ASSERT_EQ(1u, gTopics.size());
-    EXPECT_EQ("Program", gTopics[0]);
+        book->SetSelection(1);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(1, second->mNotices);
+        ASSERT_EQ(1u, gTopics.size());
+        EXPECT_EQ("Program", gTopics[0]);
 
-    SetHelpTopicHandler(nullptr); // no frame yet: the request goes nowhere
-    book->SetSelection(0);
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(1, first->mNotices);
-    EXPECT_EQ(1u, gTopics.size());
+        SetHelpTopicHandler(nullptr); // no frame yet: the request goes nowhere
+        book->SetSelection(0);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(1, first->mNotices);
+        EXPECT_EQ(1u, gTopics.size());
+        book->Destroy();
+    }
 }
 
 TEST_F(WidgetsTest, ClickingPanelsTogglesTheOneHighlightAndAsksForHelp)
