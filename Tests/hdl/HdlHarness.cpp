@@ -435,9 +435,12 @@ std::string ExpectedStoreWord(HdlLanguage language, const StoreGenerics& g, unsi
     return bits;
 }
 
-std::string DontCareWord(const StoreGenerics& generics)
+std::string DontCareWord(HdlLanguage language, const StoreGenerics& generics)
 {
-    return std::string(generics.iwwidth, '-');
+    std::string bits(generics.iwwidth, '-');
+    for (int i = 58; i < generics.iwwidth && language == HdlLanguage::Verilog; ++i)
+        bits[generics.iwwidth - 1 - i] = '0';
+    return bits;
 }
 
 } // namespace hdl

@@ -119,7 +119,7 @@ std::vector<std::string> DumpAcmTable(HdlLanguage language, const std::string& m
 std::string ExpectedStoreWord(HdlLanguage language, const StoreGenerics& generics,
                               unsigned lowWord, unsigned dataPart);
 
-// A word that is wholly don't care.
-std::string DontCareWord(const StoreGenerics& generics);
+// A word that is wholly don't care (in Verilog only its 58 lowest bits; the rest read 0).
+std::string DontCareWord(HdlLanguage language, const StoreGenerics& generics);
 
 } // namespace hdl

@@ -180,13 +180,16 @@ std::string LanguageCaseName(const ::testing::TestParamInfo<HdlLanguage>& info)
 TEST_P(LanguageTest, WithoutAnInsertAddressZeroJumpsToItselfAndTheRestIsDontCare)
 {
     const HdlLanguage language = GetParam();
-    StoreGenerics generics;
-    ToolRun run;
-    const auto rom = DumpRom(language, EmptyStore(language), generics, {0, 1, 2, 255}, &run);
-    ASSERT_TRUE(run.ok) << run.log;
-    EXPECT_EQ(rom[0], ExpectedStoreWord(language, generics, 4 + 8, 1)) << "JUMP 0";
-    for (size_t i = 1; i < rom.size(); ++i)
-        EXPECT_EQ(rom[i], DontCareWord(generics)) << "address index " << i;
+    for (int iwwidth : {34, 64}) {
+        StoreGenerics generics;
+        generics.iwwidth = iwwidth;
+        ToolRun run;
+        const auto rom = DumpRom(language, EmptyStore(language), generics, {0, 1, 2, 255}, &run);
+        ASSERT_TRUE(run.ok) << run.log;
+        EXPECT_EQ(rom[0], ExpectedStoreWord(language, generics, 4 + 8, 1)) << "JUMP 0";
+        for (size_t i = 1; i < rom.size(); ++i)
+            EXPECT_EQ(rom[i], DontCareWord(language, generics)) << "address index " << i;
+    }
 }
 
 // Whatever TESTMODE selects no program runs the short error program.
@@ -277,7 +280,7 @@ TEST_P(InsertedProgramTest, RomHoldsTheInsertedWordsWhichWinOverTheDefault)
             << (c.language == HdlLanguage::Vhdl ? kProgram[i].vhdl : kProgram[i].verilog);
     // The generators close with don't care (VHDL) and NOP (Verilog).
     EXPECT_EQ(rom.back(), c.language == HdlLanguage::Vhdl
-                              ? DontCareWord(c.generics)
+                              ? DontCareWord(c.language, c.generics)
                               : ExpectedStoreWord(c.language, c.generics, kNopLow, 0));
 }
 
@@ -288,6 +291,9 @@ const GeometryCase kGeometries[] = {
     {"VerilogNoSlotBits", HdlLanguage::Verilog, Geometry(8, 8, 0, 34)},
     {"VhdlWidest", HdlLanguage::Vhdl, Geometry(16, 32, 4, 58)},
     {"VerilogWidest", HdlLanguage::Verilog, Geometry(16, 32, 4, 58)},
+    // Above bit 57 the VHDL word stays don't care and the Verilog word reads 0.
+    {"VhdlWordOf64Bits", HdlLanguage::Vhdl, Geometry(16, 32, 4, 64)},
+    {"VerilogWordOf64Bits", HdlLanguage::Verilog, Geometry(16, 32, 4, 64)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Geometries, InsertedProgramTest, ::testing::ValuesIn(kGeometries),
