@@ -78,17 +78,302 @@ module NRV_UNIQUE_INSTRUCTIONS (ADDRESS, INSTRUCTION);
                             // CCDirective Insert code
                 end
 
-            // [TESTMODE 1]
+            1 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 8'h55) ;
+                        // ----------------------------------------------------------------
+                        // 8-Bit operation simple core
+                        2   : INS <= doins2(iAND, 8'h0F) ;
+                        3   : INS <= doins2(iCMP, 8'h05) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 8'h12) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 8'h12) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 8'h12) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Accumalator writes
+                        10  : INS <= doins2(iLOAD, 8'h23) ;
+                        11  : INS <= doins4(iAPBWRT, iACC, 0, 8'h20) ;
+                        12  : INS <= doins3(iAPBREAD, 0, 8'h20) ;
+                        13  : INS <= doins2(iCMP, 8'h23) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Flag Conditions
+                        15  : INS <= doins2(iLOAD, 255) ;
+                        16  : INS <= doins2(iADD, 1) ;
+                        17  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        18  : INS <= doins2(iADD, 1) ;
+                        19  : INS <= doins4(iCALL, iIF, ZERO, 30) ;
+                        20  : INS <= doins4(iCALL, iIF, NEGATIVE, 30) ;
+                        21  : INS <= doins2(iADD, 8'hF6) ; // will go negative
+                        22  : INS <= doins4(iCALL, iNOTIF, NEGATIVE, 30) ;
+                        // Big negative value
+                        23  : INS <= doins2(iLOAD, 0) ;
+                        24  : INS <= doins2(iXOR, -1) ;
+                        25  : INS <= doins2(iADD, 1) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
-            // [TESTMODE 2]
+            2 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 16'h1255) ;
+                        // ----------------------------------------------------------------
+                        // 16-Bit operation simple core
+                        2   : INS <= doins2(iAND, 16'h0F0F) ;
+                        3   : INS <= doins2(iCMP, 16'h0205) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 16'h1111) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 16'h1234) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 16'h1234) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Accumalator writes
+                        10  : INS <= doins2(iLOAD, 16'h2312) ;
+                        11  : INS <= doins4(iAPBWRT, iACC, 0, 8'h20) ;
+                        12  : INS <= doins3(iAPBREAD, 0, 8'h20) ;
+                        13  : INS <= doins2(iCMP, 16'h2312) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Flag Conditions
+                        15  : INS <= doins2(iLOAD, 16'hFFFF) ;
+                        16  : INS <= doins2(iADD, 1) ;
+                        17  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        18  : INS <= doins2(iADD, 1) ;
+                        19  : INS <= doins4(iCALL, iIF, ZERO, 30) ;
+                        20  : INS <= doins4(iCALL, iIF, NEGATIVE, 30) ;
+                        21  : INS <= doins2(iADD, 16'hFFF6) ; // will go negative
+                        22  : INS <= doins4(iCALL, iNOTIF, NEGATIVE, 30) ;
+                        // Big negative value
+                        23  : INS <= doins2(iLOAD, 0) ;
+                        24  : INS <= doins2(iXOR, 16'hFFFF) ;
+                        25  : INS <= doins2(iADD, 1) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
-            // [TESTMODE 3]
+            3 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 32'h12552345) ;
+                        // ----------------------------------------------------------------
+                        // 32-Bit operation simple core
+                        2   : INS <= doins2(iAND, 32'hFF0F0F0F) ;
+                        3   : INS <= doins2(iCMP, 32'h12050305) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 16'h1111) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 32'h12345678) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 32'h12345678) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Accumalator writes
+                        10  : INS <= doins2(iLOAD, 32'h23121234) ;
+                        11  : INS <= doins4(iAPBWRT, iACC, 0, 8'h20) ;
+                        12  : INS <= doins3(iAPBREAD, 0, 8'h20) ;
+                        13  : INS <= doins2(iCMP, 32'h23121234) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Flag Conditions
+                        15  : INS <= doins2(iLOAD, -1) ;
+                        16  : INS <= doins2(iADD, 1) ;
+                        17  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        18  : INS <= doins2(iADD, 1) ;
+                        19  : INS <= doins4(iCALL, iIF, ZERO, 30) ;
+                        20  : INS <= doins4(iCALL, iIF, NEGATIVE, 30) ;
+                        21  : INS <= doins2(iADD, -8) ; // will go negative
+                        22  : INS <= doins4(iCALL, iNOTIF, NEGATIVE, 30) ;
+                        // Big negative value
+                        23  : INS <= doins2(iLOAD, 0) ;
+                        24  : INS <= doins2(iXOR, -1) ;
+                        25  : INS <= doins2(iADD, 1) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
-            // [TESTMODE 4]
+            4 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 8'h55) ;
+                        // ----------------------------------------------------------------
+                        // 8-Bit operation simple core with RAM
+                        2   : INS <= doins2(iAND, 8'h0F) ;
+                        3   : INS <= doins2(iCMP, 8'h05) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 8'h12) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 8'h12) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 8'h12) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Loop Instruction
+                        10  : INS <= doins2(iLOAD, 0) ;
+                        11  : INS <= doins3(iLOADZ, iDAT, 5) ;
+                        12  : INS <= doins1(iINC) ;
+                        13  : INS <= doins1(iDECZ) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZZERO, 12) ;
+                        15  : INS <= doins2(iCMP, 8'h05) ;
+                        16  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Memory Block read and write
+                        17  : INS <= doins2(iLOAD, 8'h12) ;
+                        18  : INS <= doins3(iRAMWRT, 0, iACC) ;
+                        19  : INS <= doins1(iINC) ;
+                        20  : INS <= doins3(iRAMWRT, 10, iACC) ;
+                        21  : INS <= doins2(iRAMREAD, 0) ;
+                        22  : INS <= doins2(iCMP, 8'h12) ;
+                        23  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        24  : INS <= doins2(iRAMREAD, 10) ;
+                        25  : INS <= doins2(iCMP, 8'h13) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
-            // [TESTMODE 5]
+            5 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 16'h5544) ;
+                        // ----------------------------------------------------------------
+                        // 16-Bit operation simple core with RAM
+                        2   : INS <= doins2(iAND, 16'h0F0F) ;
+                        3   : INS <= doins2(iCMP, 16'h0504) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 16'h1111) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 16'h1234) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 16'h1234) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Loop Instruction
+                        10  : INS <= doins2(iLOAD, 0) ;
+                        11  : INS <= doins3(iLOADZ, iDAT, 5) ;
+                        12  : INS <= doins1(iINC) ;
+                        13  : INS <= doins1(iDECZ) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZZERO, 12) ;
+                        15  : INS <= doins2(iCMP, 8'h05) ;
+                        16  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Memory Block read and write
+                        17  : INS <= doins2(iLOAD, 16'h1234) ;
+                        18  : INS <= doins3(iRAMWRT, 0, iACC) ;
+                        19  : INS <= doins1(iINC) ;
+                        20  : INS <= doins3(iRAMWRT, 10, iACC) ;
+                        21  : INS <= doins2(iRAMREAD, 0) ;
+                        22  : INS <= doins2(iCMP, 16'h1234) ;
+                        23  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        24  : INS <= doins2(iRAMREAD, 10) ;
+                        25  : INS <= doins2(iCMP, 16'h1235) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
-            // [TESTMODE 6]
+            6 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 32'h55443322) ;
+                        // ----------------------------------------------------------------
+                        // 32-Bit operation simple core with RAM
+                        2   : INS <= doins2(iAND, 32'h0F0F0F0F) ;
+                        3   : INS <= doins2(iCMP, 32'h05040302) ;
+                        4   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // APB Bus Cycles, immediate data
+                        5   : INS <= doins2(iLOAD, 16'h1111) ;
+                        6   : INS <= doins5(iAPBWRT, iDAT, 0, 8'h10, 32'h12345678) ;
+                        7   : INS <= doins3(iAPBREAD, 0, 8'h10) ;
+                        8   : INS <= doins2(iCMP, 32'h12345678) ;
+                        9   : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Loop Instruction
+                        10  : INS <= doins2(iLOAD, 0) ;
+                        11  : INS <= doins3(iLOADZ, iDAT, 5) ;
+                        12  : INS <= doins1(iINC) ;
+                        13  : INS <= doins1(iDECZ) ;
+                        14  : INS <= doins4(iJUMP, iNOTIF, ZZERO, 12) ;
+                        15  : INS <= doins2(iCMP, 8'h05) ;
+                        16  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Memory Block read and write
+                        17  : INS <= doins2(iLOAD, 32'h12345678) ;
+                        18  : INS <= doins3(iRAMWRT, 0, iACC) ;
+                        19  : INS <= doins1(iINC) ;
+                        20  : INS <= doins3(iRAMWRT, 10, iACC) ;
+                        21  : INS <= doins2(iRAMREAD, 0) ;
+                        22  : INS <= doins2(iCMP, 32'h12345678) ;
+                        23  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        24  : INS <= doins2(iRAMREAD, 10) ;
+                        25  : INS <= doins2(iCMP, 32'h12345679) ;
+                        26  : INS <= doins4(iJUMP, iNOTIF, ZERO, 30) ;
+                        // Done tests, jump to signal all done
+                        27  : INS <= doins2(iJUMP, 28) ;
+                        // All tests complete
+                        28  : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        29  : INS <= doins2(iJUMP, 29) ;
+                        // Error Condition
+                        30  : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        31  : INS <= doins2(iJUMP, 31) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
             // [TESTMODE 11]
 
@@ -100,9 +385,119 @@ module NRV_UNIQUE_INSTRUCTIONS (ADDRESS, INSTRUCTION);
 
             // [TESTMODE 15]
 
-            // [TESTMODE 16]
+            16 :
+                begin
+                    case (ADDRINT)
+                        // ----------------------------------------------------------------
+                        // Instruction set to demonstrate Lumisk Operation
+                        0   : INS <= doins4(iJUMP, iIF, INPUT0, 0) ; // wait until AB non busy
+                        1   : INS <= doins5(iAPBWRT, iDAT8, 0, iACM_CTRLSTAT, 16'h0001) ; // set ACM reset
+                        2   : INS <= doins4(iJUMP, iIF, INPUT0, 2) ; // wait until AB non busy
+                        // ADC should be calibrating - poll status register
+                        3   : INS <= doins3(iAPBREAD, 0, iADC_STAT_HI_ADDR) ;
+                        4   : INS <= doins2(iAND, 16'h8000) ;
+                        5   : INS <= doins4(iJUMP, iNOTIF, ZERO, 3) ;
+                        // Now Program the AV AC AT AG Registers
+                        6   : INS <= doins2(iLOAD, 0) ;
+                        7   : INS <= doins4(iJUMP, iIF, INPUT0, 7) ; // wait until AB non busy
+                        8   : INS <= doins4(iAPBWRT, iACC, 0, iACM_ADDR_ADDR) ;
+                        9   : INS <= doins4(iAPBWRT, iACM, 0, iACM_DATA_ADDR) ;
+                        10  : INS <= doins2(iADD, 1) ;
+                        11  : INS <= doins2(iBITTST, 4) ;
+                        12  : INS <= doins4(iJUMP, iIF, ZERO, 7) ;
+                        // Check ADC is Calibrated
+                        13  : INS <= doins4(iJUMP, iIF, INPUT0, 13) ; // wait until AB non busy
+                        14  : INS <= doins3(iIOWRT, iDAT, 8'h01) ; // Indicate initialized
+                        // Now do a sample off channel 1
+                        15  : INS <= doins5(iAPBWRT, iDAT, 0, iADC_CTRL2_HI_ADDR, 16'h2100) ; // Start Conversion Channel 1
+                        16  : INS <= doins4(iJUMP, iIF, INPUT0, 16) ;
+                        // Now Compare the value, see if between 4.75 and 5.25v
+                        17  : INS <= doins3(iAPBREAD, 0, iADC_STAT_HI_ADDR) ;
+                        18  : INS <= doins2(iAND, 16'h0FFF) ; // leave ADC data
+                        19  : INS <= doins2(iCMPLEQ, 1187) ;
+                        20  : INS <= doins4(iJUMP, iIF, NEGATIVE, 23) ;
+                        21  : INS <= doins2(iCMPLEQ, 1312) ;
+                        22  : INS <= doins4(iJUMP, iNOTIF, NEGATIVE, 25) ; // simply fall through since >5.25
+                        // Decided voltage <4.75 or >5.25 so clear flag
+                        23  : INS <= doins3(iIOWRT, iDAT, 8'h01) ; // Turn DETECTED off
+                        24  : INS <= doins2(iJUMP, 15) ;
+                        // Decided voltage between 4.75 and 5.25 so set flag
+                        25  : INS <= doins3(iIOWRT, iDAT, 8'h03) ; // Turn DETECTED on
+                        26  : INS <= doins2(iJUMP, 15) ;
+                        default  : INS <= {58{1'bx}} ;
+                    endcase
+                end
 
-            // [TESTMODE 20 to 31]
+            20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31 :
+                begin
+                    case (ADDRINT)
+                        // Jump to test start point
+                        0   : INS <= doins2(iJUMP, 1) ;
+                        // Simple Test of Boolean Operations
+                        1   : INS <= doins2(iLOAD, 32'h55) ; // Set Accumalator to 55hex
+                        8   : INS <= doins1(iINC) ;
+                        9   : INS <= doins2(iCMP, 32'h56) ;
+                        10  : INS <= doins4(iJUMP, iNOTIF, ZERO, 120) ;
+                        // IO IN and OUT Jump Conditions
+                        20  : INS <= doins3(iIOWRT, iDAT, 32'h00) ; // IO_IN is connected to IO_OUT
+                        21  : INS <= doins4(iJUMP, iIF, INPUT0, 120) ;
+                        22  : INS <= doins4(iJUMP, iIF, INPUT1, 120) ;
+                        23  : INS <= doins4(iJUMP, iIF, INPUT2, 120) ;
+                        24  : INS <= doins4(iJUMP, iIF, INPUT3, 120) ;
+                        25  : INS <= doins3(iIOWRT, iDAT, 32'h01) ; // IO_IN is connected to IO_OUT
+                        26  : INS <= doins4(iJUMP, iNOTIF, INPUT0, 120) ;
+                        27  : INS <= doins4(iJUMP, iIF, INPUT1, 120) ;
+                        28  : INS <= doins4(iJUMP, iIF, INPUT2, 120) ;
+                        29  : INS <= doins4(iJUMP, iIF, INPUT3, 120) ;
+                        30  : INS <= doins3(iIOWRT, iDAT, 32'h02) ; // IO_IN is connected to IO_OUT
+                        31  : INS <= doins4(iJUMP, iIF, INPUT0, 120) ;
+                        32  : INS <= doins4(iJUMP, iNOTIF, INPUT1, 120) ;
+                        33  : INS <= doins4(iJUMP, iIF, INPUT2, 120) ;
+                        34  : INS <= doins4(iJUMP, iIF, INPUT3, 120) ;
+                        35  : INS <= doins3(iIOWRT, iDAT, 32'h04) ; // IO_IN is connected to IO_OUT
+                        36  : INS <= doins4(iJUMP, iIF, INPUT0, 120) ;
+                        37  : INS <= doins4(iJUMP, iIF, INPUT1, 120) ;
+                        38  : INS <= doins4(iJUMP, iNOTIF, INPUT2, 120) ;
+                        39  : INS <= doins4(iJUMP, iIF, INPUT3, 120) ;
+                        40  : INS <= doins3(iIOWRT, iDAT, 32'h08) ; // IO_IN is connected to IO_OUT
+                        41  : INS <= doins4(iJUMP, iIF, INPUT0, 120) ;
+                        42  : INS <= doins4(iJUMP, iIF, INPUT1, 120) ;
+                        43  : INS <= doins4(iJUMP, iIF, INPUT2, 120) ;
+                        44  : INS <= doins4(iJUMP, iNOTIF, INPUT3, 120) ;
+                        45  : INS <= doins2(iJUMP, 65) ;
+                        // APB Bus Cycles, immediate data
+                        65  : INS <= doins2(iLOAD, 32'h23) ;
+                        66  : INS <= doins4(iAPBWRT, iACC, 0, 32'h20) ;
+                        67  : INS <= doins1(iINC) ;
+                        68  : INS <= doins4(iAPBWRT, iACC, 0, 32'h21) ;
+                        69  : INS <= doins1(iINC) ;
+                        70  : INS <= doins4(iAPBWRT, iACC, 0, 32'h22) ;
+                        71  : INS <= doins3(iAPBREAD, 0, 32'h20) ;
+                        72  : INS <= doins2(iCMP, 32'h23) ;
+                        73  : INS <= doins4(iJUMP, iNOTIF, ZERO, 120) ;
+                        74  : INS <= doins3(iAPBREAD, 0, 32'h21) ;
+                        75  : INS <= doins2(iCMP, 32'h24) ;
+                        76  : INS <= doins4(iJUMP, iNOTIF, ZERO, 120) ;
+                        77  : INS <= doins3(iAPBREAD, 0, 32'h22) ;
+                        78  : INS <= doins2(iCMP, 32'h25) ;
+                        79  : INS <= doins4(iJUMP, iNOTIF, ZERO, 120) ;
+                        80  : INS <= doins2(iJUMP, 99) ;
+                        // Flag Conditions
+                        99  : INS <= doins2(iLOAD, 0) ; // set zero flag
+                        100 : INS <= doins2(iAND, 0) ;
+                        101 : INS <= doins4(iJUMP, iNOTIF, ZERO, 120) ;
+                        102 : INS <= doins1(iINC) ; // not set
+                        103 : INS <= doins4(iJUMP, iIF, ZERO, 120) ;
+                        104 : INS <= doins4(iJUMP, iIF, NEGATIVE, 120) ; // number is positive
+                        // All tests complete
+                        105 : INS <= doins3(iIOWRT, iDAT, 253) ;
+                        106 : INS <= doins1(iHALT) ;
+                        // Error Condition
+                        120 : INS <= doins3(iIOWRT, iDAT, 254) ;
+                        121 : INS <= doins1(iHALT) ;
+                        default  : INS <= doins1(iNOP) ;
+                    endcase
+                end
 
             default :
                 begin
