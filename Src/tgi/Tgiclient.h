@@ -1,0 +1,101 @@
+#pragma once
+// The client through which the configurator talks to the host design suite over TGI
+// (Tight Generator Interface, API version "1.4"). One virtual operation per standard TGI
+// message (TgiOperations.def) and per vendor extension message; the one client lives
+// behind gpTgiClient.
+//
+// Host calls are taken as they come: no operation throws or reports. A failed call or an
+// empty or missing answer gives "", false, 0x7fffffff for an integer or an empty list.
+// Strings are single-byte (ISO-8859-1) std::string; the shuttles convert at the seam.
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tgi/TgiOperationArgs.h"
+
+// An answer of ids. The handle does not own the items: they belong to the client that
+// produced the list and stay valid until that client is deleted. Copying copies the
+// pointer. Every item pointer between Begin and End points at a string (never null).
+class TgiIdList
+{
+public:
+    TgiIdList() = default;
+    TgiIdList(std::string* const* ppItems, int nCount);
+
+    std::string* const* Begin() const { return mppItems; }                    // null when empty
+    std::string* const* End() const { return mppItems ? mppItems + mnCount : nullptr; }
+    int Count() const { return mnCount; }
+    bool IsEmpty() const { return mnCount == 0; }
+
+private:
+    std::string* const* mppItems = nullptr;
+    int mnCount = 0;
+};
+
+// The answer of invokeGenerator.
+struct TgiGeneratorResult
+{
+    int miSeverity = 1; // 1 plain answer, 2 warning, 3 error
+    std::string msText;
+};
+
+// An IP-XACT vendor, library, name and version.
+struct Vlnv
+{
+    std::string msVendor;
+    std::string msLibrary;
+    std::string msName;
+    std::string msVersion;
+};
+
+using TgiStringList = std::vector<std::string>;
+using TgiNameValuePairs = std::vector<std::pair<std::string, std::string>>;
+
+#define TGI_RESULT_STRING std::string
+#define TGI_RESULT_ENDIAN std::string
+#define TGI_RESULT_INT int
+#define TGI_RESULT_TWO int
+#define TGI_RESULT_BOOL bool
+#define TGI_RESULT_LIST TgiIdList
+
+
+class Tgiclient
+{
+public:
+#define TGI_OP(kind, operation, answer, answerType, args) \
+    virtual TGI_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) = 0;
+#include "tgi/TgiOperations.def"
+#undef TGI_OP
+
+    // Vendor extension messages.
+    virtual int addFile(const std::string& sFileName, const std::string& sFilePath,
+                        const std::string& sFileSet) = 0;
+    virtual TgiGeneratorResult invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params) = 0;
+    virtual std::string GetPortTiedAttribute(const std::string& sPortId) = 0;
+    virtual bool RenameTopLevelPort(const std::string& sPortId, const std::string& sName) = 0;
+    virtual bool RemoveTopLevelPort(const std::string& sPortId) = 0;
+    virtual std::string GetConnAdHocConnectionId(const std::string& sPortId) = 0;
+    virtual bool GetInstanceControl(const std::string& sComponentId, const std::string& sControlType) = 0;
+    virtual bool SetInstanceControl(const std::string& sComponentId, const std::string& sControlType,
+                                    bool bValue) = 0;
+    virtual TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) = 0;
+    virtual bool ReconcileInstance(const std::string& sInstanceId) = 0;
+
+    virtual ~Tgiclient() {}
+};
+
+// The one client; null until the first connect, and again after it is deleted.
+extern Tgiclient* gpTgiClient;
+
+// The integer of a TGI answer: 0x7fffffff for "", else the leading decimal integer after
+// white space (0 when there are no digits; values beyond int are clamped).
+int TgiStringToInt(std::string sText);
+
+// Appends the pieces of text between separator characters; runs of separators are one
+// boundary and no empty piece is appended. The list is not cleared first.
+void SplitString(const std::string& sText, std::vector<std::string>& pieces, const std::string& sSeparators);
+
+// Writes vendor:library:name:version: (every field followed by a colon, unescaped).
+std::ostream& FormatVlnv(std::ostream& out, const Vlnv& vlnv);

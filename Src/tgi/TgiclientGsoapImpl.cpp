@@ -1,0 +1,231 @@
+#include "tgi/TgiclientGsoapImpl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <sys/socket.h>
+
+#include "TgiSoapH.h"
+
+const char* const gsTgiApiVersion = "1.4";
+
+namespace
+{
+
+// A list argument as a SOAP-encoded array in the context.
+soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
+{
+    soapStringArrayType* pArray = soap_new_soapStringArrayType(pSoap);
+    pArray->__size = static_cast<int>(items.size());
+    pArray->__ptr = static_cast<std::string**>(soap_malloc(pSoap, sizeof(std::string*) * std::max<size_t>(1, items.size())));
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        pArray->__ptr[i] = soap_new_std__string(pSoap);
+        *pArray->__ptr[i] = items[i];
+    }
+    return pArray;
+}
+
+// An answered array as an id list. A nil item, and an item that the array announced but
+// the host never sent, arrive as null pointers; they read as "" so that callers can
+// dereference every item.
+TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
+{
+    if (!array.__ptr || array.__size <= 0)
+        return TgiIdList();
+    for (int i = 0; i < array.__size; ++i)
+        if (!array.__ptr[i])
+            array.__ptr[i] = soap_new_std__string(pSoap);
+    return TgiIdList(array.__ptr, array.__size);
+}
+
+// Sends one extension message; answer is its answer child, "" when absent. Returns the
+// call's return code.
+template <class Request, class Response>
+int SendExtension(struct soap* pSoap, const std::string& sUrl,
+                  int (*call)(struct soap*, const char*, const char*, Request*, Response&),
+                  Request& request, std::string* Response::*answerChild, std::string& answer)
+{
+    request.soap = pSoap;
+    Response response;
+    response.soap = pSoap;
+    const int nResult = call(pSoap, sUrl.c_str(), "", &request, response);
+    answer = response.*answerChild ? *(response.*answerChild) : std::string();
+    return nResult;
+}
+
+bool StartsWith(const std::string& sText, const char* pPrefix)
+{
+    return sText.compare(0, std::char_traits<char>::length(pPrefix), pPrefix) == 0;
+}
+
+} // namespace
+
+TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl) : msUrl(sUrl)
+{
+    mpSoap = soap_new();
+    // A host that drops the connection must not end the program with SIGPIPE.
+    mpSoap->socket_flags = MSG_NOSIGNAL;
+    bool bStatus = false;
+    soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus);
+}
+
+TgiclientGsoapImpl::~TgiclientGsoapImpl()
+{
+    xsd__integer sDeStatus;
+    soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus);
+    soap_destroy(mpSoap);
+    soap_end(mpSoap);
+    soap_free(mpSoap);
+}
+
+// Start values of the answer holders, and how each kind becomes its result. A call's
+// return code is not looked at: a failed call leaves the holder's reset or start value.
+#define TGI_START_STRING {}
+#define TGI_START_ENDIAN {"little"}
+#define TGI_START_TWO {}
+#define TGI_START_INT {}
+#define TGI_START_BOOL {false}
+#define TGI_START_LIST {}
+#define TGI_CONVERT_STRING(holder) holder
+#define TGI_CONVERT_ENDIAN(holder) holder
+#define TGI_CONVERT_TWO(holder) ((void)holder, 2)
+#define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
+#define TGI_CONVERT_BOOL(holder) holder
+#define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
+#define TGI_SEND_S(name) name
+#define TGI_SEND_N(name) name
+#define TGI_SEND_B(name) name
+#define TGI_SEND_L(name) NewSoapList(mpSoap, name)
+
+#define TGI_OP(kind, operation, answer, answerType, args)                                  \
+    TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) \
+    {                                                                                      \
+        answerType holder TGI_START_##kind;                                                \
+        soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder); \
+        return TGI_CONVERT_##kind(holder);                                                 \
+    }
+#include "tgi/TgiOperations.def"
+#undef TGI_OP
+
+int TgiclientGsoapImpl::addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet)
+{
+    _ns4__nrvTGIExtaddFile request;
+    request.fileName = sFileName;
+    request.filePath = sFilePath;
+    request.fileSet = sFileSet;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtaddFile, request,
+                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer);
+    return 0; // the host's answer is not looked at
+}
+
+TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params)
+{
+    _ns4__nrvTGIExtinvokeGenerator request;
+    std::ostringstream vlnvText;
+    FormatVlnv(vlnvText, vlnv);
+    request.vlnvID = vlnvText.str();
+    for (const auto& param : params)
+        request.params += param.first + ";" + param.second + ";";
+    TgiGeneratorResult result;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtinvokeGenerator, request,
+                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText);
+    std::string sLower = result.msText;
+    std::transform(sLower.begin(), sLower.end(), sLower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    if (StartsWith(sLower, "warning"))
+        result.miSeverity = 2;
+    else if (StartsWith(sLower, "error"))
+        result.miSeverity = 3;
+    return result;
+}
+
+std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
+{
+    _ns4__nrvTGIExtGetPortTiedAttribute request;
+    request.port_id = sPortId;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
+                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer);
+    return sAnswer;
+}
+
+bool TgiclientGsoapImpl::RenameTopLevelPort(const std::string& sPortId, const std::string& sName)
+{
+    _ns4__nrvTGIExtRenameTopLevelPort request;
+    request.port_id = sPortId;
+    request.sName = sName;
+    std::string sAnswer;
+    return SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
+                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer) == SOAP_OK;
+}
+
+bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
+{
+    _ns4__nrvTGIExtRemoveTopLevelPort request;
+    request.port_id = sPortId;
+    std::string sAnswer;
+    return SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
+                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer) == SOAP_OK;
+}
+
+std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPortId)
+{
+    _ns4__nrvTGIExtGetConnAdHocConnectionId request;
+    request.port_id = sPortId;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
+                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer);
+    return sAnswer;
+}
+
+bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, const std::string& sControlType)
+{
+    _ns4__nrvTGIExtGetInstanceControl request;
+    request.component_id = sComponentId;
+    request.sControlType = sControlType;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetInstanceControl, request,
+                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer);
+    return sAnswer == "true";
+}
+
+bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue)
+{
+    _ns4__nrvTGIExtSetInstanceControl request;
+    request.component_id = sComponentId;
+    request.sControlType = sControlType;
+    request.bValue = bValue;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtSetInstanceControl, request,
+                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer);
+    return sAnswer == "true";
+}
+
+TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstanceId)
+{
+    _ns4__nrvTGIExtGetSubsystemInstanceIds request;
+    request.instance_id = sInstanceId;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
+                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer);
+    TgiStringList pieces;
+    SplitString(sAnswer, pieces, ";");
+    return ToIdList(mpSoap, *NewSoapList(mpSoap, pieces));
+}
+
+bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)
+{
+    _ns4__nrvTGIExtReconcileInstance request;
+    request.instance_id = sInstanceId;
+    std::string sAnswer;
+    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtReconcileInstance, request,
+                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer);
+    return sAnswer == "true";
+}
+
+Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl)
+{
+    return new TgiclientGsoapImpl(sUrl);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The TGI client that sends every operation to the host's TGI server over SOAP 1.1 and
+// HTTP. Construction sends the TGI init message, destruction the end message. Answers
+// (and the id lists handed out) live in the SOAP context until the client is deleted.
+
+#include <string>
+
+#include "tgi/Tgiclient.h"
+
+struct soap;
+
+class TgiclientGsoapImpl : public Tgiclient
+{
+public:
+    explicit TgiclientGsoapImpl(const std::string& sUrl);
+    ~TgiclientGsoapImpl() override;
+    TgiclientGsoapImpl(const TgiclientGsoapImpl&) = delete;
+    TgiclientGsoapImpl& operator=(const TgiclientGsoapImpl&) = delete;
+
+#define TGI_OP(kind, operation, answer, answerType, args) \
+    TGI_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) override;
+#include "tgi/TgiOperations.def"
+#undef TGI_OP
+
+    int addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet) override;
+    TgiGeneratorResult invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params) override;
+    std::string GetPortTiedAttribute(const std::string& sPortId) override;
+    bool RenameTopLevelPort(const std::string& sPortId, const std::string& sName) override;
+    bool RemoveTopLevelPort(const std::string& sPortId) override;
+    std::string GetConnAdHocConnectionId(const std::string& sPortId) override;
+    bool GetInstanceControl(const std::string& sComponentId, const std::string& sControlType) override;
+    bool SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue) override;
+    TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) override;
+    bool ReconcileInstance(const std::string& sInstanceId) override;
+
+private:
+    struct soap* mpSoap = nullptr;
+    std::string msUrl;
+};
+
+// The TGI API version announced in the init message.
+extern const char* const gsTgiApiVersion;
+
+Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl);
