@@ -1,5 +1,12 @@
 set(TAMSEL_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerLanguage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerOperands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerParser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerPasses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
 )
 set(TAMSEL_GUI_SOURCES

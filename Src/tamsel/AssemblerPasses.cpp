@@ -1,0 +1,216 @@
+// The assembler's runs: the two passes over the whole text, the record of what each line
+// uses, the maxima, the generators' calls and the "$Uses" variables.
+
+#include "tamsel/AssemblerMarkUp.h"
+
+#include "framework/Latin1.h"
+#include "framework/ScriptVariables.h"
+#include "tamsel/RtlGenerator.h"
+
+#include <algorithm>
+
+AssemblerMarkUp gAssemblerMarkUp;
+
+namespace {
+[[maybe_unused]] const bool sbMarkUpInstalled = (gpMarkUp = &gAssemblerMarkUp, true);
+
+int64_t Unsigned(int value)
+{
+    return static_cast<int64_t>(static_cast<uint32_t>(value));
+}
+
+// Slots of mUsedFlags: per statement the mnemonic, then its forms with each data source.
+constexpr size_t kFormsPerStatement = 5;
+const char* const kSourceNames[kFormsPerStatement] = {"", "ACC", "ACM", "DAT", "RAM"};
+
+size_t SourceSlot(const std::string& source)
+{
+    for (size_t i = 1; i < kFormsPerStatement; ++i)
+        if (source == kSourceNames[i])
+            return i;
+    return 0;
+}
+
+size_t AluToRamSlot()
+{
+    return StatementCount() * kFormsPerStatement;
+}
+
+} // namespace
+
+AssemblerMarkUp::AssemblerMarkUp() : mUsedFlags(AluToRamSlot() + 1, false)
+{
+}
+
+void AssemblerMarkUp::SetScriptVariables(ScriptVariables* variables)
+{
+    mpScriptVariables = variables;
+}
+
+void AssemblerMarkUp::AddGenerator(RtlGenerator& generator)
+{
+    mGenerators.push_back(&generator);
+}
+
+wxString AssemblerMarkUp::GetLineMessage(int line)
+{
+    if (line < 0 || static_cast<size_t>(line) >= mLineMessages.size())
+        return wxString();
+    return Latin1ToWx(mLineMessages[line]);
+}
+
+wxString AssemblerMarkUp::MarkUpText(int pass, const wxString& text)
+{
+    return Latin1ToWx(MarkUpBytes(pass, WxToLatin1(text)));
+}
+
+void AssemblerMarkUp::ResetTables()
+{
+    mLabelNames.clear();
+    mLabelLines.clear();
+    mLabelAddresses.clear();
+    mLabelIndex.Clear();
+    mSymbolNames.clear();
+    mSymbolLines.clear();
+    mSymbolValues.clear();
+    mSymbolIndex.Clear();
+}
+
+void AssemblerMarkUp::ResetRun()
+{
+    mLineMessages.clear();
+    mUsedInstructions.clear();
+    mUsedFlags.assign(mUsedFlags.size(), false);
+    mbNoLineMessage = true;
+    mbLastWasElse = false;
+    miLine = 1;
+    miAddress = 0;
+    miIfDepth = 0;
+    miIfInactive = 0;
+    miMaxSlot = -1;
+    miMaxApbAddress = 0;
+    mMaxApbData = 0;
+    miMaxZValue = 0;
+    mMaxIoOutput = -1;
+    mMaxAccOperand = 0;
+    mMaxMultiplier = 0;
+    miMaxInput = -1;
+}
+
+std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
+{
+    miPass = pass == 0 ? 0 : 1;
+    if (miPass == 0)
+        ResetTables();
+    ResetRun();
+    for (RtlGenerator* generator : mGenerators)
+        generator->Attach(this);
+
+    std::string result;
+    result.reserve(text.size() + text.size() / 2 + 16);
+    size_t start = 0;
+    for (;;) {
+        const size_t found = text.find('\n', start);
+        const size_t end = found == std::string_view::npos ? text.size() : found;
+        result += AssembleLine(text.substr(start, end - start));
+        result += '\n';
+        mLineMessages.push_back(msLineMessage);
+        if (msLineMessage.empty() &&
+            (mbStatementLine || mbLabelLine || (mbCommentLine && mbCommentsToGenerators)))
+            RecordInstructionUse();
+        ++miLine;
+        if (found == std::string_view::npos)
+            break;
+        start = found + 1;
+    }
+    result.pop_back(); // as many lines as the text
+
+    if (miPass == 1) {
+        for (RtlGenerator* generator : mGenerators)
+            generator->Finish();
+        SummariseInstructionUse();
+    }
+    return result;
+}
+
+void AssemblerMarkUp::AddUsedForm(size_t slot, std::string_view form)
+{
+    if (mUsedFlags[slot])
+        return;
+    mUsedFlags[slot] = true;
+    mUsedInstructions.emplace_back(form);
+}
+
+bool AssemblerMarkUp::IsUsed(std::string_view form) const
+{
+    return std::find(mUsedInstructions.begin(), mUsedInstructions.end(), form) !=
+           mUsedInstructions.end();
+}
+
+void AssemblerMarkUp::RecordInstructionUse()
+{
+    if (miPass == 1)
+        for (RtlGenerator* generator : mGenerators)
+            generator->GenerateLine();
+    if (!mbStatementLine || !mpStatement)
+        return;
+
+    const StatementSpec& statement = *mpStatement;
+    const size_t slot = StatementIndex(statement) * kFormsPerStatement;
+    AddUsedForm(slot, msMnemonic);
+    if (statement.mbSourceForm) {
+        const size_t sourceSlot = slot + SourceSlot(msDataSource);
+        if (!mUsedFlags[sourceSlot])
+            AddUsedForm(sourceSlot, std::string(msMnemonic) + " " + msDataSource);
+    }
+    miAddress += statement.miWords;
+
+    switch (statement.meMaxima) {
+    case MaximaKind::kApbAddressed:
+        miMaxApbAddress = std::max(miMaxApbAddress, Unsigned(miOperandAddress));
+        [[fallthrough]];
+    case MaximaKind::kApbSlot:
+        miMaxSlot = std::max(miMaxSlot, miSlot);
+        if (mbNeedsValue)
+            mMaxApbData = std::max(mMaxApbData, Unsigned(miValue));
+        break;
+    case MaximaKind::kZValue: miMaxZValue = std::max(miMaxZValue, miValue); break;
+    case MaximaKind::kIoOutput: mMaxIoOutput = std::max(mMaxIoOutput, Unsigned(miValue)); break;
+    case MaximaKind::kMultiplier:
+    case MaximaKind::kNone: break;
+    }
+    miMaxInput = std::max(miMaxInput, miInput);
+
+    if (mbDataOperand) {
+        if (mbRamSource) {
+            AddUsedForm(AluToRamSlot(), kAluToRamForm);
+        } else {
+            mMaxAccOperand = std::max(mMaxAccOperand, Unsigned(miValue));
+            if (statement.meMaxima == MaximaKind::kMultiplier)
+                mMaxMultiplier = std::max(mMaxMultiplier, Unsigned(miValue));
+        }
+    }
+    if (mbBitOperand)
+        mMaxAccOperand = std::max(mMaxAccOperand, Unsigned(miBitMask));
+}
+
+void AssemblerMarkUp::SummariseInstructionUse()
+{
+    if (!mpScriptVariables)
+        return;
+    for (size_t i = 0; i < kUsageVariableCount; ++i) {
+        const UsageVariable& variable = kUsageVariables[i];
+        bool used = false;
+        if (variable.mpForms[0]) {
+            for (const char* form : variable.mpForms)
+                used = used || (form && IsUsed(form));
+        } else {
+            used = IsUsed(variable.mpName);
+        }
+        std::string name = "$Uses";
+        for (const char* p = variable.mpName; *p; ++p)
+            if (*p != ' ' && *p != '"' && *p != '#')
+                name += *p;
+        mpScriptVariables->SetVariable(Latin1ToWx(name), used ? "true" : "false");
+    }
+}
