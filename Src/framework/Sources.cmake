@@ -7,6 +7,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StyledLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
