@@ -243,7 +243,7 @@ wxString TamselParameterSet::VerilogParameterText() const
     return text + "\n";
 }
 
-void TamselParameterSet::ShuttleExchange(Shuttle& S)
+void TamselParameterSet::TransferParameters(Shuttle& S)
 {
     for (const TamselParameter& p : gTamselParameters)
     {
@@ -282,9 +282,9 @@ void TamselParameterSet::SyncHostParameters(const HostParameterLookup& param)
     miMAX_NVMDWIDTH = param("Die").StartsWith("AMB090") ? 16 : 32;
 }
 
-void TamselParameterSet::HostShuttleExchange(Shuttle& S, const HostParameterLookup& param)
+void TamselParameterSet::TransferParametersSynced(Shuttle& S, const HostParameterLookup& param)
 {
     SyncHostParameters(param);
-    ShuttleExchange(S);
+    TransferParameters(S);
     SyncHostParameters(param);
 }

@@ -38,13 +38,14 @@ public:
     wxString VhdlParameterText() const;
     wxString VerilogParameterText() const;
 
+    // The page's ShuttleExchange hook forwards to these.
     // Moves every parameter, in id order, to or from the shuttle under its name; in the
     // storing direction a name that the shuttle lacks resets the parameter to its default.
-    void ShuttleExchange(Shuttle& S);
+    void TransferParameters(Shuttle& S);
     // The hidden parameters derived from the command line: "FamilyInteger", "UniqueName", "Die".
     void SyncHostParameters(const HostParameterLookup& param);
     // An exchange in which the command line wins over stored values in either direction.
-    void HostShuttleExchange(Shuttle& S, const HostParameterLookup& param);
+    void TransferParametersSynced(Shuttle& S, const HostParameterLookup& param);
 
     // The lists, filled once by the constructor.
     wxArrayString mAPB_DWIDTHChoices;

@@ -217,7 +217,7 @@ protected:
     {
         ShuttleStrings S;
         S.mbStoreInVariables = false;
-        set.ShuttleExchange(S);
+        set.TransferParameters(S);
         return S;
     }
     static wxString sBoxes;
@@ -267,7 +267,7 @@ TEST_F(TamselExchange, RoundTripKeepsEveryValue)
 
     TamselParameterSet target;
     S.mbStoreInVariables = true;
-    target.ShuttleExchange(S);
+    target.TransferParameters(S);
     EXPECT_EQ(source.VhdlParameterText(), target.VhdlParameterText());
     EXPECT_EQ("", sBoxes);
 }
@@ -286,7 +286,7 @@ TEST_F(TamselExchange, StoringResetsWhatTheStoreLacks)
     S.SetValue("EN_RAM", "false");
     S.SetValue("DEBUG", "");
     S.mbStoreInVariables = true;
-    set.ShuttleExchange(S);
+    set.TransferParameters(S);
 
     EXPECT_EQ(0, set.miTESTBENCH);
     EXPECT_EQ(3, set.miZRWIDTH);
@@ -308,7 +308,7 @@ TEST_F(TamselExchange, UnknownChoiceTextIsReportedAndTakesTheFirstEntry)
     S.SetValue("STWIDTH", "16"); // a display text, not a value-list entry
     S.SetValue("TESTBENCH", "user");
     S.mbStoreInVariables = true;
-    set.ShuttleExchange(S);
+    set.TransferParameters(S);
     EXPECT_EQ(0, set.miSTWIDTH);
     EXPECT_EQ(0, set.miTESTBENCH);
     EXPECT_EQ("Initialisation: Could not set STWIDTH to \"16\"\n"
@@ -326,7 +326,7 @@ TEST_F(TamselExchange, CommandLineWinsInBothDirections)
     in.SetValue("MAX_NVMDWIDTH", "32");
     in.SetValue("TESTMODE", "1");
     in.mbStoreInVariables = true;
-    set.HostShuttleExchange(in, param);
+    set.TransferParametersSynced(in, param);
     EXPECT_EQ("top", set.msUNIQ_STRING);
     EXPECT_EQ(3, set.miUNIQ_STRING_LENGTH);
     EXPECT_EQ(5, set.miFAMILY);
@@ -335,7 +335,7 @@ TEST_F(TamselExchange, CommandLineWinsInBothDirections)
 
     set.msUNIQ_STRING = "edited";
     ShuttleStrings out;
-    set.HostShuttleExchange(out, param);
+    set.TransferParametersSynced(out, param);
     EXPECT_EQ("top", out.GetValue("UNIQ_STRING"));
     EXPECT_EQ("3", out.GetValue("UNIQ_STRING_LENGTH"));
 }
