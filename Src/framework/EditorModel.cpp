@@ -198,6 +198,7 @@ int EditorModel::LineEdgePos(int dir) const
 
 void EditorModel::MoveLines(int n, bool extend)
 {
+    NormaliseCaret();
     const int target = miCaretLine + n;
     if (target < 0 || target >= LineCount())
         return;
@@ -417,6 +418,12 @@ bool EditorModel::Paste()
         return false;
     InsertText(text);
     return true;
+}
+
+bool EditorModel::CanPaste()
+{
+    wxString text;
+    return ViewGetClipboard(text) && !text.empty();
 }
 
 // ---------------------------------------------------------------------------------

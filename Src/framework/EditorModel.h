@@ -84,6 +84,7 @@ public:
     void Copy();
     void Cut();
     bool Paste();
+    bool CanPaste(); // the clipboard offers non-empty text
 
     // The key table; true when the key moved the caret or changed the selection or
     // the text (then the runs are updated, the view repainted and the parent notified).

@@ -1,6 +1,11 @@
 set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BookControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtEditCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtEditPopUp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtEditToolTip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtHtmlWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtVListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
 )

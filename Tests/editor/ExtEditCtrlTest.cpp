@@ -1,0 +1,422 @@
+// The source editor's windows under a real display: key and mouse events through the
+// event tables, the clipboard, the change notices and the painted lines.
+#include "editor/EditorTestModel.h"
+
+#include "framework/BitmapManager.h"
+#include "framework/Latin1.h"
+#include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtVListBox.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+
+namespace {
+
+void Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+}
+
+// The editor's parent: counts the change notices and the editor's own events.
+class RecordingPanel : public wxPanel
+{
+public:
+    explicit RecordingPanel(wxWindow* parent) : wxPanel(parent)
+    {
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++miNotices; }, kEditTextChangedId);
+        Bind(gEditCtrlEventType, [this](wxCommandEvent&) { ++miEditEvents; });
+    }
+    int miNotices = 0;
+    int miEditEvents = 0;
+};
+
+class EditorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!gBmpLineMarker.IsOk())
+            BitmapManager::CreateBuiltInBitmaps();
+        mpFrame = new wxFrame(nullptr, wxID_ANY, "editor", wxDefaultPosition, wxSize(400, 300));
+        mpPanel = new RecordingPanel(mpFrame);
+        mpEditor = new ExtEditCtrl(mpPanel, 4201, wxPoint(0, 0), wxSize(380, 260));
+        mpEditor->mpMarkUp = &mEngine;
+        mpFrame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        mpFrame->Destroy();
+        Pump();
+    }
+
+    void SetText(const std::string& text)
+    {
+        mpEditor->mText = Latin1ToWx(text);
+        mpEditor->Reparse();
+        mpEditor->mLastNotifiedText = mpEditor->mText;
+    }
+
+    // Sends a character event the way the toolkit delivers one.
+    void Type(int keyCode, int unicode, bool ctrl = false)
+    {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.SetEventObject(mpEditor);
+        event.m_keyCode = keyCode;
+        event.m_uniChar = static_cast<wxChar>(unicode);
+        event.SetControlDown(ctrl);
+        event.SetRawControlDown(ctrl);
+        mpEditor->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void Click(wxEventType type, int x, int line)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(mpEditor);
+        event.SetPosition(wxPoint(x, line * mpEditor->miCharHeight + 2));
+        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+        mpEditor->GetEventHandler()->ProcessEvent(event);
+    }
+
+    int TextX(int column) const { return 17 + column * mpEditor->miCharWidth + 1; }
+
+    // The line as painted, at the window's width.
+    wxImage PaintLine(int line)
+    {
+        const wxSize size(mpEditor->GetClientSize().GetWidth(), mpEditor->miCharHeight);
+        wxBitmap bitmap(size);
+        wxMemoryDC dc(bitmap);
+        mpEditor->DrawLine(dc, wxRect(size), line);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
+    FixedMarkUp mEngine;
+    wxFrame* mpFrame = nullptr;
+    RecordingPanel* mpPanel = nullptr;
+    ExtEditCtrl* mpEditor = nullptr;
+};
+
+// Whether some pixel in the columns x0 to x1 - 1 is near the colour (glyph edges are
+// smoothed, so the text colour shows only near its strokes' cores).
+bool HasColour(const wxImage& image, int x0, int x1, int r, int g, int b)
+{
+    const auto near = [](int a, int want) { return std::abs(a - want) < 60; };
+    for (int x = std::max(x0, 0); x < std::min(x1, image.GetWidth()); ++x) {
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            if (near(image.GetRed(x, y), r) && near(image.GetGreen(x, y), g) &&
+                near(image.GetBlue(x, y), b))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool AllWhite(const wxImage& image, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x) {
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(EditorWindow, ATypedCharacterChangesTheTextAndNotifiesOnce)
+{
+    SetText("HALT\n");
+    Click(wxEVT_LEFT_DOWN, TextX(2), 0);
+    Type('x', 'x');
+    EXPECT_EQ("HAxLT\n", mpEditor->mText);
+    EXPECT_EQ(1, mpPanel->miNotices);
+    EXPECT_EQ(1, mpPanel->miEditEvents);
+    // Only the two passes of one colouring per key.
+    EXPECT_EQ((std::vector<int>{0, 1, 0, 1}), mEngine.mPasses);
+}
+
+TEST_F(EditorWindow, KeysThatChangeNothingNotifyNothing)
+{
+    SetText("HALT\n");
+    Click(wxEVT_LEFT_DOWN, TextX(0), 0);
+    Type(WXK_UP, WXK_NONE);
+    Type(WXK_NONE, 0x20AC); // beyond Latin-1
+    Type('z', 26, true);    // Ctrl+Z
+    Type(WXK_F5, WXK_NONE);
+    EXPECT_EQ("HALT\n", mpEditor->mText);
+    EXPECT_EQ(0, mpPanel->miNotices);
+    EXPECT_EQ(0, mpPanel->miEditEvents);
+}
+
+TEST_F(EditorWindow, KeyEventsReachTheKeyTable)
+{
+    struct Case
+    {
+        int keyCode;
+        int unicode;
+        EditKey key;
+        int character;
+    } cases[] = {
+        {WXK_LEFT, WXK_NONE, EditKey::Left, 0},
+        {WXK_PAGEDOWN, WXK_NONE, EditKey::PageDown, 0},
+        {WXK_RETURN, WXK_RETURN, EditKey::Enter, 0},
+        {WXK_BACK, WXK_BACK, EditKey::Back, 0},
+        {WXK_DELETE, WXK_DELETE, EditKey::Delete, 0},
+        {WXK_TAB, WXK_TAB, EditKey::Tab, 0},
+        {WXK_NUMPAD_ENTER, WXK_RETURN, EditKey::Other, 0},
+        {'a', 'a', EditKey::Char, 'a'},
+        {0xE9, 0xE9, EditKey::Char, 0xE9},
+        {WXK_NONE, 0x20AC, EditKey::Char, 0x20AC},
+        {WXK_NONE, WXK_NONE, EditKey::Other, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyCode);
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = c.keyCode;
+        event.m_uniChar = static_cast<wxChar>(c.unicode);
+        const EditKeyPress press = ExtEditCtrl::KeyPressOf(event);
+        EXPECT_EQ(c.key, press.mKey);
+        EXPECT_EQ(c.character, press.mChar);
+    }
+}
+
+TEST_F(EditorWindow, ClipboardRoundTrip)
+{
+    SetText("AB\nCD");
+    mpEditor->miSelStart = 2;
+    mpEditor->miSelEnd = 5;
+    mpEditor->SetCaret(5);
+    Type('c', 3, true);
+    {
+        wxClipboardLocker locker;
+        ASSERT_FALSE(!locker);
+        wxTextDataObject data;
+        ASSERT_TRUE(wxTheClipboard->GetData(data));
+        EXPECT_EQ("B\r\nC", data.GetText());
+        wxTheClipboard->SetData(new wxTextDataObject(L"x\r\ny\u20AC"));
+    }
+    Type('v', 22, true);
+    EXPECT_EQ("Ax\ny?D", mpEditor->mText);
+    EXPECT_EQ(1, mpPanel->miNotices);
+    EXPECT_TRUE(mpEditor->CanPaste());
+}
+
+TEST_F(EditorWindow, ClicksPlaceTheCaretOutsideTheGutter)
+{
+    SetText("ABC\nDEF");
+    Click(wxEVT_LEFT_DOWN, TextX(1), 1);
+    EXPECT_EQ(6, mpEditor->miCaret);
+    EXPECT_EQ(1, mpEditor->miCaretLine);
+    EXPECT_EQ(1, mpEditor->miHot);
+
+    // The gutter marks the line and leaves caret and selection alone.
+    Click(wxEVT_LEFT_DOWN, 5, 0);
+    EXPECT_EQ(6, mpEditor->miCaret);
+    EXPECT_FALSE(mpEditor->HasSelection());
+    EXPECT_EQ((std::vector<int>{-1}), mpEditor->mMarks);
+
+    // The marker column of a line without a message does nothing.
+    Click(wxEVT_LEFT_DOWN, mpEditor->GetClientSize().GetWidth() - 5, 0);
+    EXPECT_EQ(6, mpEditor->miCaret);
+
+    // Dragging selects from the caret.
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetPosition(wxPoint(TextX(0), 2));
+    motion.SetLeftDown(true);
+    mpEditor->GetEventHandler()->ProcessEvent(motion);
+    EXPECT_EQ(1, mpEditor->miSelStart);
+    EXPECT_EQ(6, mpEditor->miSelEnd);
+
+    // Below the last line nothing happens.
+    Click(wxEVT_LEFT_DOWN, TextX(0), 10);
+    EXPECT_EQ(6, mpEditor->miCaret);
+}
+
+TEST_F(EditorWindow, DoubleClickSelectsAWord)
+{
+    SetText("NOP JUMP $Loop");
+    Click(wxEVT_LEFT_DOWN, TextX(6), 0);
+    Click(wxEVT_LEFT_DCLICK, TextX(6), 0);
+    EXPECT_EQ(5, mpEditor->miSelStart);
+    EXPECT_EQ(9, mpEditor->miSelEnd);
+}
+
+TEST_F(EditorWindow, ALineWithAMessageShowsItsMarker)
+{
+    mEngine.mMessages[1] = "Unknown label";
+    SetText("NOP\nJUMP $X\nHALT");
+    const int width = mpEditor->GetClientSize().GetWidth();
+    const wxImage marked = PaintLine(1);
+    const wxImage plain = PaintLine(0);
+    EXPECT_FALSE(AllWhite(marked, width - 15, width));
+    EXPECT_TRUE(AllWhite(plain, width - 15, width));
+
+    // Without an engine no line has a marker.
+    mpEditor->mpMarkUp = nullptr;
+    EXPECT_TRUE(AllWhite(PaintLine(1), width - 15, width));
+}
+
+TEST_F(EditorWindow, MarkedLineOpensItsTipAndTheNextClickClosesIt)
+{
+    mEngine.mMessages[0] = "Unknown label";
+    SetText("JUMP $X");
+    wxString shown;
+    mpEditor->CallAfter([&shown] {
+        wxWindow* tip = wxWindow::FindWindowById(4547);
+        ASSERT_NE(nullptr, tip);
+        for (wxWindow* child : tip->GetChildren())
+            shown = child->GetLabel();
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        tip->GetEventHandler()->ProcessEvent(click);
+    });
+    Click(wxEVT_LEFT_DOWN, mpEditor->GetClientSize().GetWidth() - 5, 0);
+    EXPECT_EQ("   Line 0: Unknown label", shown);
+    EXPECT_EQ(nullptr, wxWindow::FindWindowById(4547));
+}
+
+TEST_F(EditorWindow, StylesArePaintedInTheirColours)
+{
+    mEngine.mAnswer = "A\xAC" "3B";
+    SetText("AB");
+    const wxImage line = PaintLine(0);
+    const int w = mpEditor->miCharWidth;
+    EXPECT_TRUE(HasColour(line, TextX(0), TextX(0) + w - 1, 0, 0, 0));
+    EXPECT_FALSE(HasColour(line, TextX(0), TextX(0) + w - 1, 255, 0, 0));
+    EXPECT_TRUE(HasColour(line, TextX(1), TextX(1) + w - 1, 255, 0, 0));
+
+    // The selection's background.
+    mpEditor->miSelStart = 1;
+    mpEditor->miSelEnd = 2;
+    mpEditor->UpdateSelectionRuns();
+    EXPECT_TRUE(HasColour(PaintLine(0), TextX(0), TextX(0) + w - 1, 50, 50, 50));
+}
+
+TEST_F(EditorWindow, ANewEditorShowsNoInstructionsUntilItsFirstReparse)
+{
+    EXPECT_TRUE(mpEditor->mbEmpty);
+    EXPECT_TRUE(HasColour(PaintLine(0), 17, 100, 0, 0, 0));
+    SetText("");
+    EXPECT_FALSE(mpEditor->mbEmpty);
+    EXPECT_EQ(1, mpEditor->LineCount());
+    EXPECT_TRUE(AllWhite(PaintLine(0), 17, 100));
+}
+
+TEST_F(EditorWindow, ShrinkingTheTextKeepsPaintingAndTyping)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "NOP\n";
+    SetText(text);
+    mpEditor->SetCaret(static_cast<int>(text.size()) + 1);
+    Pump();
+    mpEditor->mText = "HALT";
+    mpEditor->Reparse();
+    mpEditor->Update();
+    Pump();
+    EXPECT_EQ(5, mpEditor->miCaret);
+    Type('x', 'x');
+    EXPECT_EQ("HALTx", mpEditor->mText);
+}
+
+TEST_F(EditorWindow, LinesAreItemsOfTheCharacterHeight)
+{
+    std::string text = "A";
+    for (int i = 1; i < 40; ++i)
+        text += "\nB";
+    SetText(text);
+    EXPECT_EQ(40, mpEditor->miCount);
+    EXPECT_EQ(40 * mpEditor->miCharHeight, mpEditor->TotalHeight());
+    EXPECT_EQ(40 * mpEditor->miCharHeight, mpEditor->GetVirtualSize().GetHeight());
+    EXPECT_EQ(1, mpEditor->LineAtY(0, mpEditor->miCharHeight));
+}
+
+// A plain list that counts its selection notices.
+class CountingList : public ExtVListBox
+{
+public:
+    CountingList(wxWindow* parent, int count)
+        : ExtVListBox(parent, wxID_ANY, wxPoint(0, 0), wxSize(200, 100), count, 0, "list")
+    {
+    }
+    void OnSelect(wxCommandEvent& event) override { mSelected.push_back(event.GetInt()); }
+    std::vector<int> mSelected;
+};
+
+class ListWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mpFrame = new wxFrame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(240, 160));
+        mpFrame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        mpFrame->Destroy();
+        Pump();
+    }
+    wxFrame* mpFrame = nullptr;
+};
+
+TEST_F(ListWindow, AnEmptyListHitsNothing)
+{
+    auto* list = new CountingList(mpFrame, 0);
+    for (int y : {-1, 0, 5, 100})
+        EXPECT_EQ(-1, list->LineAtY(0, y));
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(5, 5));
+    list->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(list->mSelected.empty());
+    EXPECT_EQ(-1, list->miHot);
+}
+
+TEST_F(ListWindow, ItemsAndScrollRange)
+{
+    auto* list = new CountingList(mpFrame, 10);
+    const int client = list->GetClientSize().GetHeight();
+    EXPECT_EQ(170 + client - 20, list->GetVirtualSize().GetHeight());
+    list->mbExtraRoom = false;
+    list->SetCount(12);
+    EXPECT_EQ(204, list->GetVirtualSize().GetHeight());
+    struct Case
+    {
+        int y;
+        int item;
+    } cases[] = {{0, 0}, {16, 0}, {17, 1}, {203, 11}, {204, -1}, {-3, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.item, list->LineAtY(0, c.y)) << c.y;
+}
+
+TEST_F(ListWindow, MovingTheCurrentItem)
+{
+    auto* list = new CountingList(mpFrame, 10);
+    list->MoveCurrent(1);
+    EXPECT_EQ(0, list->miCurrent);
+    list->MoveCurrent(-1); // off the top: nothing, no notice
+    EXPECT_EQ(0, list->miCurrent);
+    EXPECT_EQ((std::vector<int>{0}), list->mSelected);
+    list->MoveCurrent(9);
+    EXPECT_EQ(9, list->miCurrent);
+    list->MoveCurrent(1);
+    EXPECT_EQ((std::vector<int>{0, 9}), list->mSelected);
+
+    // A click selects the item under the mouse and notifies.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(5, 17 * 2 + 3));
+    list->Scroll(0, 0);
+    list->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(2, list->miHot);
+    EXPECT_EQ(2, list->miCurrent);
+    EXPECT_EQ((std::vector<int>{0, 9, 2}), list->mSelected);
+}
+
+} // namespace
