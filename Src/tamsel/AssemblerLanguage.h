@@ -101,6 +101,8 @@ constexpr int kBitLimit = 31;
 constexpr int kAddressLimit = 65535;
 
 constexpr int kMaxIfDepth = 30;
+// Parentheses and unary minus recurse; deeper expressions fail instead of exhausting the stack.
+constexpr int kMaxExpressionNesting = 200;
 
 // "$Uses" variables in the order in which they are set. The variable is "$Uses" and mpName
 // without blanks, double quotes and "#"; it is true when the form mpName was used, or, for a
@@ -133,6 +135,7 @@ constexpr const char* kMsgBadQuotedCharacter = "Expected an ASCII character in s
 constexpr const char* kMsgClosingBrace = "Required closing brace";
 constexpr const char* kMsgDivisionByZero = "Division by zero";
 constexpr const char* kMsgBadSymbolName = "Bad symbol name";
+constexpr const char* kMsgExpressionTooDeep = "Expression nested too deep";
 constexpr const char* kMsgSymbolUndefined = "Symbol %s not defined";
 constexpr const char* kMsgSymbolLater = "Symbol %s not defined until later";
 constexpr const char* kMsgSymbolTwice = "Symbol %s defined more than once";

@@ -138,6 +138,7 @@ private:
     void ParseExpression(int limit);
     void EvaluateExpression(int limit, int level);
     void ParsePrimary(int limit);
+    void ParseNested(int limit, int level);
     bool ParseBinaryOperator(int limit, int level);
     void ParseNumber(int limit, size_t prefixLength, unsigned base);
     void ParseSymbolReference(int limit);
@@ -166,6 +167,7 @@ private:
     int miIfDepth = 0;
     uint32_t miIfInactive = 0; // bit k: the block at nesting level k+1 is inactive
     int miParenDepth = 0;
+    int miNesting = 0; // parentheses and unary minus open in the current expression
     std::string msPendingSymbol;
 };
 

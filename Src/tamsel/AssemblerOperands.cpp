@@ -33,6 +33,7 @@ void AssemblerMarkUp::ParseExpression(int limit)
     if (!OperandsActive())
         return;
     miParenDepth = 0;
+    miNesting = 0;
     const size_t first = mTokens.size();
     EvaluateExpression(limit, kOuterLevel);
     // An expression of several tokens reaches the generators as its value.
@@ -49,6 +50,16 @@ void AssemblerMarkUp::EvaluateExpression(int limit, int level)
     }
 }
 
+// A sub-expression inside parentheses or after a unary minus.
+void AssemblerMarkUp::ParseNested(int limit, int level)
+{
+    if (++miNesting > kMaxExpressionNesting)
+        FailLine(kMsgExpressionTooDeep);
+    else
+        EvaluateExpression(limit, level);
+    --miNesting;
+}
+
 void AssemblerMarkUp::ParsePrimary(int limit)
 {
     if (mbLineDone)
@@ -58,7 +69,7 @@ void AssemblerMarkUp::ParsePrimary(int limit)
         ++miParenDepth;
         MarkToken(1, kStyleToken);
         CopyBlanks();
-        EvaluateExpression(limit, kOuterLevel);
+        ParseNested(limit, kOuterLevel);
         if (mbLineDone)
             return;
         if (!msRest.empty() && msRest[0] == ')') {
@@ -71,7 +82,7 @@ void AssemblerMarkUp::ParsePrimary(int limit)
     } else if (c == '-') {
         MarkToken(1, kStyleToken);
         CopyBlanks();
-        EvaluateExpression(limit, kUnaryMinusLevel);
+        ParseNested(limit, kUnaryMinusLevel);
         miValue = static_cast<int>(0u - static_cast<uint32_t>(miValue));
     } else if (c == '$') {
         ParseLabelReference(limit);

@@ -112,4 +112,19 @@ TEST_P(AssemblerLimit, AppliesToEachNumberAndSymbol)
 
 INSTANTIATE_TEST_SUITE_P(Limits, AssemblerLimit, testing::ValuesIn(kLimitCases));
 
+// Parentheses and minus signs nest by recursion: a line of thousands fails instead of
+// exhausting the stack, while ordinary nesting is read.
+TEST(AssemblerExpressionNesting, IsBounded)
+{
+    AssemblerMarkUp assembler;
+    for (const char open : {'(', '-'}) {
+        const std::string deep = "DATA " + std::string(100000, open) + "1";
+        AssembleBoth(assembler, deep);
+        EXPECT_EQ(assembler.GetLineMessage(0), "Expression nested too deep") << open;
+    }
+    AssembleBoth(assembler, "DATA " + std::string(100, '(') + "7" + std::string(100, ')'));
+    EXPECT_EQ(assembler.GetLineMessage(0), "");
+    EXPECT_EQ(assembler.miValue, 7);
+}
+
 } // namespace
