@@ -80,6 +80,11 @@ struct GoldenCase
     std::function<SpiritCxf()> mBuild;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* pOut)
+{
+    *pOut << c.pGolden;
+}
+
 class SpiritGoldenTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SpiritGoldenTest, WritesTheExpectedFile)

@@ -43,6 +43,11 @@ struct MalformedCase
     std::string msExpected;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* pOut)
+{
+    *pOut << c.pWhat;
+}
+
 const auto kEndianness = [](Tgiclient& c) { return c.getAddressBlockEndianness("ab"); };
 const auto kWidth = [](Tgiclient& c) { return std::to_string(c.getAddressSpaceWidth("as")); };
 const auto kValue = [](Tgiclient& c) { return c.getValue("p0"); };
@@ -52,6 +57,12 @@ const auto kDataType = [](Tgiclient& c) { return std::to_string(c.getModelParame
 const auto kControl = [](Tgiclient& c) { return std::string(c.GetInstanceControl("c", "t") ? "true" : "false"); };
 const auto kRename = [](Tgiclient& c) { return std::string(c.RenameTopLevelPort("p", "n") ? "true" : "false"); };
 const auto kSubsystems = [](Tgiclient& c) { return ListText(c.GetSubsystemInstanceIds("i")); };
+const auto kInstanceId = [](Tgiclient& c) { return c.getComponentInstanceID("d", "i"); };
+const auto kInstanceVlnv = [](Tgiclient& c) { return ListText(c.getComponentInstanceVLNV("i")); };
+const auto kComponentId = [](Tgiclient& c) { return c.getComponentInstanceComponentID("i"); };
+const auto kNameAttribute = [](Tgiclient& c) { return c.getValueAttribute("p0", "spirit:name"); };
+const auto kSetValue = [](Tgiclient& c) { return std::string(c.setValue("p0", "1") ? "true" : "false"); };
+const auto kInstanceName = [](Tgiclient& c) { return c.getComponentInstanceName("i"); };
 
 class TgiMalformedAnswerTest : public testing::TestWithParam<MalformedCase> {};
 
@@ -68,6 +79,16 @@ TEST_P(TgiMalformedAnswerTest, GivesTheNeutralOrReadableAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
+    // The main road's answers, written by hand: each is read from its own answer element.
+    MalformedCase{"instance id", Rpc("getComponentInstanceID", "<componentInstanceID>inst</componentInstanceID>"), kInstanceId, "inst"},
+    MalformedCase{"instance vlnv", Rpc("getComponentInstanceVLNV", "<vlnvValue xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[4]\"><item>v</item><item>l</item><item>n</item><item>1.0</item></vlnvValue>"), kInstanceVlnv, "4:[v][l][n][1.0]"},
+    MalformedCase{"component id", Rpc("getComponentInstanceComponentID", "<componentID>comp</componentID>"), kComponentId, "comp"},
+    MalformedCase{"name attribute", Rpc("getValueAttribute", "<value>APB_DWIDTH</value>"), kNameAttribute, "APB_DWIDTH"},
+    MalformedCase{"value", Rpc("getValue", "<value>32</value>"), kValue, "32"},
+    MalformedCase{"value elsewhere", Rpc("getValue", "<name>32</name>"), kValue, ""},
+    MalformedCase{"set value", Rpc("setValue", "<status>true</status>"), kSetValue, "true"},
+    MalformedCase{"set value refused", Rpc("setValue", "<status>false</status>"), kSetValue, "false"},
+    MalformedCase{"instance name", Rpc("getComponentInstanceName", "<value>AnalogIf</value>"), kInstanceName, "AnalogIf"},
     MalformedCase{"endianness", Rpc("getAddressBlockEndianness", "<value>big</value>"), kEndianness, "big"},
     MalformedCase{"missing answer element", Rpc("getAddressBlockEndianness", ""), kEndianness, ""},
     MalformedCase{"integer", Rpc("getAddressSpaceWidth", "<width>16</width>"), kWidth, "16"},

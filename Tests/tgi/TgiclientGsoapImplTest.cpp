@@ -153,6 +153,7 @@ TEST(TgiclientGsoapImplTest, EveryStandardOperationSendsItsArgumentsInOrderAndRe
         EXPECT_EQ(call.mArgs, c.mArgTexts);
         EXPECT_EQ(ChildElementNames(call.msRaw, "ns2:" + c.msName), c.mArgNames);
         EXPECT_NE(call.msRaw.find(kEncodingStyle), std::string::npos);
+        EXPECT_NE(call.msRaw.find("SOAPAction: \"\""), std::string::npos);
         EXPECT_EQ(sResult, ExpectedResult(c));
     }
 }
@@ -311,6 +312,7 @@ TEST(TgiclientGsoapImplTest, ExtensionRequestsCarryTheirChildrenInOrder)
         EXPECT_EQ(ChildElementNames(call.msRaw, "SOAP-ENV:Body"), std::vector<std::string>{"ns4:" + c.msElement});
         EXPECT_EQ(ChildElementNames(call.msRaw, "ns4:" + c.msElement), c.mChildren);
         EXPECT_EQ(call.msRaw.find("encodingStyle"), std::string::npos);
+        EXPECT_NE(call.msRaw.find("SOAPAction: \"\""), std::string::npos);
     }
 }
 

@@ -1,4 +1,5 @@
 // The client's records and free functions: no host involved.
+#include <cctype>
 #include <climits>
 #include <sstream>
 
@@ -9,11 +10,26 @@
 namespace
 {
 
+// Test names must stay plain: every character but letters, digits, '-' and '+' shows as '_'.
+std::string PlainName(const std::string& sText)
+{
+    std::string sName = sText.empty() ? "(empty)" : sText;
+    for (char& c : sName)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '+')
+            c = '_';
+    return sName;
+}
+
 struct StringToIntCase
 {
     const char* pText;
     int nExpected;
 };
+
+void PrintTo(const StringToIntCase& c, std::ostream* pOut)
+{
+    *pOut << PlainName(c.pText);
+}
 
 class TgiStringToIntTest : public testing::TestWithParam<StringToIntCase> {};
 
@@ -41,6 +57,11 @@ struct SplitCase
     const char* pSeparators;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* pOut)
+{
+    *pOut << PlainName(c.pText);
+}
 
 class SplitStringTest : public testing::TestWithParam<SplitCase> {};
 
