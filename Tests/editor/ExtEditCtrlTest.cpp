@@ -5,6 +5,7 @@
 #include "framework/BitmapManager.h"
 #include "framework/Latin1.h"
 #include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtVListBox.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,9 @@ TEST_F(EditorWindow, KeyEventsReachTheKeyTable)
     }
 }
 
-TEST_F(EditorWindow, ClipboardRoundTrip)
+// The display's clipboard is shared by every test process on it: this is the one test
+// case that uses it.
+TEST_F(EditorWindow, ClipboardRoundTripAndPasteEntry)
 {
     SetText("AB\nCD");
     mpEditor->miSelStart = 2;
@@ -207,6 +210,41 @@ TEST_F(EditorWindow, ClipboardRoundTrip)
     EXPECT_EQ("Ax\ny?D", mpEditor->mText);
     EXPECT_EQ(1, mpPanel->miNotices);
     EXPECT_TRUE(mpEditor->CanPaste());
+
+    // The context menu offers Paste only for non-empty text.
+    SetText("AB\nCD");
+    {
+        wxClipboardLocker locker;
+        wxTheClipboard->SetData(new wxTextDataObject(""));
+    }
+    struct Case
+    {
+        int selStart;
+        int selEnd;
+        bool clipboardText;
+    } cases[] = {{-1, -1, false}, {2, 4, false}, {-1, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selStart);
+        if (c.clipboardText) {
+            wxClipboardLocker locker;
+            wxTheClipboard->SetData(new wxTextDataObject("Z"));
+        }
+        mpEditor->SetSelection(c.selStart, c.selEnd);
+        ExtEditPopUp menu(mpEditor);
+        const bool selection = c.selStart != c.selEnd;
+        const struct
+        {
+            const char* label;
+            bool enabled;
+        } entries[] = {{"Undo", false}, {"Redo", false},           {"Cut", selection},
+                       {"Copy", selection}, {"Paste", c.clipboardText}, {"Delete", selection},
+                       {"Select All", true}};
+        for (const auto& entry : entries) {
+            const int id = menu.FindItem(entry.label);
+            ASSERT_NE(wxNOT_FOUND, id) << entry.label;
+            EXPECT_EQ(entry.enabled, menu.IsEnabled(id)) << entry.label;
+        }
+    }
 }
 
 TEST_F(EditorWindow, ClicksPlaceTheCaretOutsideTheGutter)
@@ -247,6 +285,23 @@ TEST_F(EditorWindow, DoubleClickSelectsAWord)
     Click(wxEVT_LEFT_DCLICK, TextX(6), 0);
     EXPECT_EQ(5, mpEditor->miSelStart);
     EXPECT_EQ(9, mpEditor->miSelEnd);
+}
+
+TEST_F(EditorWindow, ContextMenuCommandsEditAndNotify)
+{
+    SetText("AB\nCD");
+    mpEditor->SetCaret(5);
+    mpEditor->SetSelection(2, 5);
+    ExtEditPopUp menu(mpEditor);
+    wxCommandEvent erase(wxEVT_MENU, menu.FindItem("Delete"));
+    menu.ProcessEvent(erase);
+    EXPECT_EQ("AD", mpEditor->mText);
+    EXPECT_EQ(1, mpPanel->miNotices);
+    wxCommandEvent selectAll(wxEVT_MENU, menu.FindItem("Select All"));
+    menu.ProcessEvent(selectAll);
+    EXPECT_EQ(1, mpEditor->miSelStart);
+    EXPECT_EQ(3, mpEditor->miSelEnd);
+    EXPECT_EQ(1, mpPanel->miNotices);
 }
 
 TEST_F(EditorWindow, ALineWithAMessageShowsItsMarker)
