@@ -166,7 +166,6 @@ private:
     bool mbLastWasElse = false;
     int miIfDepth = 0;
     uint32_t miIfInactive = 0; // bit k: the block at nesting level k+1 is inactive
-    int miParenDepth = 0;
     int miNesting = 0; // parentheses and unary minus open in the current expression
     std::string msPendingSymbol;
 };

@@ -32,7 +32,6 @@ void AssemblerMarkUp::ParseExpression(int limit)
 {
     if (!OperandsActive())
         return;
-    miParenDepth = 0;
     miNesting = 0;
     const size_t first = mTokens.size();
     EvaluateExpression(limit, kOuterLevel);
@@ -66,14 +65,12 @@ void AssemblerMarkUp::ParsePrimary(int limit)
         return;
     const char c = msRest.empty() ? '\0' : msRest[0];
     if (c == '(') {
-        ++miParenDepth;
         MarkToken(1, kStyleToken);
         CopyBlanks();
         ParseNested(limit, kOuterLevel);
         if (mbLineDone)
             return;
         if (!msRest.empty() && msRest[0] == ')') {
-            --miParenDepth;
             MarkToken(1, kStyleToken);
             CopyBlanks();
         } else {
