@@ -121,6 +121,15 @@ const OperatorSpec kOperators[] = {
 
 } // namespace
 
+bool IsConditionalDirective(const StatementSpec& statement)
+{
+    for (OperandStep step : statement.mSteps)
+        if (step == OperandStep::kIfDirective || step == OperandStep::kElseDirective ||
+            step == OperandStep::kEndifDirective)
+            return true;
+    return false;
+}
+
 size_t StatementCount()
 {
     return sizeof(kStatements) / sizeof(kStatements[0]);

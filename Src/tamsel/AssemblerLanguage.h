@@ -52,6 +52,8 @@ struct StatementSpec
 // The statements whose word begins with this (upper-case) character, in trial order;
 // longer words come before their prefixes. count is 0 for characters without statements.
 const StatementSpec* StatementsOfLetter(char upper, size_t& count);
+// "#IF", "#ELSE" and "#ENDIF": they steer assembly and make no word.
+bool IsConditionalDirective(const StatementSpec& statement);
 // Statements are numbered from 0 in table order.
 size_t StatementCount();
 size_t StatementIndex(const StatementSpec& statement);

@@ -11,11 +11,18 @@ namespace {
 constexpr char kSwitchStandIn = '?';
 
 // Whether the rest of the line is a conditional directive, which is read even inside an
-// inactive region so that nesting stays counted.
-bool IsConditionalDirective(std::string_view text)
+// inactive region so that nesting stays counted (other lines there, an ACM table included,
+// are inactive).
+bool BeginsConditionalDirective(std::string_view text)
 {
-    return StartsWithNoCase(text, "#IF") || StartsWithNoCase(text, "#ELSE") ||
-           StartsWithNoCase(text, "#ENDIF");
+    if (text.empty())
+        return false;
+    size_t count = 0;
+    const StatementSpec* statements = StatementsOfLetter(UpperAscii(text[0]), count);
+    for (size_t i = 0; i < count; ++i)
+        if (StartsWithNoCase(text, statements[i].mpWord))
+            return IsConditionalDirective(statements[i]);
+    return false;
 }
 
 } // namespace
@@ -222,7 +229,7 @@ const std::string& AssemblerMarkUp::AssembleLine(std::string_view line)
 
     // Inside an inactive region only the conditional directives are read; a label at the
     // front of the line has been defined all the same.
-    if (miIfDepth > 0 && miIfInactive != 0 && !IsConditionalDirective(msRest)) {
+    if (miIfDepth > 0 && miIfInactive != 0 && !BeginsConditionalDirective(msRest)) {
         mbLineDone = true;
         MarkToken(msRest.size(), kStyleInactive);
         CopyBlanks();

@@ -19,9 +19,10 @@ int64_t Unsigned(int value)
     return static_cast<int64_t>(static_cast<uint32_t>(value));
 }
 
-// Slots of mUsedFlags: per statement the mnemonic, then its forms with each data source.
-constexpr size_t kFormsPerStatement = 5;
-const char* const kSourceNames[kFormsPerStatement] = {"", "ACC", "ACM", "DAT", "RAM"};
+// Slots of mUsedFlags: per statement the mnemonic, then its forms with each data source
+// that such forms name.
+constexpr size_t kFormsPerStatement = 4;
+const char* const kSourceNames[kFormsPerStatement] = {"", "ACC", "ACM", "DAT"};
 
 size_t SourceSlot(const std::string& source)
 {

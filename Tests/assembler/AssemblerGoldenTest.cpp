@@ -112,7 +112,7 @@ TEST(AssemblerRealisticProgram, UsesEveryStatementWithoutMessages)
         for (size_t i = 0; i < count; ++i) {
             const std::string word(statements[i].mpWord);
             // Conditional directives steer assembly and are never recorded.
-            if (word == "#IF" || word == "#ELSE" || word == "#ENDIF") {
+            if (IsConditionalDirective(statements[i])) {
                 EXPECT_NE(source.find(word), std::string::npos) << word;
                 continue;
             }
