@@ -1,4 +1,9 @@
 set(APP_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AboutDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppPictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TheApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TheFrame.cpp
 )
 set(APP_MAIN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp

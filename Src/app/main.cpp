@@ -1,8 +1,14 @@
-// Placeholder until the application shell lands.
-#include <cstdio>
+// The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
+// with TheApp.
+#include "app/TheApp.h"
+#include "framework/CommandLineStore.h"
 
-int main()
+#include <wx/app.h>
+
+wxIMPLEMENT_APP_NO_MAIN(TheApp);
+
+int main(int argc, char** argv)
 {
-    std::puts("Tamsel");
-    return 0;
+    SetProgramArguments(argc, argv);
+    return wxEntry(argc, argv);
 }

@@ -3,10 +3,12 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CommandLineStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StyledLine.cpp
@@ -15,9 +17,11 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/BasePage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilderControls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValuesFileStep.cpp
 )

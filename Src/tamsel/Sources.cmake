@@ -10,4 +10,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
 )
 set(TAMSEL_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPageStep.cpp
 )

@@ -4,6 +4,8 @@ set(TGI_TGI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TgiclientGsoapImpl.cpp
 )
 set(TGI_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ShuttleTgiStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TgiClientTestImplStep.cpp
 )
 
 # The SOAP stubs are compiled from our own message header at build time, never committed:

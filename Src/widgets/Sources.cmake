@@ -5,6 +5,7 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExtEditPopUp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtEditToolTip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtHtmlWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ExtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtVListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp

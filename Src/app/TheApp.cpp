@@ -1,0 +1,67 @@
+#include "app/TheApp.h"
+#include "app/CommandLine.h"
+#include "app/TheFrame.h"
+#include "framework/AssertHandler.h"
+#include "framework/BitmapManager.h"
+#include "framework/CharFuncs.h"
+#include "tamsel/PathHelpers.h"
+#include "widgets/ExtMessageBox.h"
+
+#include <clocale>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/tooltip.h>
+
+int TheApp::mnExitCode = -3;
+
+bool TheApp::OnInit()
+{
+    // Number texts must not depend on the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    InstallStderrAssertHandler();
+    mnExitCode = -3;
+    mbStartUpFailed = false;
+    if (Initialise()) {
+        // A validator run gives its verdict during start-up; keep it.
+        if (mnExitCode == -3)
+            mnExitCode = 0;
+    } else
+        mbStartUpFailed = true;
+    return true;
+}
+
+int TheApp::OnRun()
+{
+    if (!mbStartUpFailed)
+        wxApp::OnRun();
+    return mnExitCode;
+}
+
+int TheApp::OnExit()
+{
+    wxApp::OnExit();
+    return 0;
+}
+
+bool TheApp::Initialise()
+{
+    SetVendorName(_("Norvale"));
+    SetBasePath(CommandLine::Param("Exe:"));
+    wxInitAllImageHandlers();
+    BitmapManager::CreateBuiltInBitmaps();
+    CharFuncs::InitCharTables();
+    wxToolTip::SetDelay(100);
+    // Unattended runs answer message boxes on stderr; everyone else gets the real box.
+    if (!CommandLine::IsGeneratorMode() && !CommandLine::IsValidatorMode())
+        InstallExtMessageBox();
+    return CreateMainFrame();
+}
+
+bool CreateMainFrame()
+{
+    TheFrame* frame = new TheFrame(_("Tamsel"), wxPoint(50, 50), wxSize(640, 580));
+    frame->Show(false);
+    wxTheApp->SetTopWindow(frame);
+    frame->StartUp();
+    return true;
+}

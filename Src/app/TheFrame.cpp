@@ -1,0 +1,215 @@
+#include "app/TheFrame.h"
+#include "app/AppPictures.h"
+#include "app/TheApp.h"
+#include "framework/BasePage.h"
+#include "framework/GuiBuilder.h"
+#include "framework/HelpTopicHook.h"
+#include "framework/ValidationMarkState.h"
+#include "tamsel/PathHelpers.h"
+#include "widgets/BookControls.h"
+#include "widgets/ExtHtmlWindow.h"
+
+#include <cstdio>
+#include <wx/filefn.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+
+TheFrame* gpTheFrame = nullptr;
+
+ModuleStepHook gModuleStepHooks[kModuleStepHookCount] = {
+    AboutDialogStep,   GenInterfaceStep,      TamselExtPageStep,
+    TamselProgramPageStep, TamselGeneratorStep, ValuesFileStep,
+    TgiClientTestImplStep, CommandLineStep,    ShuttleTgiStep,
+};
+
+namespace {
+constexpr int kMinimumWidth = 460;
+
+void ShowFrameHelp(const wxString& topic)
+{
+    if (gpTheFrame)
+        gpTheFrame->ShowHelp(topic);
+}
+} // namespace
+
+wxBEGIN_EVENT_TABLE(TheFrame, wxFrame)
+    EVT_BUTTON(wxID_CANCEL, TheFrame::OnButton)
+    EVT_BUTTON(wxID_EXIT, TheFrame::OnButton)
+    EVT_BUTTON(wxID_OK, TheFrame::OnButton)
+    EVT_CLOSE(TheFrame::OnClose)
+wxEND_EVENT_TABLE()
+
+TheFrame::TheFrame(const wxString& title, const wxPoint& position, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, "frame")
+{
+    SetIcon(FrameIcon16());
+    SetIcon(FrameIcon20());
+    BuildLayout();
+    mbHelpChanged = false;
+    gpTheFrame = this;
+    SetHelpTopicHandler(ShowFrameHelp);
+}
+
+TheFrame::~TheFrame()
+{
+    DoStep(5);
+    if (gpTheFrame == this)
+        gpTheFrame = nullptr;
+}
+
+void TheFrame::DoStep(int step)
+{
+    mnStep = step;
+    for (ModuleStepHook hook : gModuleStepHooks)
+        if (hook)
+            hook(this, mnStep);
+}
+
+void TheFrame::BuildLayout()
+{
+    GuiBuilder S(this, bmCreate);
+    mpBuilder = &S;
+    mnNextCommandId = kFirstCommandId;
+    mpMenuBar = new wxMenuBar;
+    DoStep(4);
+    const struct {
+        wxMenu** menu;
+        const char* title;
+        int step;
+    } menus[] = {{&mpFileMenu, "&File", 0}, {&mpTestMenu, "&Test", 1}, {&mpHelpMenu, "&Help", 2}};
+    for (const auto& m : menus) {
+        *m.menu = new wxMenu;
+        mpMenu = *m.menu;
+        mpMenuBar->Append(mpMenu, m.title);
+        DoStep(m.step);
+    }
+    SetAutoLayout(true);
+    mpMenuBar->SetAutoLayout(true);
+    SetMenuBar(mpMenuBar);
+
+    S.StartVerticalLay(wxEXPAND, 1);
+    mpPageBook = S.StartNotebook();
+    DoStep(3);
+    S.EndNotebook();
+    S.StartHorizontalLay(wxALIGN_RIGHT, 0);
+    S.Id(wxID_OK).AddButton("OK", wxALIGN_CENTER);
+    S.Id(wxID_CANCEL).AddButton("Cancel", wxALIGN_CENTER);
+    S.EndHorizontalLay();
+    S.EndVerticalLay();
+
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    SetSizeHints(kMinimumWidth, -1);
+    Fit();
+    gbGuiReady = true;
+    // The builder ends with the layout; no later step may use it.
+    mpBuilder = nullptr;
+}
+
+void TheFrame::StartUp()
+{
+    mbShow = true;
+    DoStep(6);
+    if (mbShow) {
+        Show(true);
+        Update();
+    }
+    DoStep(7);
+}
+
+bool TheFrame::AddCommand(const wxString& label, CommandHandler handler)
+{
+    const int index = mnNextCommandId - kFirstCommandId;
+    if (index < 0 || index >= kMaxCommands || !mpMenu) {
+        std::fprintf(stderr, "menu command refused (table full): %s\n",
+                     static_cast<const char*>(label.utf8_str()));
+        return false;
+    }
+    mCommands[index] = handler;
+    AddMenuItem(label, wxCommandEventHandler(TheFrame::OnCommand));
+    return true;
+}
+
+void TheFrame::AddMenuItem(const wxString& label, wxObjectEventFunction handler)
+{
+    const int id = mnNextCommandId++;
+    mpMenu->Append(id, label, wxString(), wxITEM_NORMAL);
+    Connect(id, wxEVT_MENU, handler);
+}
+
+void TheFrame::OnCommand(wxCommandEvent& event)
+{
+    const int index = event.GetId() - kFirstCommandId;
+    if (index >= 0 && index < kMaxCommands && mCommands[index])
+        mCommands[index]();
+}
+
+void TheFrame::OnButton(wxCommandEvent& event)
+{
+    if (event.GetId() == wxID_CANCEL) {
+        TheApp::mnExitCode = 1;
+        Destroy();
+        return;
+    }
+    if (!mpCloseCheck || mpCloseCheck())
+        Destroy();
+}
+
+void TheFrame::OnClose(wxCloseEvent&)
+{
+    TheApp::mnExitCode = 1;
+    Destroy();
+}
+
+void TheFrame::RemovePage(int n)
+{
+    if (mpPageBook && n >= 0 && static_cast<size_t>(n) < mpPageBook->GetPageCount())
+        mpPageBook->RemovePage(n);
+}
+
+void TheFrame::RemoveMenuBar()
+{
+    wxMenuBar* bar = GetMenuBar();
+    SetMenuBar(nullptr);
+    delete bar; // detached: the frame no longer owns it
+    mpMenuBar = nullptr;
+    mpMenu = mpFileMenu = mpTestMenu = mpHelpMenu = nullptr;
+}
+
+void TheFrame::ShowHelp(const wxString& topic)
+{
+    mbHelpChanged = false;
+    if (!mpHelpWindow)
+        return;
+    const wxString path = GetHelpDir() + topic + ".htm";
+    if (wxFileExists(path))
+        mpHelpWindow->LoadPage(path);
+    else
+        mpHelpWindow->SetPageKeepView("Could not find help file: " + path);
+}
+
+void TheFrame::SetHelpText(const wxString& html)
+{
+    mbHelpChanged = true;
+    msHelpText = html;
+    if (mpHelpWindow)
+        mpHelpWindow->SetPageKeepView(msHelpText);
+}
+
+void TheFrame::AppendHelpText(const wxString& html)
+{
+    mbHelpChanged = true;
+    msHelpText += html;
+    if (mpHelpWindow)
+        mpHelpWindow->SetPageKeepView(msHelpText);
+}
+
+bool RegisteredPagesValid()
+{
+    int failures = 0;
+    for (int i = 0; i < gnPages; ++i) {
+        gnValidationFailures = 0; // a page without marks leaves the count alone
+        gPages[i]->UpdateAll();
+        failures += gnValidationFailures;
+    }
+    return failures == 0;
+}

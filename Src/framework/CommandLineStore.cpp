@@ -1,0 +1,175 @@
+#include "framework/CommandLineStore.h"
+#include "framework/Latin1.h"
+
+#include <wx/app.h>
+
+namespace {
+HostVlnvReader gHostVlnvReader = nullptr;
+std::vector<std::string> gProgramArguments;
+bool gbProgramArgumentsSet = false;
+
+wxString UpperAscii(const wxString& text)
+{
+    wxString upper = text;
+    for (auto it = upper.begin(); it != upper.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c >= 'a' && c <= 'z')
+            *it = wxUniChar(c.GetValue() - 'a' + 'A');
+    }
+    return upper;
+}
+} // namespace
+
+void CommandLineStore::Parse(const wxArrayString& args)
+{
+    mKeys.clear();
+    mValues.clear();
+    mKeys.Add("Exe:");
+    mValues.Add(args.empty() ? wxString() : args[0]);
+    for (size_t i = 1; i < args.size(); ++i) {
+        const wxString& arg = args[i];
+        if (arg.StartsWith("-")) {
+            mKeys.Add(arg.Mid(1));
+            mValues.Add(wxString());
+        } else if (mValues.Last().empty()) {
+            mValues.Last() = arg;
+        }
+    }
+    if (Param("UniqueName").empty())
+        SetParam("UniqueName", "some_module_name_");
+}
+
+int CommandLineStore::Find(const wxString& key) const
+{
+    for (size_t i = 0; i < mKeys.size(); ++i)
+        if (mKeys[i] == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+wxString CommandLineStore::Param(const wxString& key) const
+{
+    const int i = Find(key);
+    return i < 0 ? wxString() : mValues[i];
+}
+
+void CommandLineStore::SetParam(const wxString& key, const wxString& value)
+{
+    const int i = Find(key);
+    if (i < 0) {
+        mKeys.Add(key);
+        mValues.Add(value);
+    } else {
+        mValues[i] = value;
+    }
+}
+
+bool CommandLineStore::ProgramNameIs(const char* upperName) const
+{
+    wxString path = Param("Exe:");
+    path.Replace("/", "\\");
+    const wxString name = UpperAscii(path.AfterLast('\\'));
+    const wxString wanted(upperName);
+    return name == wanted || name == wanted + ".EXE";
+}
+
+bool CommandLineStore::IsGeneratorMode() const
+{
+    return Param("GeneratorPhase") == "Generator" || ProgramNameIs("TAMSELGENERATOR");
+}
+
+bool CommandLineStore::IsValidatorMode() const
+{
+    return ProgramNameIs("TAMSELVALIDATOR");
+}
+
+bool CommandLineStore::IsVhdl() const
+{
+    return Param("HDL") == "VHDL";
+}
+
+bool CommandLineStore::HasHostUrl() const
+{
+    return !Param("url").empty();
+}
+
+void CommandLineStore::ReadHostVlnv()
+{
+    SetParam("VLNV_N", "Tamsel");
+    if (!HasHostUrl() || !gHostVlnvReader)
+        return;
+    const std::vector<wxString> ids = gHostVlnvReader(*this);
+    // A short answer sets nothing: only a whole quadruple is taken.
+    if (ids.size() < 4)
+        return;
+    SetParam("VLNV_V", ids[0]);
+    SetParam("VLNV_L", ids[1]);
+    SetParam("VLNV_N", ids[2]);
+    SetParam("VLNV_Ver", ids[3]);
+}
+
+HostVlnvReader SetHostVlnvReader(HostVlnvReader reader)
+{
+    const HostVlnvReader previous = gHostVlnvReader;
+    gHostVlnvReader = reader;
+    return previous;
+}
+
+void SetProgramArguments(int argc, char** argv)
+{
+    gProgramArguments.clear();
+    for (int i = 0; i < argc && argv[i]; ++i)
+        gProgramArguments.emplace_back(argv[i]);
+    gbProgramArgumentsSet = true;
+}
+
+wxArrayString ProgramArguments()
+{
+    wxArrayString args;
+    if (gbProgramArgumentsSet) {
+        for (const std::string& arg : gProgramArguments)
+            args.Add(Latin1ToWx(arg));
+    } else if (wxAppConsole* app = wxAppConsole::GetInstance()) {
+        args = app->argv.GetArguments();
+    }
+    return args;
+}
+
+CommandLineStore& TheCommandLineStore()
+{
+    static CommandLineStore* store = nullptr;
+    if (!store) {
+        store = new CommandLineStore; // lives to the end of the program
+        store->Parse(ProgramArguments());
+        store->ReadHostVlnv();
+    }
+    return *store;
+}
+
+ArgumentMap::ArgumentMap(int argc, char** argv)
+{
+    int i = 1;
+    while (i < argc) {
+        std::string key = argv[i++];
+        key.erase(0, key.find_first_not_of('-'));
+        if (i >= argc)
+            break; // a key without a value is not stored
+        std::string value = argv[i];
+        if (!value.empty() && value[0] == '-')
+            value.clear(); // read again as the next key
+        else
+            ++i;
+        mValues.emplace(key, value); // the first occurrence wins
+    }
+}
+
+std::string ArgumentMap::Get(const std::string& key) const
+{
+    const auto found = mValues.find(key);
+    return found == mValues.end() ? std::string() : found->second;
+}
+
+int GetClientNumber()
+{
+    return 301;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The program's one store of run parameters: key and value pairs from the command line,
+// completed with defaults and, under a host, with the configured instance's vendor,
+// library, name and version. Display-free; the "CLI" page (app/CommandLine) shows it.
+//
+// Keys are case-sensitive; duplicates stay in the list and every lookup uses the first.
+// An absent key reads as "".
+
+#include <map>
+#include <string>
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class CommandLineStore
+{
+public:
+    // Parses an argument vector (args[0] is the program's path): "-key value" pairs.
+    void Parse(const wxArrayString& args);
+
+    wxString Param(const wxString& key) const;
+    void SetParam(const wxString& key, const wxString& value);
+
+    bool IsGeneratorMode() const;
+    bool IsValidatorMode() const;
+    bool IsVhdl() const;
+    bool HasHostUrl() const;
+
+    // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
+    void ReadHostVlnv();
+
+    const wxArrayString& Keys() const { return mKeys; }
+    const wxArrayString& Values() const { return mValues; }
+
+private:
+    int Find(const wxString& key) const;
+    bool ProgramNameIs(const char* upperName) const;
+
+    wxArrayString mKeys;
+    wxArrayString mValues;
+};
+
+// The host's answer for the configured instance: its VLNV ids in list order (vendor,
+// library, name, version), or an empty list. The host side installs the reader; without
+// one the store keeps its defaults.
+using HostVlnvReader = std::vector<wxString> (*)(const CommandLineStore& params);
+HostVlnvReader SetHostVlnvReader(HostVlnvReader reader);
+
+// The program's own argument vector, kept as bytes (single-byte text) by the program's
+// main before the toolkit starts; without it the toolkit's copy is used.
+void SetProgramArguments(int argc, char** argv);
+wxArrayString ProgramArguments();
+
+// The one store: parsed from the program's arguments, then completed by ReadHostVlnv, on
+// first use.
+CommandLineStore& TheCommandLineStore();
+
+// A second argument store, from key to value; nothing in the program reads one.
+class ArgumentMap
+{
+public:
+    ArgumentMap(int argc, char** argv);
+    std::string Get(const std::string& key) const;
+
+private:
+    std::map<std::string, std::string> mValues;
+};
+
+// The client number written to the debug log by the About box.
+int GetClientNumber();
