@@ -1,0 +1,199 @@
+// The command-line store: parsing into key and value pairs, the run-mode tests, the host's
+// VLNV, and the second argument store.
+#include "framework/CommandLineStore.h"
+#include "framework/Latin1.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+using Args = std::vector<const char*>;
+
+CommandLineStore Parsed(const Args& args)
+{
+    wxArrayString list;
+    for (const char* arg : args)
+        list.Add(arg);
+    CommandLineStore store;
+    store.Parse(list);
+    return store;
+}
+
+// "key=value;" for every entry, in order.
+wxString Entries(const CommandLineStore& store)
+{
+    wxString text;
+    for (size_t i = 0; i < store.Keys().size(); ++i)
+        text += store.Keys()[i] + "=" + store.Values()[i] + ";";
+    return text;
+}
+} // namespace
+
+TEST(CommandLineParse, TakesKeyAndValuePairs)
+{
+    struct Case {
+        Args args;
+        const char* entries;
+    };
+    const Case cases[] = {
+        {{"/bin/Tamsel"}, "Exe:=/bin/Tamsel;UniqueName=some_module_name_;"},
+        {{"/bin/Tamsel", "-HDL", "VHDL"}, "Exe:=/bin/Tamsel;HDL=VHDL;UniqueName=some_module_name_;"},
+        // a key followed directly by another key keeps an empty value; the default fills it
+        {{"T", "-UniqueName", "-HDL", "VHDL"}, "Exe:=T;UniqueName=some_module_name_;HDL=VHDL;"},
+        {{"T", "-UniqueName", "top_"}, "Exe:=T;UniqueName=top_;"},
+        // a second plain argument is dropped
+        {{"T", "-HDL", "VHDL", "extra"}, "Exe:=T;HDL=VHDL;UniqueName=some_module_name_;"},
+        // a value never begins with "-": it starts a key of its own
+        {{"T", "-Width", "-5"}, "Exe:=T;Width=;5=;UniqueName=some_module_name_;"},
+        // an empty argument leaves the value open for the next plain one
+        {{"T", "-a", "", "b"}, "Exe:=T;a=b;UniqueName=some_module_name_;"},
+        // "--x" keeps one dash; a lone "-" is the empty key
+        {{"T", "--x", "1", "-", "2"}, "Exe:=T;-x=1;=2;UniqueName=some_module_name_;"},
+        // arguments before the first key are dropped
+        {{"T", "stray", "-HDL", "VHDL"}, "Exe:=T;HDL=VHDL;UniqueName=some_module_name_;"},
+        // duplicates stay in the list
+        {{"T", "-url", "x", "-url", "y"}, "Exe:=T;url=x;url=y;UniqueName=some_module_name_;"},
+        {{}, "Exe:=;UniqueName=some_module_name_;"},
+    };
+    for (const Case& c : cases) {
+        wxString shown;
+        for (const char* a : c.args)
+            shown += wxString("[") + a + "]";
+        EXPECT_EQ(wxString(c.entries), Entries(Parsed(c.args))) << shown;
+    }
+}
+
+TEST(CommandLineParse, LookupsUseTheFirstEntryAndAreCaseSensitive)
+{
+    CommandLineStore store = Parsed({"T", "-url", "x", "-url", "y", "-hdl", "VHDL"});
+    EXPECT_EQ("x", store.Param("url"));
+    EXPECT_EQ("", store.Param("HDL"));
+    EXPECT_EQ("", store.Param("absent"));
+    store.SetParam("url", "z");
+    EXPECT_EQ("Exe:=T;url=z;url=y;hdl=VHDL;UniqueName=some_module_name_;", Entries(store));
+    store.SetParam("New", "1");
+    EXPECT_EQ("1", store.Param("New"));
+    EXPECT_EQ("New", store.Keys().Last());
+}
+
+TEST(CommandLineParse, KeepsSingleByteTextAsGiven)
+{
+    CommandLineStore store = Parsed({"T", "-WorkDirectory"});
+    store.SetParam("WorkDirectory", Latin1ToWx("/tmp/\xE9t\xE9/"));
+    EXPECT_EQ("/tmp/\xE9t\xE9/", WxToLatin1(store.Param("WorkDirectory")));
+}
+
+TEST(CommandLineModes, FollowTheOptionsAndTheProgramName)
+{
+    struct Case {
+        Args args;
+        bool generator, validator, vhdl, host;
+    };
+    const Case cases[] = {
+        {{"/build/Tamsel"}, false, false, false, false},
+        {{"/build/TamselGenerator"}, true, false, false, false},
+        {{"/build/TamselValidator"}, false, true, false, false},
+        {{"TamselGenerator.exe"}, true, false, false, false},
+        {{"C:/Tools/tamselgenerator.EXE"}, true, false, false, false},
+        {{"C:\\Tools\\TamselValidator.exe"}, false, true, false, false},
+        {{"/build/TamselGenerator.exe.old"}, false, false, false, false},
+        {{"/build/TamselGenerator2"}, false, false, false, false},
+        {{"/TamselGenerator/Tamsel"}, false, false, false, false},
+        {{"/build/Tamsel", "-GeneratorPhase", "Generator"}, true, false, false, false},
+        {{"/build/Tamsel", "-GeneratorPhase", "generator"}, false, false, false, false},
+        {{"/build/TamselValidator", "-GeneratorPhase", "Generator"}, true, true, false, false},
+        {{"/build/Tamsel", "-HDL", "VHDL"}, false, false, true, false},
+        {{"/build/Tamsel", "-HDL", "vhdl"}, false, false, false, false},
+        {{"/build/Tamsel", "-hdl", "VHDL"}, false, false, false, false},
+        {{"/build/Tamsel", "-url", "http://127.0.0.1:1/"}, false, false, false, true},
+        {{"/build/Tamsel", "-url"}, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const CommandLineStore store = Parsed(c.args);
+        const wxString shown = Entries(store);
+        EXPECT_EQ(c.generator, store.IsGeneratorMode()) << shown;
+        EXPECT_EQ(c.validator, store.IsValidatorMode()) << shown;
+        EXPECT_EQ(c.vhdl, store.IsVhdl()) << shown;
+        EXPECT_EQ(c.host, store.HasHostUrl()) << shown;
+    }
+}
+
+namespace {
+std::vector<wxString> gHostAnswer;
+int gnHostCalls = 0;
+std::vector<wxString> AnswerVlnv(const CommandLineStore&)
+{
+    ++gnHostCalls;
+    return gHostAnswer;
+}
+
+class HostVlnvTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { mPrevious = SetHostVlnvReader(AnswerVlnv); }
+    void TearDown() override { SetHostVlnvReader(mPrevious); }
+    HostVlnvReader mPrevious = nullptr;
+};
+} // namespace
+
+TEST_F(HostVlnvTest, TakesOnlyAWholeQuadrupleFromTheHost)
+{
+    struct Case {
+        Args args;
+        std::vector<wxString> answer;
+        int calls;
+        const char* entries;
+    };
+    const Case cases[] = {
+        {{"T"}, {"v", "l", "n", "1.0"}, 0, "Exe:=T;UniqueName=some_module_name_;VLNV_N=Tamsel;"},
+        {{"T", "-url", "u"}, {"v", "l", "n", "1.0"}, 1,
+         "Exe:=T;url=u;UniqueName=some_module_name_;VLNV_N=n;VLNV_V=v;VLNV_L=l;VLNV_Ver=1.0;"},
+        {{"T", "-url", "u"}, {"v", "l", "n", "1.0", "more"}, 1,
+         "Exe:=T;url=u;UniqueName=some_module_name_;VLNV_N=n;VLNV_V=v;VLNV_L=l;VLNV_Ver=1.0;"},
+        // a short or empty answer sets nothing more and reads nothing beyond its end
+        {{"T", "-url", "u"}, {"v", "l", "n"}, 1, "Exe:=T;url=u;UniqueName=some_module_name_;VLNV_N=Tamsel;"},
+        {{"T", "-url", "u"}, {"v"}, 1, "Exe:=T;url=u;UniqueName=some_module_name_;VLNV_N=Tamsel;"},
+        {{"T", "-url", "u"}, {}, 1, "Exe:=T;url=u;UniqueName=some_module_name_;VLNV_N=Tamsel;"},
+    };
+    for (const Case& c : cases) {
+        gHostAnswer = c.answer;
+        gnHostCalls = 0;
+        CommandLineStore store = Parsed(c.args);
+        store.ReadHostVlnv();
+        EXPECT_EQ(c.calls, gnHostCalls) << c.entries;
+        EXPECT_EQ(wxString(c.entries), Entries(store));
+    }
+}
+
+TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
+{
+    const HostVlnvReader previous = SetHostVlnvReader(nullptr);
+    CommandLineStore store = Parsed({"T", "-url", "u"});
+    store.ReadHostVlnv();
+    EXPECT_EQ("Tamsel", store.Param("VLNV_N"));
+    EXPECT_EQ("", store.Param("VLNV_V"));
+    SetHostVlnvReader(previous);
+}
+
+TEST(ArgumentMap, PairsKeysWithoutDashesWithTheirValues)
+{
+    struct Case {
+        Args args;
+        std::vector<std::pair<std::string, std::string>> expected;
+    };
+    const Case cases[] = {
+        {{"T", "--HDL", "VHDL", "-url", "u"}, {{"HDL", "VHDL"}, {"url", "u"}}},
+        // a value that begins with "-" is empty and read again as the next key
+        {{"T", "-a", "-b", "x"}, {{"a", ""}, {"b", "x"}}},
+        // the first occurrence wins; a key that is the last argument is not stored
+        {{"T", "-a", "1", "-a", "2", "-z"}, {{"a", "1"}, {"z", ""}}},
+        {{"T"}, {{"anything", ""}}},
+    };
+    for (const Case& c : cases) {
+        ArgumentMap map(static_cast<int>(c.args.size()), const_cast<char**>(c.args.data()));
+        for (const auto& kv : c.expected)
+            EXPECT_EQ(kv.second, map.Get(kv.first)) << kv.first;
+    }
+    EXPECT_EQ(301, GetClientNumber());
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the program stand-alone, waits for its visible "Tamsel" frame, presses the frame's
+# Cancel button (the right-most button of the bottom row) and prints the exit code.
+# Usage: close_frame.sh PROGRAM
+set -u
+program="$1"
+"$program" &
+pid=$!
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "no visible Tamsel frame" >&2
+  kill "$pid" 2>/dev/null
+  wait "$pid"
+  exit 2
+fi
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Cancel sits in the bottom-right corner, inside the row's and the button's borders.
+xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the frame did not end after Cancel" >&2
+  kill "$pid"
+fi
+wait "$pid"
+echo "exit=$?"
