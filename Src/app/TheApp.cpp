@@ -10,6 +10,7 @@
 #include <clocale>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/tooltip.h>
 
 int TheApp::mnExitCode = -3;
@@ -51,8 +52,10 @@ bool TheApp::Initialise()
     BitmapManager::CreateBuiltInBitmaps();
     CharFuncs::InitCharTables();
     wxToolTip::SetDelay(100);
-    // Unattended runs answer message boxes on stderr; everyone else gets the real box.
-    if (!CommandLine::IsGeneratorMode() && !CommandLine::IsValidatorMode())
+    // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
+    if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode())
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    else
         InstallExtMessageBox();
     return CreateMainFrame();
 }

@@ -21,6 +21,7 @@ if [ -z "$window" ]; then
 fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Cancel sits in the bottom-right corner, inside the row's and the button's borders.
+xdotool windowraise "$window"
 xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break
