@@ -640,7 +640,8 @@ begin
         when 409 => INS <= doins( iRETISR);
 
         -- 2.3 Added Instructions Testing
-        when 410 => INS <= doins( iLOAD, iDAT, 16#55#);              -- use new immediate instruction
+        -- use new immediate instruction
+        when 410 => INS <= doins( iLOAD, iDAT, 16#55#);
         when 411 => INS <= doins( iAND, iDAT, 16#0F#);
         when 412 => INS <= doins( iCMP, iDAT, 16#05#);
         when 413 => INS <= doins( iJUMP, iNOTIF, ZERO, 254);

@@ -622,7 +622,8 @@ module NRV_UNIQUE_INSTRUCTIONS (ADDRESS, INSTRUCTION);
                         405 : INS <= doins1(iPOP) ;
                         406 : INS <= doins1(iRETISR) ;
                         // 2.3 Added Instructions Testing
-                        410 : INS <= doins3(iLOAD, iDAT, 8'h55) ;                    // use new immediate instruction
+                        // use new immediate instruction
+                        410 : INS <= doins3(iLOAD, iDAT, 8'h55) ;
                         411 : INS <= doins3(iAND, iDAT, 8'h0F) ;
                         412 : INS <= doins3(iCMP, iDAT, 8'h05) ;
                         413 : INS <= doins4(iJUMP, iNOTIF, ZERO, 254) ;
