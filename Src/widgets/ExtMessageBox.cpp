@@ -56,6 +56,17 @@ bool RealBoxInstalled()
     return current == ShowExtMessageBox;
 }
 
+// The answer Esc gives in a box with these flags; 0 leaves Esc to the toolkit (which
+// presses the only OK button).
+int EscapeAnswer(int flags)
+{
+    if (flags & wxCANCEL)
+        return wxID_CANCEL;
+    if (flags & (wxYES | wxNO))
+        return wxID_NO;
+    return 0;
+}
+
 int RunAndDestroy(ExtMessageBox* box)
 {
     const int answer = box->ShowModal();
@@ -131,15 +142,6 @@ void ExtMessageBox::OnButton(wxCommandEvent& event)
 void ExtMessageBox::OnCancel(wxCommandEvent&)
 {
     EndModal(wxID_CANCEL);
-}
-
-int EscapeAnswer(int flags)
-{
-    if (flags & wxCANCEL)
-        return wxID_CANCEL;
-    if (flags & (wxYES | wxNO))
-        return wxID_NO;
-    return 0;
 }
 
 void ExtMessageBox::OnCharHook(wxKeyEvent& event)

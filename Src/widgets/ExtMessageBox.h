@@ -50,6 +50,3 @@ int ShowMessageBoxWithDetail(const wxString& message, const wxString& caption,
 
 // The invalid-configuration question; 5006 to discard the settings and close, else 5101.
 int ShowInvalidConfigBox();
-
-// The answer Esc gives in a box with these flags (0 when the toolkit decides).
-int EscapeAnswer(int flags);
