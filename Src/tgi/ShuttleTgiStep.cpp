@@ -1,7 +1,9 @@
-// The TGI parameter shuttle's module step hook; it does nothing until the shuttle is built
-// (at step 5 it will delete the TGI client).
+// The TGI parameter shuttle's module step hook: the TGI client goes with the frame.
 #include "framework/ModuleStep.h"
+#include "tgi/ShuttleTgi.h"
 
-void ShuttleTgiStep(TheFrame*, int)
+void ShuttleTgiStep(TheFrame*, int step)
 {
+    if (step == 5)
+        DeleteTgiClient();
 }

@@ -1,0 +1,153 @@
+#include "tgi/ShuttleTgi.h"
+
+#include <wx/log.h>
+
+#include "framework/CommandLineStore.h"
+#include "framework/Latin1.h"
+#include "tgi/TgiClientTestImpl.h"
+#include "tgi/TgiclientGsoapImpl.h"
+
+std::string gsTgiUrl;
+std::string gsTgiDesignName;
+std::string gsTgiInstanceName;
+
+namespace
+{
+// Where the offline client "connects"; it never contacts anything.
+const char* const kOfflineEndpoint = "http://127.0.0.1:0/offline-tgi";
+
+// The command line asks the host for the instance's VLNV on its first use, before any
+// window exists, so the reader is in place from start-up.
+const HostVlnvReader gInstalledVlnvReader = SetHostVlnvReader(ReadHostVlnvFromTgi);
+
+// The configured instance's component id, "" when the host does not know it.
+std::string ConfiguredComponentId()
+{
+    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
+    return gpTgiClient->getComponentInstanceComponentID(sInstance);
+}
+} // namespace
+
+ShuttleTgi::~ShuttleTgi() = default;
+
+void ShuttleTgi::Connect(const TgiOptionLookup& option)
+{
+    if (gpTgiClient)
+        return;
+    gsTgiUrl = kOfflineEndpoint;
+    gsTgiDesignName = "MyDesign";
+    gsTgiInstanceName = "MyInstance";
+    const wxString url = option("url");
+    if (url.empty())
+    {
+        gpTgiClient = CreateTgiClientTestImpl(gsTgiUrl);
+        return;
+    }
+    gsTgiUrl = WxToLatin1(url);
+    gsTgiDesignName = WxToLatin1(option("DesignName"));
+    gsTgiInstanceName = WxToLatin1(option("InstanceName"));
+    gpTgiClient = CreateTgiclientGsoapImpl(gsTgiUrl);
+}
+
+void ShuttleTgi::Connect()
+{
+    if (gpTgiClient)
+        return; // the command line is not even looked at
+    const CommandLineStore& store = TheCommandLineStore();
+    Connect([&store](const wxString& key) { return store.Param(key); });
+}
+
+void ShuttleTgi::ReadFromTgi()
+{
+    Connect();
+    if (!gpTgiClient)
+        return;
+    ReadParameters(ConfiguredComponentId());
+}
+
+void ShuttleTgi::ReadParameters(const std::string& sComponentId)
+{
+    Connect();
+    if (!gpTgiClient)
+        return;
+    // The ids are copied first: an answer lives only as long as its client.
+    for (const std::string& sId : TgiIdListToStrings(gpTgiClient->getComponentModelParameterIDs(sComponentId, "")))
+    {
+        mbStoreInVariables = false;
+        mHostId = Latin1ToWx(sId);
+        const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));
+        mValueString = Latin1ToWx(gpTgiClient->getValue(sId));
+        Exchange(name);
+    }
+}
+
+void ShuttleTgi::WriteToTgi()
+{
+    Connect();
+    if (!gpTgiClient)
+        return;
+    for (const std::string& sId :
+         TgiIdListToStrings(gpTgiClient->getComponentModelParameterIDs(ConfiguredComponentId(), "")))
+    {
+        mbStoreInVariables = true;
+        mHostId = Latin1ToWx(sId);
+        const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));
+        if (Exchange(name))
+            gpTgiClient->setValue(sId, WxToLatin1(mValueString));
+        else
+            wxLogDebug("No Value for [%s]", name);
+    }
+}
+
+void ShuttleTgi::InitialiseTgiData()
+{
+    // Taken before the table is emptied, so that the table can be initialised from itself.
+    const wxArrayString names = mNames;
+    const wxArrayString values = mValues;
+    gTgiDataTable.mNames.clear();
+    gTgiDataTable.mValues.clear();
+    gTgiDataTable.mHostIds.clear();
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        gTgiDataTable.mNames.Add(names[i]);
+        gTgiDataTable.mValues.Add(values[i]);
+        gTgiDataTable.mHostIds.Add(wxString::Format("Id%i", static_cast<int>(i)));
+    }
+}
+
+wxString ShuttleTgi::GetVlnvPath()
+{
+    Connect();
+    if (!gpTgiClient)
+        return wxString();
+    wxString path;
+    for (const std::string& sField : TgiIdListToStrings(gpTgiClient->getComponentVLNV(ConfiguredComponentId())))
+        path += Latin1ToWx(sField) + "\\";
+    return path;
+}
+
+void DeleteTgiClient()
+{
+    delete gpTgiClient;
+    gpTgiClient = nullptr;
+}
+
+std::vector<std::string> TgiIdListToStrings(const TgiIdList& list)
+{
+    std::vector<std::string> items;
+    for (auto pItem = list.Begin(); pItem != list.End(); ++pItem)
+        items.push_back(**pItem);
+    return items;
+}
+
+std::vector<wxString> ReadHostVlnvFromTgi(const CommandLineStore& params)
+{
+    ShuttleTgi::Connect([&params](const wxString& key) { return params.Param(key); });
+    std::vector<wxString> ids;
+    if (!gpTgiClient)
+        return ids;
+    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
+    for (const std::string& sId : TgiIdListToStrings(gpTgiClient->getComponentInstanceVLNV(sInstance)))
+        ids.push_back(Latin1ToWx(sId));
+    return ids;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The parameter shuttle whose rows are exchanged with the host over TGI. Rows are the
+// ShuttleStrings columns: parameter name, value text, and the parameter's TGI element id
+// (mHostId is the id of the row being exchanged). The pages fill it or take their values
+// from it through their shuttle exchange.
+//
+// This file also owns the connection: the one client gpTgiClient, created once by Connect
+// (the SOAP client for option "url", else the offline client), and deleted by
+// DeleteTgiClient when the frame goes. Host answers are taken as they come: a failed call
+// gives no rows, or a row with an empty name or value.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "framework/Shuttle.h"
+#include "tgi/Tgiclient.h"
+
+class CommandLineStore;
+
+// A command-line option by key, "" when absent: "url", "DesignName", "InstanceName".
+using TgiOptionLookup = std::function<wxString(const wxString& key)>;
+
+class ShuttleTgi : public ShuttleStrings
+{
+public:
+    ~ShuttleTgi() override;
+
+    // Creates gpTgiClient when there is none, from the options given; once a client exists
+    // the client and the connection settings never change.
+    static void Connect(const TgiOptionLookup& option);
+    // The same with the program's command line.
+    static void Connect();
+
+    // Appends the configured instance's parameters as rows.
+    void ReadFromTgi();
+    // Appends the parameters of one component as rows; nothing is cleared.
+    void ReadParameters(const std::string& sComponentId);
+    // Sends the value of every host parameter whose name has a row; the host's own list
+    // drives it, so rows the host lacks are not sent.
+    void WriteToTgi();
+    // Replaces the offline host's table (gTgiDataTable) with these rows, ids Id0 onward.
+    void InitialiseTgiData();
+    // The component's VLNV fields, each followed by a backslash.
+    wxString GetVlnvPath();
+};
+
+// Connection settings; set by the first Connect.
+extern std::string gsTgiUrl;          // the host's endpoint, or a placeholder never contacted
+extern std::string gsTgiDesignName;   // "MyDesign" without a host
+extern std::string gsTgiInstanceName; // "MyInstance" without a host
+
+// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null.
+void DeleteTgiClient();
+
+// A copy of every id of the list, in list order.
+std::vector<std::string> TgiIdListToStrings(const TgiIdList& list);
+
+// The command line's host reader: connects with the store's options and answers the
+// configured instance's VLNV ids (vendor, library, name, version), or an empty list.
+// Installed in the command line at start-up.
+std::vector<wxString> ReadHostVlnvFromTgi(const CommandLineStore& params);
