@@ -1,13 +1,19 @@
 set(TAMSEL_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerAnalysis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerLanguage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerOperands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerParser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerPasses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConstraintsReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HexDumpGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InstructionEncoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemoryGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
 )
 set(TAMSEL_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp

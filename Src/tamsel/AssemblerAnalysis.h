@@ -1,0 +1,80 @@
+#pragma once
+// What the last assembly found, for the user and for the rules: the instruction-store
+// geometry of the current parameters, the analysis report (errors, instruction forms used,
+// the constraints the program puts on the parameters, labels and symbols) and the "$Min..."
+// script variables that the constraints set. It owns the three line generators that the
+// assembler drives and hands their texts to generation.
+//
+// Inputs that come from pages or the command line are passed in: the core parameters, the
+// command line ("Family", "WorkDirectory", "UniqueName"), the script variables and the ACM
+// table's image text.
+
+#include "tamsel/HexDumpGenerator.h"
+#include "tamsel/MemoryGeometry.h"
+#include "tamsel/TamselParameters.h"
+#include "tamsel/VhdlGenerator.h"
+
+class AssemblerMarkUp;
+class ScriptVariables;
+
+class AssemblerAnalysis : public MemoryGeometry
+{
+public:
+    AssemblerAnalysis();
+    virtual ~AssemblerAnalysis();
+    AssemblerAnalysis(const AssemblerAnalysis&) = delete;
+    AssemblerAnalysis& operator=(const AssemblerAnalysis&) = delete;
+
+    // Reads the tables and figures of this assembler and adds the VHDL, Verilog and hex-dump
+    // generators to it, in that order. Once per assembler.
+    void Connect(AssemblerMarkUp& markUp);
+    // Not owned; null reads the parameters' defaults.
+    void SetParameters(const TamselParameterSet* parameters);
+    void SetCommandLine(HostParameterLookup commandLine);
+    // Where the "$Min..." variables go; null: nowhere.
+    void SetScriptVariables(ScriptVariables* variables);
+    void SetAcmImageSource(HexDumpGenerator::AcmImageSource source);
+
+    // Recomputes the geometry members from the parameters and the command line.
+    void ComputeMemoryGeometry();
+    // The constraints and instruction-store sections; sets the ten script variables.
+    wxString BuildConstraintsReport();
+    // The whole report as HTML (does not assemble: callers that need a fresh one assemble
+    // first).
+    wxString BuildAnalysisReport();
+    // The report's plain-text form for the log file.
+    static wxString HtmlToText(const wxString& html);
+
+    // The generators' texts of the last assembly.
+    wxString GetVhdlConstants() const;
+    wxString GetVhdlCode() const;
+    wxString GetVerilogConstants() const;
+    wxString GetVerilogCode() const;
+    wxString GetHexText() const;
+
+    // True when the form is one of the instruction forms used (exact, case-sensitive).
+    bool UsesInstruction(const wxString& form) const;
+    // A parameter's page label in single quotes; any other name as it is.
+    static wxString ParameterLabel(const wxString& name);
+
+    VhdlGenerator mVhdlGenerator;
+    VerilogGenerator mVerilogGenerator;
+    HexDumpGenerator mHexDumpGenerator;
+
+private:
+    wxString CommandLineParam(const wxString& key) const;
+    const TamselParameterSet& Parameters() const;
+    wxString ErrorsSection() const;
+    wxString InstructionsUsedSection() const;
+    wxString LabelsSection() const;
+    wxString SymbolsSection() const;
+    wxString StoreSection(int minInitWidth) const;
+
+    AssemblerMarkUp* mpMarkUp = nullptr;
+    const TamselParameterSet* mpParameters = nullptr;
+    HostParameterLookup mCommandLine;
+    ScriptVariables* mpScriptVariables = nullptr;
+};
+
+// The one analysis of the program page's assembler.
+extern AssemblerAnalysis gAssemblerAnalysis;

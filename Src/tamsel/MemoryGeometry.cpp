@@ -1,0 +1,50 @@
+#include "tamsel/MemoryGeometry.h"
+
+#include "framework/TextUtils.h"
+#include "tamsel/TamselParameters.h"
+
+void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wxString& family)
+{
+    miInsMode = p.miINSMODE;
+    miSlots = ChoiceValueInt(p.mAPB_SDEPTHChoices, p.miAPB_SDEPTH);
+    miDataBits = ChoiceValueInt(p.mAPB_DWIDTHChoices, p.miAPB_DWIDTH);
+    miAddrBits = ChoiceValueInt(p.mAPB_AWIDTHEnumValues, p.miAPB_AWIDTH);
+    miMaxInstructions = ChoiceValueInt(p.mICWIDTHChoices, p.miICWIDTH);
+
+    const int slotBits = TextUtils::BitsNeeded(static_cast<unsigned>(miSlots - 1));
+    miSlotBits = slotBits >= 2 ? slotBits : 1;
+    miInstructionBits = miSlotBits + miDataBits + miAddrBits + 6;
+    miWordsPerBlock = family == "QX" ? 256 : 512;
+    miBlockColumns = TextUtils::CeilDiv(miInstructionBits, 9);
+    miBlockRows = TextUtils::CeilDiv(miMaxInstructions, miWordsPerBlock);
+}
+
+int MemoryGeometry::BytesPerWord() const
+{
+    return miInstructionBits > 0 ? TextUtils::CeilDiv(miInstructionBits, 8) : 0;
+}
+
+wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
+{
+    return wxString::Format("%sRAM_%i%i.mem", uniqueName, row, column);
+}
+
+wxString RamFileName(const wxString& uniqueName)
+{
+    return uniqueName + "RAM.mem";
+}
+
+wxString NvmHexFileName(const wxString& uniqueName)
+{
+    return uniqueName + "NVM.hex";
+}
+
+wxString NvmMemFileName(const wxString& uniqueName)
+{
+    return uniqueName + "NVM.mem";
+}
+
+wxString CArrayFileName(const wxString& uniqueName)
+{
+    return uniqueName + "Mem.c";
+}
