@@ -11,9 +11,6 @@
 
 namespace {
 
-// Shown with WXTRACE=pagegen.
-const char* const kTraceMask = "pagegen";
-
 // The decimal integer that text begins with (leading white space and a sign allowed), 0
 // when there is none; clamped to the int range.
 int LeadingInt(const std::string& text)
@@ -164,8 +161,35 @@ void GenInterface::DoParameter(Yaml& reader)
     AddLine(mSections.msAcceptChange, FormatBytes("case id%s:", {item.mId}));
     if (item.mbSmart)
         AddLine(mSections.msPopEx, "S.mbSmartPrompts = true;");
-    if (FamilyOf(item.mType) == ItemFamily::Unknown)
+    switch (FamilyOf(item.mType)) {
+    case ItemFamily::Number:
+        DoNumber(item);
+        break;
+    case ItemFamily::String:
+        DoString(item);
+        break;
+    case ItemFamily::Tickbox:
+        DoTickbox(item, false);
+        break;
+    case ItemFamily::Tickbit:
+        DoTickbox(item, true);
+        break;
+    case ItemFamily::Choice:
+        DoChoice(reader, item, false);
+        break;
+    case ItemFamily::Radio:
+        DoChoice(reader, item, true);
+        break;
+    case ItemFamily::Button:
+        DoButton(item);
+        break;
+    case ItemFamily::Text:
+        DoText(item);
+        break;
+    case ItemFamily::Unknown:
         AddLine(mSections.msPopEx, FormatBytes("---Unknown type %s---", {item.mType}));
+        break;
+    }
     if (item.mbSmart)
         AddLine(mSections.msPopEx, "S.mbSmartPrompts = false;");
 }

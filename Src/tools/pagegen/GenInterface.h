@@ -2,13 +2,15 @@
 // The page-code generator's walk: turns a loaded page description into the sections that
 // fill the template page. It emits the layout of boxes and column groups and, for every
 // item, the id, the accept-change label and the smart-prompt switches; the lines particular
-// to each item type follow the item's family.
+// to each item type follow the item's family (GenInterfaceItems.cpp).
 
 #include "tools/pagegen/PageSections.h"
 
 #include <string>
+#include <vector>
 
 class Yaml;
+struct PageItem;
 
 // The number text with "," before each trailing group of "000": "1000000" gives "1,000,000",
 // "1500" stays. The text is not read as a number, so bounds such as "65535" stay as written;
@@ -42,12 +44,40 @@ public:
     const std::string& LastLine() const { return msLastLine; }
 
 private:
+    // The walk's trace lines are shown with WXTRACE=pagegen.
+    static constexpr const char* kTraceMask = "pagegen";
+
     void DoBox(Yaml& reader);
     void DoItems(Yaml& reader);
     void DoColumns(Yaml& reader);
     void DoParameter(Yaml& reader);
 
-    int miColumns = -1; // -1: no multi-column group open
+    // The lines particular to each item family (GenInterfaceItems.cpp).
+    void DoNumber(const PageItem& item);
+    void DoString(const PageItem& item);
+    void DoTickbox(const PageItem& item, bool bit);
+    void DoChoice(Yaml& reader, const PageItem& item, bool radio);
+    void DoButton(const PageItem& item);
+    void DoText(const PageItem& item);
+    // Adds the last control line again to the accept-change case, then its break.
+    void ReTie();
+    // Adds the item's name and id to the page's parameter lists.
+    void Register(const PageItem& item);
+    void AddIntTerms(const std::string& name, const std::string& value);
+    void AddSetter(const PageItem& item, const std::string& member, const std::string& value);
+    void AddBlankUnits();
+    // Puts a control block under the item's condition and appends it to the layout.
+    void AppendBlock(std::string& block, const PageItem& item);
+    // Reads a choice's entry lines into the choice lists; returns the entry texts and sets
+    // selection to the index of the entry whose text is the default.
+    std::vector<std::string> ReadEntries(Yaml& reader, const PageItem& item, bool isEnum,
+                                         std::string& selection);
+
+    // After a units row: no later item of the box changes the group, and the box's end
+    // closes it.
+    static constexpr int kColumnsKeptOpen = 1000;
+
+    int miColumns = -1; // -1: no multi-column group open; or kColumnsKeptOpen
     std::string msLastLine;
     std::string msItem; // the item line as read: a parameter name or "Col:" and a count
     PageSections mSections;
