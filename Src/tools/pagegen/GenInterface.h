@@ -10,6 +10,7 @@
 #include <vector>
 
 class Yaml;
+struct PageCodePaths;
 struct PageItem;
 
 // The number text with "," before each trailing group of "000": "1000000" gives "1,000,000",
@@ -39,6 +40,15 @@ public:
     // The whole walk over a rewound reader.
     void DoBoxes(Yaml& reader);
 
+    // Fills the template source and header with the sections and writes the page files
+    // (GenInterfaceTemplate.cpp). Reports failures on stderr; false then.
+    bool WriteFiles(const PageCodePaths& paths);
+    // Replaces every marker in the template text by text, searching on after each insertion;
+    // the number of replacements.
+    int ReplaceInTemplate(const std::string& marker, const std::string& text);
+    void SetTemplate(const std::string& text) { msTemplate = text; }
+    const std::string& Template() const { return msTemplate; }
+
     const PageSections& Sections() const { return mSections; }
     int Columns() const { return miColumns; }
     const std::string& LastLine() const { return msLastLine; }
@@ -66,6 +76,8 @@ private:
     void AddIntTerms(const std::string& name, const std::string& value);
     void AddSetter(const PageItem& item, const std::string& member, const std::string& value);
     void AddBlankUnits();
+    // Replaces the markers of the named sections, in the given order.
+    void FillMarkers(const char* const* names, size_t count);
     // Puts a control block under the item's condition and appends it to the layout.
     void AppendBlock(std::string& block, const PageItem& item);
     // Reads a choice's entry lines into the choice lists; returns the entry texts and sets
@@ -81,4 +93,5 @@ private:
     std::string msLastLine;
     std::string msItem; // the item line as read: a parameter name or "Col:" and a count
     PageSections mSections;
+    std::string msTemplate; // the template text being filled
 };

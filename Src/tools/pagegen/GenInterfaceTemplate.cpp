@@ -1,0 +1,98 @@
+// Filling the template page's source and header with the sections and writing the page
+// class's files.
+
+#include "tools/pagegen/GenInterface.h"
+
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
+#include "tools/pagegen/ByteText.h"
+#include "tools/pagegen/GeneratePageCode.h"
+
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+// The markers in the order they are filled: a section's text may hold a later marker,
+// which then receives that section too.
+const char* const kSourceMarkers[] = {
+    "Ids",         "Dispatch",      "ChoiceInits",  "VarInits",         "VarDeriv",
+    "PopEx",       "AcceptChange",  "FunctionDefs", "VerilogGenerics",  "Validations",
+    "VhdlGenerics", "ValueSetters", "ShuttleExchanges", "ShuttleExchangesDerived", "Params",
+};
+const char* const kHeaderMarkers[] = {"Ids", "ChoiceDeclares", "VarDeclares", "FunctionDeclares"};
+
+void Report(const std::string& message)
+{
+    const std::string text = message + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+// The template's bytes with a carriage return before each line feed dropped, so that
+// markers of a CRLF template match as well.
+bool ReadTemplate(const wxString& path, std::string& text)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) {
+        Report(FormatBytes("Cannot read page template \"%s\"", {WxToLatin1(path)}));
+        return false;
+    }
+    text.clear();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+            text += bytes[i];
+    return true;
+}
+
+bool WritePage(const wxString& path, const std::string& text)
+{
+    wxString error;
+    if (WriteFileWhole(path, text, error))
+        return true;
+    Report(WxToLatin1(error));
+    return false;
+}
+
+} // namespace
+
+int GenInterface::ReplaceInTemplate(const std::string& marker, const std::string& text)
+{
+    int count = 0;
+    if (marker.empty())
+        return count;
+    for (size_t at = msTemplate.find(marker); at != std::string::npos;
+         at = msTemplate.find(marker, at + text.size())) {
+        msTemplate.replace(at, marker.size(), text);
+        ++count;
+    }
+    return count;
+}
+
+void GenInterface::FillMarkers(const char* const* names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        for (const PageSectionInfo& section : gPageSections)
+            if (std::string(section.mName) == names[i])
+                ReplaceInTemplate(FormatBytes("//<%s>\n", {names[i]}), mSections.*section.mText);
+}
+
+bool GenInterface::WriteFiles(const PageCodePaths& paths)
+{
+    // Both templates are read before anything is written, so that a run never leaves a
+    // new source beside an old header.
+    std::string header;
+    if (!ReadTemplate(paths.mTemplateCpp, msTemplate) || !ReadTemplate(paths.mTemplateH, header))
+        return false;
+
+    FillMarkers(kSourceMarkers, std::size(kSourceMarkers));
+    ReplaceInTemplate("TemplatePage", "TamselPage");
+    const std::string source = msTemplate;
+
+    msTemplate = header;
+    FillMarkers(kHeaderMarkers, std::size(kHeaderMarkers));
+    ReplaceInTemplate("DO_TEMPLATE_PAGE_REGISTRATIONS", "DO_Tamsel_REGISTRATIONS");
+    ReplaceInTemplate("TemplatePage", "TamselPage");
+
+    return WritePage(paths.mPageCpp, source) && WritePage(paths.mPageH, msTemplate);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The page-code generator's entry: reads a page description, walks it into the page
+// sections and writes the page class's source and header from the template page's.
+
+#include <wx/string.h>
+
+// The files of one run.
+struct PageCodePaths
+{
+    wxString mDescription; // the page description
+    wxString mTemplateCpp; // the template page's source and header, read
+    wxString mTemplateH;
+    wxString mPageCpp;     // the page class's source and header, written
+    wxString mPageH;
+};
+
+// The whole run. A description that does not load, a template that cannot be read or a page
+// file that cannot be written is reported on stderr; false then. Nothing is written unless
+// the description loaded and both templates were read.
+bool GeneratePageCode(const PageCodePaths& paths);
+
+// The run over the paths that the generator's step hook set at start-up.
+bool GeneratePageCode();

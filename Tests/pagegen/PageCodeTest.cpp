@@ -1,0 +1,379 @@
+// Template filling and the whole run, from description and template files into real page
+// files in temporary folders.
+
+#include "DescriptionFile.h"
+#include "framework/FileIo.h"
+#include "tools/pagegen/GenInterface.h"
+#include "tools/pagegen/GenInterfaceStep.h"
+#include "tools/pagegen/GeneratePageCode.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+
+namespace {
+
+void Write(const wxString& path, const std::string& bytes)
+{
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(path, bytes, error)) << error;
+}
+
+std::string Read(const wxString& path)
+{
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+    return bytes;
+}
+
+// Every source marker in its place, with the names the run replaces around them.
+const std::string kTemplateCpp = Lines({
+    "#include \"TemplatePage.h\"",
+    "BEGIN_EVENT_TABLE(TemplatePage, BasePage)",
+    "//<Dispatch>",
+    "END_EVENT_TABLE()",
+    "TemplatePage::TemplatePage()",
+    "{",
+    "//<ChoiceInits>",
+    "//<VarInits>",
+    "//<Params>",
+    "}",
+    "void TemplatePage::DeriveValues()",
+    "{",
+    "//<VarDeriv>",
+    "}",
+    "void TemplatePage::PopEx(GuiBuilder& S)",
+    "{",
+    "//<PopEx>",
+    "}",
+    "void TemplatePage::AcceptChange(GuiBuilder& S, int id)",
+    "{",
+    "   switch( id ){",
+    "//<AcceptChange>",
+    "   }",
+    "}",
+    "//<FunctionDefs>",
+    "void TemplatePage::DoValidations()",
+    "{",
+    "//<Validations>",
+    "}",
+    "wxString TemplatePage::VerilogParameterText()",
+    "{",
+    "   return",
+    "//<VerilogGenerics>",
+    "   \"\\n\";",
+    "}",
+    "wxString TemplatePage::VhdlParameterText()",
+    "{",
+    "   return",
+    "//<VhdlGenerics>",
+    "   \"\\n\";",
+    "}",
+    "void TemplatePage::SetValueByName(GuiBuilder& S, wxString Name, wxString Value)",
+    "{",
+    "//<ValueSetters>",
+    "}",
+    "void TemplatePage::ShuttleExchange(Shuttle& S)",
+    "{",
+    "//<ShuttleExchanges>",
+    "}",
+    "void TemplatePage::ShuttleExchangeDerived(Shuttle& S)",
+    "{",
+    "//<ShuttleExchangesDerived>",
+    "}",
+});
+
+const std::string kTemplateH = Lines({
+    "#ifndef DO_TEMPLATE_PAGE_REGISTRATIONS",
+    "enum {",
+    "//<Ids>",
+    "};",
+    "class TemplatePage : public BasePage",
+    "{",
+    "//<ChoiceDeclares>",
+    "//<VarDeclares>",
+    "//<FunctionDeclares>",
+    "};",
+    "#endif",
+});
+
+const std::string kDescription = Lines({
+    "Page",
+    "NOBOX",
+    "    B",
+    "        Browse",
+    "        Button RunIt",
+    "    W",
+    "        Width 'bits",
+    "        Number 1..1000",
+    "End",
+});
+
+// The files of one run inside folder; the templates written, the page files not.
+PageCodePaths Paths(const TempFolder& folder)
+{
+    return {folder.File("Page.Yaml"), folder.File("TemplatePage.cpp"),
+            folder.File("TemplatePage.h"), folder.File("TamselPage.cpp"),
+            folder.File("TamselPage.h")};
+}
+
+void WriteInputs(const PageCodePaths& paths, const std::string& description,
+                 const std::string& templateCpp = kTemplateCpp,
+                 const std::string& templateH = kTemplateH)
+{
+    Write(paths.mDescription, description);
+    Write(paths.mTemplateCpp, templateCpp);
+    Write(paths.mTemplateH, templateH);
+}
+
+} // namespace
+
+TEST(PageCode, AWholeRunWritesTheFilledSourceAndHeader)
+{
+    TempFolder folder;
+    const PageCodePaths paths = Paths(folder);
+    WriteInputs(paths, kDescription);
+    ASSERT_TRUE(GeneratePageCode(paths));
+
+    const std::string transfer =
+        "   S.TransferInt(   \"W\"                 , miW                      , 0         );\n";
+    EXPECT_EQ(Lines({
+                  "#include \"TamselPage.h\"",
+                  "BEGIN_EVENT_TABLE(TamselPage, BasePage)",
+                  "   EVT_BUTTON(idB, TamselPage::DoB)",
+                  "END_EVENT_TABLE()",
+                  "TamselPage::TamselPage()",
+                  "{",
+                  "   msB=\"\";",
+                  "   miW                      = 0;",
+                  "   mParamNames.Add( \"W\" );mParamIds.Add( idW );",
+                  "}",
+                  "void TamselPage::DeriveValues()",
+                  "{",
+                  "}",
+                  "void TamselPage::PopEx(GuiBuilder& S)",
+                  "{",
+                  "   S.AddFixedText( \"\" );",
+                  "   //S.Id( idB ).TieFindFile(  \"Browse\", msB );",
+                  "   S.Id( idB ).AddButton(  \"Browse\");",
+                  "   S.Prop(1).StartMultiColumn(3,wxEXPAND);",
+                  "   S.Id( idW ).TieTextBox( \"Width  :\", miW );",
+                  "   S.AddValidation( 0 );",
+                  "   S.EndMultiColumn();",
+                  "}",
+                  "void TamselPage::AcceptChange(GuiBuilder& S, int id)",
+                  "{",
+                  "   switch( id ){",
+                  "   case idB:",
+                  "      S.Id( idB ).AddButton(  \"Browse\");",
+                  "      break;",
+                  "   case idW:",
+                  "      S.Id( idW ).TieTextBox( \"Width  :\", miW );",
+                  "      break;",
+                  "   }",
+                  "}",
+                  "   ",
+                  "extern void RunIt();",
+                  "void TamselPage::DoB( wxCommandEvent & Evt )",
+                  "{",
+                  "   RunIt();",
+                  "}",
+                  "",
+                  "void TamselPage::DoValidations()",
+                  "{",
+                  "   SetValidation( (1<=miW) && (miW<=1000), idW, \"'Width ' must be between 1 "
+                  "and 1,000\");",
+                  "}",
+                  "wxString TamselPage::VerilogParameterText()",
+                  "{",
+                  "   return",
+                  "      wxString::Format(\"  parameter W                    = %d;\\n\",miW)+",
+                  "   \"\\n\";",
+                  "}",
+                  "wxString TamselPage::VhdlParameterText()",
+                  "{",
+                  "   return",
+                  "      wxString::Format(\"  constant W                    : integer := "
+                  "%d;\\n\",miW)+",
+                  "   \"\\n\";",
+                  "}",
+                  "void TamselPage::SetValueByName(GuiBuilder& S, wxString Name, wxString Value)",
+                  "{",
+                  "   if( Name == \"W\"                  ) {                      miW = atoi( "
+                  "Value.c_str() );}",
+                  "}",
+                  "void TamselPage::ShuttleExchange(Shuttle& S)",
+                  "{",
+              })
+                  + transfer
+                  + Lines({"}", "void TamselPage::ShuttleExchangeDerived(Shuttle& S)", "{"})
+                  + transfer + "}\n",
+              Read(paths.mPageCpp));
+    EXPECT_EQ(Lines({
+                  "#ifndef DO_Tamsel_REGISTRATIONS",
+                  "enum {",
+                  "   idB,",
+                  "   idW,",
+                  "};",
+                  "class TamselPage : public BasePage",
+                  "{",
+                  "   wxString msB;",
+                  "   int miW;",
+                  "   void DoB( wxCommandEvent & Evt );",
+                  "};",
+                  "#endif",
+              }),
+              Read(paths.mPageH));
+    // The templates are only read.
+    EXPECT_EQ(kTemplateCpp, Read(paths.mTemplateCpp));
+    EXPECT_EQ(kTemplateH, Read(paths.mTemplateH));
+}
+
+TEST(PageCode, EmptySectionsRemoveTheMarkerLines)
+{
+    const struct
+    {
+        const char* mName;
+        std::string mTemplate;
+        std::string mSource; // written from the template as the source
+        std::string mHeader; // written from the template as the header
+    } cases[] = {
+        {"marker lines go, names change",
+         "class TemplatePage\n//<Ids>\n//<PopEx>\n//<VarDeclares>\n#if DO_TEMPLATE_PAGE_REGISTRATIONS\n",
+         "class TamselPage\n//<VarDeclares>\n#if DO_TEMPLATE_PAGE_REGISTRATIONS\n",
+         "class TamselPage\n//<PopEx>\n#if DO_Tamsel_REGISTRATIONS\n"},
+        {"a marker without its line end stays", "a\n//<Ids>", "a\n//<Ids>", "a\n//<Ids>"},
+        {"text before a marker stays", "x //<Ids>\ny\n", "x y\n", "x y\n"},
+        {"a marker twice goes twice", "//<Params>\n//<Params>\nz\n", "z\n", "//<Params>\n//<Params>\nz\n"},
+        {"a CRLF template is filled as its LF form",
+         "class TemplatePage\r\n//<Ids>\r\nend\r\n", "class TamselPage\nend\n",
+         "class TamselPage\nend\n"},
+        {"a marker of another file stays", "//<Dispatch>\n//<ChoiceDeclares>\n",
+         "//<ChoiceDeclares>\n", "//<Dispatch>\n"},
+        {"the empty template", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const PageCodePaths paths = Paths(folder);
+        WriteInputs(paths, "Page\nEnd\n", c.mTemplate, c.mTemplate);
+        ASSERT_TRUE(GeneratePageCode(paths)) << c.mName;
+        EXPECT_EQ(c.mSource, Read(paths.mPageCpp)) << c.mName;
+        EXPECT_EQ(c.mHeader, Read(paths.mPageH)) << c.mName;
+    }
+}
+
+TEST(PageCode, ReplaceSearchesOnAfterEachInsertion)
+{
+    const struct
+    {
+        const char* mName;
+        std::string mTemplate, mMarker, mText, mResult;
+        int mCount;
+    } cases[] = {
+        {"every occurrence", "a//<M>\nb//<M>\n", "//<M>\n", "X\n", "aX\nbX\n", 2},
+        {"none", "abc", "//<M>\n", "X", "abc", 0},
+        {"inserted text is not searched again", "MM", "M", "MM", "MMMM", 2},
+        {"an indented marker keeps its indent", "  //<Ids>\n", "//<Ids>\n", "   idA,\n",
+         "     idA,\n", 1},
+        {"the empty text removes", "a//<M>\nb", "//<M>\n", "", "ab", 1},
+        {"the empty marker replaces nothing", "abc", "", "X", "abc", 0},
+    };
+    for (const auto& c : cases) {
+        GenInterface gen;
+        gen.SetTemplate(c.mTemplate);
+        EXPECT_EQ(c.mCount, gen.ReplaceInTemplate(c.mMarker, c.mText)) << c.mName;
+        EXPECT_EQ(c.mResult, gen.Template()) << c.mName;
+    }
+}
+
+TEST(PageCode, DescriptionTextReachesLaterMarkersAndIsRenamed)
+{
+    TempFolder folder;
+    const PageCodePaths paths = Paths(folder);
+    // The case line lands in the layout section, before the parameter lists are filled.
+    WriteInputs(paths,
+                Lines({"Page", "NOBOX", "    A", "        A", "        Hidden: y", "        Text",
+                       "case 1: //<Params>", "NOBOX", "    TemplatePageV", "        V",
+                       "        Number", "End"}),
+                "//<PopEx>\n--\n//<Params>\n", "//<Ids>\n");
+    ASSERT_TRUE(GeneratePageCode(paths));
+    const std::string params = "   mParamNames.Add( \"TamselPageV\" );mParamIds.Add( idTamselPageV );\n";
+    const std::string source = Read(paths.mPageCpp);
+    EXPECT_NE(std::string::npos, source.find("   break;\ncase 1: " + params)) << source;
+    EXPECT_EQ(source.size() - params.size(), source.rfind(params)) << source;
+    EXPECT_EQ("   idTamselPageV,\n", Read(paths.mPageH));
+}
+
+TEST(PageCode, FailuresAreReportedAndWriteNothing)
+{
+    const struct
+    {
+        const char* mName;
+        std::string mDescription;
+        bool mbSourceTemplate, mbHeaderTemplate;
+        const char* mMessage;
+    } cases[] = {
+        {"description that does not load", "Page\nBox\n    A\n  B\nEnd\n", true, true,
+         "Indent Failed to match on line 4"},
+        {"unreadable source template", kDescription, false, true, "Cannot read page template"},
+        {"unreadable header template", kDescription, true, false, "Cannot read page template"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const PageCodePaths paths = Paths(folder);
+        Write(paths.mDescription, c.mDescription);
+        if (c.mbSourceTemplate)
+            Write(paths.mTemplateCpp, kTemplateCpp);
+        if (c.mbHeaderTemplate)
+            Write(paths.mTemplateH, kTemplateH);
+        Write(paths.mPageCpp, "old source\n");
+        Write(paths.mPageH, "old header\n");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GeneratePageCode(paths)) << c.mName;
+        EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find(c.mMessage))
+            << c.mName;
+        EXPECT_EQ("old source\n", Read(paths.mPageCpp)) << c.mName;
+        EXPECT_EQ("old header\n", Read(paths.mPageH)) << c.mName;
+    }
+
+    TempFolder folder;
+    PageCodePaths paths = Paths(folder);
+    paths.mDescription = folder.File("missing.Yaml");
+    Write(paths.mTemplateCpp, kTemplateCpp);
+    Write(paths.mTemplateH, kTemplateH);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GeneratePageCode(paths));
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("Cannot read page description"));
+    EXPECT_FALSE(wxFileName::FileExists(paths.mPageCpp));
+    EXPECT_FALSE(wxFileName::FileExists(paths.mPageH));
+}
+
+TEST(PageCode, APageFileThatCannotBeWrittenIsReported)
+{
+    TempFolder folder;
+    PageCodePaths paths = Paths(folder);
+    WriteInputs(paths, kDescription);
+    paths.mPageCpp = folder.File("missing/TamselPage.cpp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GeneratePageCode(paths));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("TamselPage.cpp"));
+    EXPECT_FALSE(wxFileName::FileExists(paths.mPageH));
+}
+
+TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)
+{
+    TempFolder folder;
+    const PageCodePaths paths = Paths(folder);
+    WriteInputs(paths, kDescription);
+    gsYamlPath = paths.mDescription;
+    gsTemplateCppPath = paths.mTemplateCpp;
+    gsTemplateHPath = paths.mTemplateH;
+    gsPageCppPath = paths.mPageCpp;
+    gsPageHPath = paths.mPageH;
+    EXPECT_TRUE(GeneratePageCode());
+    for (wxString* path :
+         {&gsYamlPath, &gsTemplateCppPath, &gsTemplateHPath, &gsPageCppPath, &gsPageHPath})
+        path->clear();
+    EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB"));
+    EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;"));
+}
