@@ -1,0 +1,42 @@
+#include "ImageTestSupport.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+std::string HexText(const std::vector<uint64_t>& words, int bytes)
+{
+    std::string text;
+    for (uint64_t word : words) {
+        for (int i = bytes - 1; i >= 0; --i) {
+            char digits[4];
+            std::snprintf(digits, sizeof digits, i ? "%02X " : "%02X", unsigned(word >> (8 * i) & 0xFF));
+            text += digits;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<uint64_t> MixedWords(size_t count, int bytes)
+{
+    const uint64_t mask = bytes >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * bytes)) - 1;
+    std::vector<uint64_t> words;
+    for (size_t i = 0; i < count; ++i)
+        words.push_back((i * 0x9E3779B97F4A7C15ull ^ (i << 3)) & mask);
+    return words;
+}
+
+bool RunInFolder(const std::string& folder, const std::string& command, std::string& output)
+{
+    const std::string line = "cd '" + folder + "' && timeout 60 sh -c '" + command + "' 2>&1";
+    FILE* pipe = ::popen(line.c_str(), "r");
+    if (!pipe)
+        return false;
+    output.clear();
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
