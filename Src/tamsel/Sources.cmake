@@ -10,6 +10,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HexMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstructionEncoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MemoryImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp

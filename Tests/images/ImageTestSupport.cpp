@@ -1,6 +1,9 @@
 #include "ImageTestSupport.h"
 
+#include "framework/Latin1.h"
+
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 std::string HexText(const std::vector<uint64_t>& words, int bytes)
@@ -39,4 +42,27 @@ bool RunInFolder(const std::string& folder, const std::string& command, std::str
         output.append(buffer, got);
     const int status = ::pclose(pipe);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string BlockBits(uint64_t word, int column)
+{
+    std::string bits;
+    for (int bit = 9 * column + 8; bit >= 9 * column; --bit)
+        bits += bit < 64 && (word >> bit & 1) ? '1' : '0';
+    return bits + '\n';
+}
+
+void RecordingWriter::WriteOutputFile(const wxString& directory, const wxString& name,
+                                      const wxString& text, int flags)
+{
+    mFiles.push_back({directory, name, WxToLatin1(text), flags});
+}
+
+WrittenFile RecordingWriter::File(const wxString& name) const
+{
+    for (const WrittenFile& file : mFiles)
+        if (file.name == name)
+            return file;
+    ADD_FAILURE() << "no file " << name;
+    return {};
 }

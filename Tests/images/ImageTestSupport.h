@@ -1,6 +1,8 @@
 #pragma once
 // Hex texts and tool runs for the memory-image tests.
 
+#include "tamsel/OutputFiles.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,3 +17,27 @@ std::vector<uint64_t> MixedWords(size_t count, int bytes);
 // Runs a shell command in the folder with a time limit; its standard output and error go to
 // `output`. True when it exited 0.
 bool RunInFolder(const std::string& folder, const std::string& command, std::string& output);
+
+// Bits 9c to 9c + 8 of the word as nine binary digits and a line feed: what RAM block
+// column c holds of it.
+std::string BlockBits(uint64_t word, int column);
+
+struct WrittenFile
+{
+    wxString directory;
+    wxString name;
+    std::string text;
+    int flags;
+};
+
+// Keeps every file written through it, in order.
+class RecordingWriter : public OutputFileWriter
+{
+public:
+    void WriteOutputFile(const wxString& directory, const wxString& name, const wxString& text,
+                         int flags) override;
+    // The file of that name; fails the test and gives an empty file when there is none.
+    WrittenFile File(const wxString& name) const;
+
+    std::vector<WrittenFile> mFiles;
+};

@@ -1,0 +1,98 @@
+#include "tamsel/MemoryImages.h"
+
+#include "framework/Latin1.h"
+#include "tamsel/HexMaker.h"
+#include "tamsel/MemoryGeometry.h"
+#include "tamsel/OutputFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+// The block image of words [first, end) of the hex text's words (see FormatRamBlockImage).
+std::string BlockImage(const std::vector<std::string>& words, size_t first, size_t end,
+                       int firstBit, int bitCount, int depth)
+{
+    bitCount = std::max(0, std::min(bitCount, 32));
+    const int last = firstBit + bitCount - 1;
+    const int firstDigit = std::max(firstBit / 4, 0);
+    const int digits = last / 4 - firstDigit + 1;
+    const int shift = 3 - last % 4;
+    const uint64_t mask = bitCount ? 0xFFFFFFFFu >> (32 - bitCount) : 0;
+
+    std::string image;
+    for (size_t i = first; i < end; ++i) {
+        const std::string& word = words[i];
+        uint64_t value = 0;
+        if (digits > 0 && static_cast<size_t>(firstDigit) < word.size())
+            value = (HexDigitsValue(word.substr(firstDigit, digits)) >> shift) & mask;
+        image += FormatBits(value, bitCount);
+    }
+    for (int line = static_cast<int>(end - first); line < depth; ++line)
+        image += FormatBits(0, bitCount);
+    return image;
+}
+
+} // namespace
+
+std::string FormatBits(uint64_t value, int count)
+{
+    std::string text;
+    for (int bit = std::min(count, 64) - 1; bit >= 0; --bit)
+        text += (value >> bit & 1) ? '1' : '0';
+    return text + '\n';
+}
+
+std::string FormatRamBlockImage(int firstBit, int bitCount, int depth, const std::string& hexLines)
+{
+    const std::vector<std::string> words = HexTextWords(hexLines);
+    return BlockImage(words, 0, words.size(), firstBit, bitCount, depth);
+}
+
+bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
+                       const MemoryImageSettings& settings, OutputFileWriter& writer)
+{
+    const std::string text = WxToLatin1(hexText);
+    const int wordBits = HexTextWordBits(text);
+    if (wordBits > kMaxImageWordBits)
+        return false;
+    const wxString& folder = settings.msWorkDirectory;
+    const wxString& unique = settings.msUniqueName;
+
+    if (geometry.miInsMode == kInsModeSoft) {
+        const std::vector<std::string> words = HexTextWords(text);
+        const size_t depth = static_cast<size_t>(std::max(geometry.miWordsPerBlock, 0));
+        std::string all;
+        for (int row = 0; row < geometry.miBlockRows; ++row) {
+            // Words beyond the last block row have no place in the store.
+            const size_t first = std::min(words.size(), row * depth);
+            const size_t end = std::min(words.size(), first + depth);
+            for (int column = 0; column < geometry.miBlockColumns; ++column) {
+                // Column 0 holds the lowest bits of the word.
+                const std::string image =
+                    BlockImage(words, first, end, wordBits - kRamBlockBits * (column + 1),
+                               kRamBlockBits, geometry.miWordsPerBlock);
+                all += image;
+                if (settings.mbTestbench)
+                    writer.WriteOutputFile(folder, RamBlockFileName(unique, row, column),
+                                           Latin1ToWx(image), kFileSetSimulation);
+            }
+        }
+        writer.WriteOutputFile(folder, RamFileName(unique), Latin1ToWx(all), kFileSetSimulation);
+    }
+    if (geometry.miInsMode == kInsModeNvm) {
+        IntelHexMaker intelHex;
+        writer.WriteOutputFile(folder, NvmHexFileName(unique),
+                               Latin1ToWx(MakeHexImage(intelHex, wordBits, text)), kFileSetOther);
+        if (settings.mbTestbench) {
+            NvmHexMaker nvm;
+            writer.WriteOutputFile(folder, NvmMemFileName(unique),
+                                   Latin1ToWx(MakeHexImage(nvm, wordBits, text)),
+                                   kFileSetSimulation);
+        }
+    }
+    CeeHexMaker cee;
+    writer.WriteOutputFile(folder, CArrayFileName(unique),
+                           Latin1ToWx(MakeHexImage(cee, wordBits, text)), kFileSetOther);
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The memory images of a generation run, made from the hex text of the last assembly:
+// for a RAM store one 9-bit image per RAM block and all of them joined, for an NVM store the
+// Intel HEX image and the flash simulation image, and always the C array body.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+struct MemoryGeometry;
+class OutputFileWriter;
+
+// Width of one RAM block in bits.
+constexpr int kRamBlockBits = 9;
+
+// count binary digits of the value, bit count-1 first, then a line feed; "\n" for count 0.
+std::string FormatBits(uint64_t value, int count);
+
+// One RAM block image: for each word of the hex lines, bitCount bits (1 to 32) starting at
+// bit firstBit counted from the most significant end of the word's digits (negative: above
+// the word, read as 0), as binary digits and a line feed; then lines of zeros up to depth.
+std::string FormatRamBlockImage(int firstBit, int bitCount, int depth, const std::string& hexLines);
+
+// What a generation run knows besides the hex text.
+struct MemoryImageSettings
+{
+    bool mbTestbench = false; // TESTBENCH "User": the simulation images too
+    wxString msUniqueName;
+    wxString msWorkDirectory;
+};
+
+// Writes the images that the store kind asks for through the writer (flags: simulation for
+// the RAM and NVM simulation images, other for the Intel HEX image and the C array; an empty
+// image deletes its file). Writes and deletes nothing and returns false when the words of
+// the hex text are wider than an image takes.
+bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
+                       const MemoryImageSettings& settings, OutputFileWriter& writer);
