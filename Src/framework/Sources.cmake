@@ -21,6 +21,7 @@ set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BitmapManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GuiBuilderControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemplatePage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValuesFileStep.cpp

@@ -377,3 +377,47 @@ TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)
     EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB"));
     EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;"));
 }
+
+TEST(PageCode, TheTemplatePageHoldsEachMarkerOnceAndFillsCleanly)
+{
+    const wxString cpp = SourceDir() + "/Src/framework/TemplatePage.cpp";
+    const wxString h = SourceDir() + "/Src/framework/TemplatePage.h";
+    const std::string source = Read(cpp);
+    const std::string header = Read(h);
+    const auto count = [](const std::string& text, const std::string& marker) {
+        int n = 0;
+        for (size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + 1))
+            ++n;
+        return n;
+    };
+    // The ids live in the class, so the header alone carries their marker.
+    for (const char* name : {"Dispatch", "ChoiceInits", "VarInits", "VarDeriv", "PopEx",
+                             "AcceptChange", "FunctionDefs", "VerilogGenerics", "Validations",
+                             "VhdlGenerics", "ValueSetters", "ShuttleExchanges",
+                             "ShuttleExchangesDerived", "Params"}) {
+        const std::string marker = std::string("//<") + name + ">\n";
+        EXPECT_EQ(1, count(source, "\n" + marker)) << name;
+        EXPECT_EQ(0, count(header, marker)) << name;
+    }
+    for (const char* name : {"Ids", "ChoiceDeclares", "VarDeclares", "FunctionDeclares"}) {
+        const std::string marker = std::string("//<") + name + ">\n";
+        EXPECT_EQ(1, count(header, "\n" + marker)) << name;
+        EXPECT_EQ(0, count(source, marker)) << name;
+    }
+
+    TempFolder folder;
+    PageCodePaths paths = Paths(folder);
+    paths.mTemplateCpp = cpp;
+    paths.mTemplateH = h;
+    Write(paths.mDescription, "Page\nEnd\n");
+    ASSERT_TRUE(GeneratePageCode(paths));
+    for (const wxString& written : {paths.mPageCpp, paths.mPageH}) {
+        const std::string text = Read(written);
+        EXPECT_EQ(std::string::npos, text.find("//<")) << written;
+        EXPECT_EQ(std::string::npos, text.find("TemplatePage")) << written;
+        EXPECT_EQ(std::string::npos, text.find("DO_TEMPLATE_PAGE_REGISTRATIONS")) << written;
+        EXPECT_NE(std::string::npos, text.find("TamselPage")) << written;
+    }
+    EXPECT_NE(std::string::npos, Read(paths.mPageH).find("#ifndef DO_Tamsel_REGISTRATIONS"));
+}
