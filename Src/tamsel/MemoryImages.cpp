@@ -1,6 +1,7 @@
 #include "tamsel/MemoryImages.h"
 
 #include "framework/Latin1.h"
+#include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HexMaker.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/OutputFiles.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace {
+
+const int kTestbenchUser = 1; // the TESTBENCH selection "User"
 
 // The block image of words [first, end) of the hex text's words (see FormatRamBlockImage).
 std::string BlockImage(const std::vector<std::string>& words, size_t first, size_t end,
@@ -95,4 +98,17 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
     writer.WriteOutputFile(folder, CArrayFileName(unique),
                            Latin1ToWx(MakeHexImage(cee, wordBits, text)), kFileSetOther);
     return true;
+}
+
+bool WriteMemoryImages(AssemblerAnalysis& analysis, const TamselParameterSet& parameters,
+                       const HostParameterLookup& commandLine, OutputFileWriter& writer)
+{
+    analysis.BuildAnalysisReport();
+    MemoryImageSettings settings;
+    settings.mbTestbench = parameters.miTESTBENCH == kTestbenchUser;
+    if (commandLine) {
+        settings.msUniqueName = commandLine("UniqueName");
+        settings.msWorkDirectory = commandLine("WorkDirectory");
+    }
+    return WriteMemoryImages(analysis.GetHexText(), analysis, settings, writer);
 }

@@ -3,11 +3,14 @@
 // for a RAM store one 9-bit image per RAM block and all of them joined, for an NVM store the
 // Intel HEX image and the flash simulation image, and always the C array body.
 
+#include "tamsel/TamselParameters.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 #include <wx/string.h>
 
+class AssemblerAnalysis;
 struct MemoryGeometry;
 class OutputFileWriter;
 
@@ -36,3 +39,10 @@ struct MemoryImageSettings
 // the hex text are wider than an image takes.
 bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
                        const MemoryImageSettings& settings, OutputFileWriter& writer);
+
+// The memory-image step of a generation run: rebuilds the analysis report (which recomputes
+// the geometry from the analysis's parameters), then writes the images of the last assembly's
+// hex text with the parameters' TESTBENCH choice and the command line's "UniqueName" and
+// "WorkDirectory".
+bool WriteMemoryImages(AssemblerAnalysis& analysis, const TamselParameterSet& parameters,
+                       const HostParameterLookup& commandLine, OutputFileWriter& writer);
