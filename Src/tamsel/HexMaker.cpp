@@ -181,7 +181,8 @@ std::string MakeHexImage(HexMaker& maker, int widthBits, const std::string& hexT
             maker.Push(static_cast<uint32_t>(HexDigitsValue(word.substr(0, digits))));
         } else {
             const size_t high = digits - 8;
-            maker.Push(static_cast<uint32_t>(HexDigitsValue(word.size() > high ? word.substr(high, 8) : "")));
+            const std::string low = word.size() > high ? word.substr(high, 8) : std::string();
+            maker.Push(static_cast<uint32_t>(HexDigitsValue(low)));
             maker.Push(static_cast<uint32_t>(HexDigitsValue(word.substr(0, high))));
         }
     }

@@ -130,7 +130,8 @@ TEST(HexMaker, NvmAddressLinesSkipBitNine)
         EXPECT_EQ(NvmHexMaker::PageAddress(c.address), c.page) << c.address;
 
     // 4096 bytes: 32 groups of eight data lines, each followed by its address line.
-    const std::vector<std::string> lines = Lines(Make(Format::Nvm, HexText(MixedWords(1024, 4), 4)));
+    const std::vector<std::string> lines =
+        Lines(Make(Format::Nvm, HexText(MixedWords(1024, 4), 4)));
     ASSERT_EQ(lines.size(), 32u * 9);
     for (uint32_t group = 0; group < 32; ++group) {
         char address[8];

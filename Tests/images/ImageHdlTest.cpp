@@ -74,9 +74,9 @@ TEST(RamImageHdl, ReadmembReadsEveryBlockAndTheJoinedImage)
         std::string module = "module image_reader (ADDR";
         for (int b = 0; b < blocks; ++b)
             module += ", B" + std::to_string(b) + ", A" + std::to_string(b);
-        module += ");\n    input [15:0] ADDR;\n    reg [8:0] all [0:" +
-                  std::to_string(blocks * depth - 1) + "];\n    initial $readmemb(\"U_RAM.mem\", all, 0, " +
-                  std::to_string(blocks * depth - 1) + ");\n";
+        const std::string top = std::to_string(blocks * depth - 1);
+        module += ");\n    input [15:0] ADDR;\n    reg [8:0] all [0:" + top +
+                  "];\n    initial $readmemb(\"U_RAM.mem\", all, 0, " + top + ");\n";
         std::vector<HdlFile> files = {DataFile(writer.File("U_RAM.mem"))};
         hdl::Dut dut{"image_reader", {}, {Port{"ADDR", 16, true}}};
         for (int b = 0; b < blocks; ++b) {

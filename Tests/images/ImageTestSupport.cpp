@@ -12,7 +12,8 @@ std::string HexText(const std::vector<uint64_t>& words, int bytes)
     for (uint64_t word : words) {
         for (int i = bytes - 1; i >= 0; --i) {
             char digits[4];
-            std::snprintf(digits, sizeof digits, i ? "%02X " : "%02X", unsigned(word >> (8 * i) & 0xFF));
+            std::snprintf(digits, sizeof digits, i ? "%02X " : "%02X",
+                          unsigned(word >> (8 * i) & 0xFF));
             text += digits;
         }
         text += '\n';

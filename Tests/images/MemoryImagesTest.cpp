@@ -49,7 +49,8 @@ TEST(RamImage, FormatBits)
     struct Case { uint64_t value; int count; const char* text; };
     const Case cases[] = {
         {5, 9, "000000101\n"}, {0, 0, "\n"}, {7, 0, "\n"}, {0x1FF, 9, "111111111\n"},
-        {0x3FE, 9, "111111110\n"}, {1, 1, "1\n"}, {0x80000001u, 32, "10000000000000000000000000000001\n"},
+        {0x3FE, 9, "111111110\n"}, {1, 1, "1\n"},
+        {0x80000001u, 32, "10000000000000000000000000000001\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatBits(c.value, c.count), c.text) << c.value << " " << c.count;
@@ -111,7 +112,8 @@ TEST(MemoryImages, FilesForEachStoreAndTestbenchChoice)
     };
     for (const Case& c : cases) {
         RecordingWriter writer;
-        EXPECT_TRUE(WriteMemoryImages(text, Geometry(c.insMode, 2, 3, 4), Settings(c.testbench), writer));
+        EXPECT_TRUE(
+            WriteMemoryImages(text, Geometry(c.insMode, 2, 3, 4), Settings(c.testbench), writer));
         ASSERT_EQ(writer.mFiles.size(), c.files.size()) << c.name;
         for (size_t i = 0; i < c.files.size(); ++i) {
             EXPECT_EQ(writer.mFiles[i].name, c.files[i].first) << c.name;

@@ -40,7 +40,8 @@ TEST(OutputFiles, WritesWholeCreatingFoldersAndReplacing)
     EXPECT_EQ(Bytes(folder.File("work/deeper/rtl/core/a.mem")), "101\n");
 
     // A character above 127 is one byte in the file.
-    EXPECT_EQ(WriteOrDeleteOutputFile(directory + "/", "rtl/core/a.mem", wxString::FromUTF8("\xC3\xA9\n"), error),
+    const wxString accented = wxString::FromUTF8("\xC3\xA9\n");
+    EXPECT_EQ(WriteOrDeleteOutputFile(directory + "/", "rtl/core/a.mem", accented, error),
               OutputFileResult::Written) << error;
     EXPECT_EQ(Bytes(folder.File("work/deeper/rtl/core/a.mem")), "\xE9\n");
     EXPECT_EQ(wxFindFirstFile(folder.File("work/deeper/rtl/core/*.tmp-*")), "")
@@ -50,42 +51,45 @@ TEST(OutputFiles, WritesWholeCreatingFoldersAndReplacing)
 TEST(OutputFiles, EmptyTextDeletesTheFileOnly)
 {
     TempFolder folder;
+    const wxString dir = folder.Path();
     wxString error;
-    ASSERT_EQ(WriteOrDeleteOutputFile(folder.Path(), "a.hex", ":00\n", error), OutputFileResult::Written);
-    EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "a.hex", "", error), OutputFileResult::Deleted);
+    ASSERT_EQ(WriteOrDeleteOutputFile(dir, "a.hex", ":00\n", error), OutputFileResult::Written);
+    EXPECT_EQ(WriteOrDeleteOutputFile(dir, "a.hex", "", error), OutputFileResult::Deleted);
     EXPECT_FALSE(wxFileExists(folder.File("a.hex")));
-    EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "a.hex", "", error), OutputFileResult::Absent);
+    EXPECT_EQ(WriteOrDeleteOutputFile(dir, "a.hex", "", error), OutputFileResult::Absent);
 
     ASSERT_TRUE(wxMkdir(folder.File("a.c")));
-    EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "a.c", "", error), OutputFileResult::Absent);
+    EXPECT_EQ(WriteOrDeleteOutputFile(dir, "a.c", "", error), OutputFileResult::Absent);
     EXPECT_TRUE(wxDirExists(folder.File("a.c")));
 }
 
 TEST(OutputFiles, FailuresAreReportedAndLeaveTheTarget)
 {
     TempFolder folder;
+    const wxString dir = folder.Path();
     wxString error;
     // A file where a folder of the path should be.
-    ASSERT_EQ(WriteOrDeleteOutputFile(folder.Path(), "blocker", "x", error), OutputFileResult::Written);
-    EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "blocker/a.mem", "1\n", error),
+    ASSERT_EQ(WriteOrDeleteOutputFile(dir, "blocker", "x", error), OutputFileResult::Written);
+    EXPECT_EQ(WriteOrDeleteOutputFile(dir, "blocker/a.mem", "1\n", error),
               OutputFileResult::Failed);
     EXPECT_TRUE(error.Contains("blocker")) << error;
 
     // A folder at the target's path cannot be replaced by a file.
     error.clear();
     ASSERT_TRUE(wxMkdir(folder.File("taken")));
-    EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "taken", "1\n", error), OutputFileResult::Failed);
+    EXPECT_EQ(WriteOrDeleteOutputFile(dir, "taken", "1\n", error), OutputFileResult::Failed);
     EXPECT_TRUE(error.Contains("taken")) << error;
     EXPECT_TRUE(wxDirExists(folder.File("taken")));
 
     // A read-only folder: the file there stays as it was (root may write anyway).
     if (::geteuid() != 0) {
         error.clear();
-        ASSERT_EQ(WriteOrDeleteOutputFile(folder.File("ro"), "a.c", "old\n", error), OutputFileResult::Written);
-        ::chmod(folder.File("ro").utf8_str(), 0555);
-        EXPECT_EQ(WriteOrDeleteOutputFile(folder.File("ro"), "a.c", "new\n", error), OutputFileResult::Failed);
+        const wxString ro = folder.File("ro");
+        ASSERT_EQ(WriteOrDeleteOutputFile(ro, "a.c", "old\n", error), OutputFileResult::Written);
+        ::chmod(ro.utf8_str(), 0555);
+        EXPECT_EQ(WriteOrDeleteOutputFile(ro, "a.c", "new\n", error), OutputFileResult::Failed);
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(WriteOrDeleteOutputFile(folder.File("ro"), "a.c", "", error), OutputFileResult::Failed);
+        EXPECT_EQ(WriteOrDeleteOutputFile(ro, "a.c", "", error), OutputFileResult::Failed);
         ::chmod(folder.File("ro").utf8_str(), 0755);
         EXPECT_EQ(Bytes(folder.File("ro/a.c")), "old\n");
     }
