@@ -1,0 +1,45 @@
+#pragma once
+// The texts of the generated HDL and constraints files: the core's parameter package (VHDL)
+// or parameter list (Verilog), the timing constraints, and the instruction-store and ACM
+// lookup-table modules made from the built-in templates. Each takes its inputs as arguments
+// (the unique name, the parameter values, the line generators' texts, the ACM rows), so
+// nothing here reads a page, the command line or the assembler.
+
+#include <wx/string.h>
+
+class TamselParameterSet;
+
+// The placeholder prefix of the templates' module names; generation replaces every
+// occurrence by the unique name.
+extern const char* const kUniquePlaceholder; // "NRV_UNIQUE_"
+
+// Marker lines after which generation inserts its lines.
+extern const char* const kDirectiveConstants; // "CCDirective Insert constants"
+extern const char* const kDirectiveCode;      // "CCDirective Insert code"
+extern const char* const kDirectiveAcm;       // "CCDirective Insert ACM"
+
+// "coreparameters_tgi": a VHDL package of one constant per core parameter, or the Verilog
+// list of parameters; both begin with an empty line.
+wxString BuildCoreParametersTgi(bool vhdl, const TamselParameterSet& parameters,
+                                const wxString& uniqueName);
+
+// The two SDC lines, the second without a line feed.
+wxString BuildSdcText(const wxString& uniqueName);
+
+// The text's non-empty lines, each ended by a line feed, with the insert and one line feed
+// after every line that contains the marker (case-sensitive). Blank lines of the text are
+// dropped; the insert is copied as it is.
+wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert);
+
+// The line put after each place where the program includes the ACM table. The table's words
+// live in the memory images, so the HDL store only notes the place, as a comment of the
+// language.
+wxString AcmPlaceLine(bool vhdl);
+
+// The instruction-store module: the template with the unique name, the generator's label
+// and symbol constants and its case statement over ADDRINT inserted; no empty line remains.
+wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
+                              const wxString& code);
+
+// The ACM lookup-table module: the template with the unique name and the ACM rows inserted.
+wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString& rows);
