@@ -1,6 +1,7 @@
 // The programs of TESTMODE 11 to 15 read from both store texts: which addresses each lists,
 // in what order, where their jumps and calls go, their titles, quoted comments and literal
 // forms, the words at the addresses their flow rests on, and where the two texts may differ.
+#include "FullProgramDifferences.h"
 #include "ProgramNormaliser.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace testprograms;
+using namespace fullprograms;
 
 namespace {
 
@@ -666,54 +668,6 @@ TEST(RowCommentTest, QuotedTrailingCommentsStandOnTheirItems)
 // ---------------------------------------------------------------------------------------
 // VHDL against Verilog.
 
-// Where the two texts hold the same instructions at other addresses: the VHDL items from
-// `vhdlFirst` to `vhdlLast` stand in the Verilog text from `verilogFirst`, `verilogStep` apart.
-struct Relocation
-{
-    int testmode;
-    long vhdlFirst;
-    long vhdlLast;
-    long verilogFirst;
-    long verilogStep;
-};
-
-const Relocation kRelocations[] = {
-    {11, 430, 438, 430, 2}, // the RAM data writes
-    {11, 439, 456, 450, 1}, // the RAM-based instructions
-};
-
-// Every other address at which the texts differ ("" = fill in that text).
-struct Difference
-{
-    int testmode;
-    long address;
-    const char* vhdl;
-    const char* verilog;
-};
-
-const Difference kDifferences[] = {
-    {11, 30, "iLOAD 102", "iLOAD 18"},
-    {11, 201, "iSHRE", "iSHRE 2"},
-    // The interrupt main line: Verilog leaves out the two routing codes and calls into the
-    // added-instruction tests.
-    {11, 304, "iIOWRT iDAT 249", "iIOWRT iDAT 251"},
-    {11, 305, "iIOWRT iDAT 251", "iNOP"},
-    {11, 307, "iNOP", "iJUMP iNOTIF ZERO 254"},
-    {11, 308, "iJUMP iNOTIF ZERO 254", "iRAMREAD 1"},
-    {11, 309, "iRAMREAD 1", "iCMP 19"},
-    {11, 310, "iCMP 19", "iJUMP iNOTIF ZERO 254"},
-    {11, 311, "iJUMP iNOTIF ZERO 254", ""},
-    {11, 312, "iIOWRT iDAT 250", ""},
-    {11, 313, "iJUMP 410", ""},
-    {11, 315, "", "iCALL 410"},
-    // The service routine: Verilog has no INTACT checks and no call.
-    {11, 405, "iJUMP iNOTIF INPUT0 254", "iPOP"},
-    {11, 406, "iCALL 223", "iRETISR"},
-    {11, 407, "iJUMP iNOTIF INPUT0 254", ""},
-    {11, 408, "iPOP", ""},
-    {11, 409, "iRETISR", ""},
-};
-
 std::string Canonical(const Item* item) { return item ? item->Canonical() : ""; }
 
 // A VHDL comment with its based literals in the Verilog spelling.
@@ -732,7 +686,7 @@ TEST_P(LanguagesTest, TextsDifferOnlyWhereTheTablesSay)
     const Branch verilog = Read(Language::Verilog, testmode);
 
     std::set<long> vhdlMoved, verilogMoved;
-    for (const Relocation& r : kRelocations) {
+    for (const Relocation& r : Relocations()) {
         if (r.testmode != testmode)
             continue;
         for (long a = r.vhdlFirst; a <= r.vhdlLast; ++a) {
@@ -758,7 +712,7 @@ TEST_P(LanguagesTest, TextsDifferOnlyWhereTheTablesSay)
         if (v != l)
             found[address] = {v, l};
     }
-    for (const Difference& d : kDifferences)
+    for (const Difference& d : Differences())
         if (d.testmode == testmode)
             expected[d.address] = {d.vhdl, d.verilog};
     EXPECT_EQ(found, expected);

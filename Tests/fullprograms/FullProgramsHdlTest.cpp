@@ -1,6 +1,7 @@
 // The programs of TESTMODE 11 to 15 as the HDL tools see them: each compiles, every address
 // decodes to a word the test support accepts, the VHDL and Verilog ROMs agree except where the
 // two texts differ on purpose, and the addresses the programs' flow rests on hold their words.
+#include "FullProgramDifferences.h"
 #include "HdlHarness.h"
 
 #include "framework/Latin1.h"
@@ -59,24 +60,6 @@ StoreGenerics Generics(const Mode& mode)
     return g;
 }
 
-// Addresses at which the two texts hold different instructions on purpose (everything else
-// must encode alike): the TESTMODE 11 load at 30, the interrupt main line and service
-// routine, and the RAM tests that the Verilog text spreads over other addresses.
-std::set<long> DocumentedDifferences(int testmode)
-{
-    std::set<long> addresses;
-    if (testmode != 11)
-        return addresses;
-    addresses.insert(30);
-    for (long a = 304; a <= 315; ++a)
-        addresses.insert(a);
-    for (long a = 405; a <= 409; ++a)
-        addresses.insert(a);
-    for (long a = 431; a <= 467; ++a)
-        addresses.insert(a);
-    return addresses;
-}
-
 std::string ModeName(const ::testing::TestParamInfo<Mode>& info)
 {
     return "Testmode" + std::to_string(info.param.testmode);
@@ -103,7 +86,7 @@ TEST_P(FullProgramRomTest, BothTextsDecodeEveryAddressAndAgreeOutsideTheDocument
                 << LanguageName(language) << " address " << a << ": " << roms[language][a];
         }
     }
-    const std::set<long> differences = DocumentedDifferences(mode.testmode);
+    const std::set<long> differences = fullprograms::DifferingAddresses(mode.testmode);
     int differing = 0;
     for (size_t a = 0; a < addresses.size(); ++a) {
         const bool same = roms[HdlLanguage::Vhdl][a] == roms[HdlLanguage::Verilog][a];
