@@ -1,5 +1,6 @@
 #include "framework/TemplatePage.h"
 
+#include "app/CommandLine.h"
 #include "app/TheFrame.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Shuttle.h"

@@ -271,7 +271,7 @@ TEST(ItemEmission, StringItems)
                                          + " = \\\"%s\\\";\\n\",ms" + x + ".c_str())+"})},
             {"VhdlGenerics",
              Section({"   wxString::Format(\"  constant " + Left(x, 20)
-                      + " : string( 1 to %-2d ) := \\\"%s\\\";\\n\",ms" + x + ".Length(), ms" + x
+                      + " : string( 1 to %-2d ) := \\\"%s\\\";\\n\",(int)ms" + x + ".Length(), ms" + x
                       + ".c_str())+"})}};
     };
     const auto transfer = [](const std::string& x, const std::string& d) {
@@ -502,7 +502,7 @@ TEST(ItemEmission, ChoiceItems)
                                        + " = \\\"%s\\\";\\n\",mSEnumValues[miS].c_str() )+"})},
           {"VhdlGenerics",
            Section({"   wxString::Format(\"  constant " + Left("S", 20)
-                    + " : string( 1 to %d ) := \\\"%s\\\";\\n\",mSEnumValues[miS].Length(), "
+                    + " : string( 1 to %d ) := \\\"%s\\\";\\n\",(int)mSEnumValues[miS].Length(), "
                       "mSEnumValues[miS].c_str() )+"})},
           {"ValueSetters", Section({Setter("S", "miS", "atoi( Value.c_str() )")})},
           {"ShuttleExchanges", Section({TransferEnum("S", "Gamma", "mSEnumValues")})},

@@ -180,9 +180,11 @@ void GenInterface::DoString(const PageItem& item)
     AddLine(mSections.msVerilogGenerics,
             FormatBytes("   wxString::Format(\"  parameter %-20s = \\\"%%s\\\";\\n\",ms%s.c_str())+",
                         {item.mName, item.mId}));
+    // The length goes in as an int: %d with a size_t trips the toolkit's argument check
+    // wherever size_t is wider than int.
     AddLine(mSections.msVhdlGenerics,
             FormatBytes("   wxString::Format(\"  constant %-20s : string( 1 to %%-2d ) := "
-                        "\\\"%%s\\\";\\n\",ms%s.Length(), ms%s.c_str())+",
+                        "\\\"%%s\\\";\\n\",(int)ms%s.Length(), ms%s.c_str())+",
                         {item.mName, item.mId, item.mId}));
     AddSetter(item, member, "Value.c_str()");
     if (item.mbExchanged) {
@@ -311,9 +313,10 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
                 FormatBytes("   wxString::Format(\"  parameter %-20s = \\\"%%s\\\";\\n\","
                             "%s[mi%s].c_str() )+",
                             {item.mName, values, x}));
+        // The length as an int, as for strings.
         AddLine(mSections.msVhdlGenerics,
                 FormatBytes("   wxString::Format(\"  constant %-20s : string( 1 to %%d ) := "
-                            "\\\"%%s\\\";\\n\",%s[mi%s].Length(), %s[mi%s].c_str() )+",
+                            "\\\"%%s\\\";\\n\",(int)%s[mi%s].Length(), %s[mi%s].c_str() )+",
                             {item.mName, values, x, values, x}));
     } else {
         AddLine(mSections.msVerilogGenerics,

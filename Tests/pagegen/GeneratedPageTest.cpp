@@ -1,0 +1,155 @@
+// A page class that the generator wrote from a description of every item type (its names
+// changed at compile time): it builds, starts from its defaults, lays out its controls,
+// derives, exchanges and writes its HDL parameter texts.
+
+#include "app/CommandLine.h"
+#include "framework/GuiBuilder.h"
+#include "framework/PageRegistry.h"
+#include "framework/TamselPage.h" // written by the generator at build time
+#include "widgets/BookControls.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+int gnButtonRuns = 0;
+void RunGeneratedPageButton()
+{
+    ++gnButtonRuns;
+}
+
+namespace {
+
+class GeneratedPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { mpFrame = new wxFrame(nullptr, wxID_ANY, "generated page"); }
+    void TearDown() override { delete mpFrame; }
+
+    GeneratedPage* Build()
+    {
+        auto* page = new GeneratedPage();
+        GuiBuilder S(mpFrame, bmCreate);
+        S.StartNotebook();
+        page->PopEx(S);
+        S.EndNotebook();
+        return page;
+    }
+
+    wxFrame* mpFrame = nullptr;
+};
+
+} // namespace
+
+TEST_F(GeneratedPageTest, StartsFromTheDescriptionsDefaults)
+{
+    GeneratedPage page;
+    EXPECT_EQ(16, page.miW);
+    EXPECT_EQ("core", page.msN);
+    EXPECT_TRUE(page.mbE);
+    EXPECT_FALSE(page.mbF);
+    EXPECT_EQ(1, page.miM); // the default named the second entry
+    EXPECT_EQ(1, page.miK);
+    EXPECT_EQ(16, page.midK); // derived from the enumerated value
+    EXPECT_EQ(1, page.miR);
+    EXPECT_EQ(3, page.miH);
+    EXPECT_EQ("", page.msGo);
+    const wxString names[] = {"W", "N", "E", "F", "B", "M", "K", "ST", "I", "R", "H"};
+    ASSERT_EQ(std::size(names), page.mParamNames.GetCount());
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(names[i], page.mParamNames[i]) << i;
+    EXPECT_EQ(GeneratedPage::idW, page.mParamIds[0]);
+    EXPECT_EQ("TamselPage", page.mPageName);
+}
+
+TEST_F(GeneratedPageTest, LaysOutEveryControlAndTiesItsMember)
+{
+    GeneratedPage* page = Build();
+    auto* width = dynamic_cast<wxTextCtrl*>(page->FindWindow(GeneratedPage::idW));
+    ASSERT_NE(nullptr, width);
+    EXPECT_EQ("16", width->GetValue());
+    auto* name = dynamic_cast<wxTextCtrl*>(page->FindWindow(GeneratedPage::idN));
+    ASSERT_NE(nullptr, name);
+    EXPECT_EQ("core", name->GetValue());
+    auto* enable = dynamic_cast<wxCheckBox*>(page->FindWindow(GeneratedPage::idE));
+    ASSERT_NE(nullptr, enable);
+    EXPECT_TRUE(enable->GetValue());
+    // Its condition asks for a command-line parameter that is not given.
+    EXPECT_EQ(nullptr, page->FindWindow(GeneratedPage::idF));
+    EXPECT_NE(nullptr, dynamic_cast<wxCheckBox*>(page->FindWindow(GeneratedPage::idB)));
+    auto* mode = dynamic_cast<wxChoice*>(page->FindWindow(GeneratedPage::idM));
+    ASSERT_NE(nullptr, mode);
+    EXPECT_EQ(2u, mode->GetCount());
+    EXPECT_EQ(1, mode->GetSelection());
+    auto* falling = dynamic_cast<wxRadioButton*>(page->FindWindow(GeneratedPage::idR_1));
+    ASSERT_NE(nullptr, falling);
+    EXPECT_TRUE(falling->GetValue());
+    EXPECT_NE(nullptr, page->FindWindow(GeneratedPage::idGo));
+    // A validation mark beside the width.
+    EXPECT_NE(nullptr, page->FindWindow(GeneratedPage::idW + 999));
+
+    width->ChangeValue("24");
+    GuiBuilder get(mpFrame, bmGetFromControls);
+    page->PopEx(get);
+    EXPECT_EQ(24, page->miW);
+}
+
+TEST_F(GeneratedPageTest, AChangedControlIsReadAgainAndTheValuesDerived)
+{
+    GeneratedPage* page = Build();
+    dynamic_cast<wxTextCtrl*>(page->FindWindow(GeneratedPage::idW))->ChangeValue("20");
+    dynamic_cast<wxRadioButton*>(page->FindWindow(GeneratedPage::idR_0))->SetValue(true);
+    dynamic_cast<wxChoice*>(page->FindWindow(GeneratedPage::idK))->SetSelection(0);
+    GuiBuilder get(mpFrame, bmGetFromControls);
+    page->AcceptChange(get, GeneratedPage::idW);
+    page->AcceptChange(get, GeneratedPage::idR);
+    page->AcceptChange(get, GeneratedPage::idK);
+    EXPECT_EQ(20, page->miW);
+    EXPECT_EQ(0, page->miR);
+    EXPECT_EQ(0, page->miK);
+    EXPECT_EQ(8, page->midK);
+}
+
+TEST_F(GeneratedPageTest, WritesItsHdlParameterTexts)
+{
+    GeneratedPage page;
+    const wxString verilog = page.VerilogParameterText();
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter W                    = 16;\n")) << verilog;
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter N                    = \"core\";\n"));
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter E                    = 1;\n"));
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter M                    = two;\n"));
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter K                    = 16;\n"));
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter ST                   = \"a\";\n"));
+    EXPECT_NE(wxNOT_FOUND, verilog.Find("  parameter I                    = 0;\n"));
+    EXPECT_TRUE(verilog.EndsWith(";\n\n"));
+    const wxString vhdl = page.VhdlParameterText();
+    EXPECT_NE(wxNOT_FOUND, vhdl.Find("  constant W                    : integer := 16;\n")) << vhdl;
+    EXPECT_NE(wxNOT_FOUND,
+              vhdl.Find("  constant N                    : string( 1 to 4  ) := \"core\";\n"))
+        << vhdl;
+    EXPECT_NE(wxNOT_FOUND,
+              vhdl.Find("  constant ST                   : string( 1 to 1 ) := \"a\";\n"))
+        << vhdl;
+}
+
+TEST_F(GeneratedPageTest, SetsValuesByNameAndRunsItsButton)
+{
+    GeneratedPage* page = Build();
+    GuiBuilder S(mpFrame, bmSetToControls);
+    page->SetValueByName(S, "W", "30");
+    page->SetValueByName(S, "N", "edge");
+    page->SetValueByName(S, "E", "false");
+    page->SetValueByName(S, "unknown", "1");
+    EXPECT_EQ(30, page->miW);
+    EXPECT_EQ("edge", page->msN);
+    EXPECT_FALSE(page->mbE);
+
+    gnButtonRuns = 0;
+    wxCommandEvent click(wxEVT_BUTTON, GeneratedPage::idGo);
+    click.SetEventObject(page->FindWindow(GeneratedPage::idGo));
+    page->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(1, gnButtonRuns);
+}
