@@ -623,6 +623,17 @@ TEST(ItemEmission, RadioItems)
           {"ShuttleExchanges", Section({TransferEnum("R", "0", "mRChoices")})},
           {"Params", Section({Params("R")})},
           {"VarInits", Section({Init("miR", "0")})}}},
+        {"hidden counted radio group: no buttons, entries unread, the member handed on",
+         Item("R", {"Edge", "Default: 2", "Hidden: y", "RadioIota", "    Rising", "    Both"}),
+         {{"Ids", Section({"idR,"})},
+          {"AcceptChange", Section({"case idR:"})},
+          {"VarDeclares", Section({"int miR;"})},
+          {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
+          {"ShuttleExchanges", Section({TransferInt("R", "miR", "2")})},
+          {"ShuttleExchangesDerived", Section({TransferInt("R", "miR", "2")})},
+          {"Params", Section({Params("R")})},
+          {"VarInits", Section({Init("miR", "2")})}},
+         {{"R", "miR"}}},
     };
     for (const EmissionCase& c : cases)
         Check(c);
