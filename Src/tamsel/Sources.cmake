@@ -19,7 +19,13 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
 )
+set(TAMSEL_TGI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AcmTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComponentFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HostActions.cpp
+)
 set(TAMSEL_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/HostActions_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPageStep.cpp

@@ -1,0 +1,34 @@
+#pragma once
+// The ACM lookup table: the analog configuration memory of the Lumisk analog-interface
+// core in the same subsystem, read from the host over TGI. The result is twice the same
+// table: case rows for the ACM-table module (VHDL or Verilog) and an image text of one
+// "[XX]" line per ACM row for the hex dump.
+
+#include <functional>
+#include <string>
+
+#include <wx/string.h>
+
+// Number of rows of the ACM image (0 to 89): what an included ACM table reserves.
+constexpr int kAcmImageRows = 90;
+
+// Where the report of the subsystem's instances goes (HTML, replacing what was shown).
+using AcmReportSink = std::function<void(const wxString& html)>;
+
+// The id of the last subsystem instance whose VLNV name equals sName (exact), or "".
+// Reports every instance to the sink unless the host lists none.
+std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink& report);
+
+// The case rows for the language; image receives kAcmImageRows lines, rows 0 to 89 in
+// order, "[00]" for every row the host does not set. Without a host the rows text is "acm";
+// without a Lumisk instance it is empty.
+wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report);
+
+// The register parameter of an ACM row (64 to 89), or "".
+wxString RtcRegisterName(int row);
+std::string ToUpperText(const std::string& sText);
+// The bits that a group's choice number adds to its quad's word; 0 outside the table.
+unsigned AcmChoiceBits(int group, int choice);
+// A parameter text as a number: hexadecimal when it holds "0X" (upper-cased first), else
+// decimal; anything that is not a number reads as 0.
+unsigned AcmNumber(const std::string& sText);

@@ -1,0 +1,81 @@
+#include "tamsel/HostActions.h"
+
+#include "framework/PageRegistry.h"
+#include "tgi/ShuttleTgi.h"
+
+namespace
+{
+void CollectPages(ShuttleTgi& shuttle, const HostPages& pages)
+{
+    for (const HostPage& page : pages)
+    {
+        shuttle.mbStoreInVariables = false;
+        shuttle.mHostId = "-1";
+        page.mExchange(shuttle);
+    }
+}
+} // namespace
+
+void InitialisePagesTgiData(const HostPages& pages)
+{
+    ShuttleTgi shuttle;
+    CollectPages(shuttle, pages);
+    shuttle.InitialiseTgiData();
+}
+
+void WritePagesToTgi(const HostPages& pages)
+{
+    ShuttleTgi shuttle;
+    CollectPages(shuttle, pages);
+    shuttle.mbStoreInVariables = true;
+    shuttle.WriteToTgi();
+}
+
+void ReadPagesFromTgi(const HostPages& pages)
+{
+    ShuttleTgi shuttle;
+    shuttle.mbStoreInVariables = false;
+    shuttle.ReadFromTgi();
+    for (const HostPage& page : pages)
+    {
+        shuttle.mbStoreInVariables = true;
+        page.mExchange(shuttle);
+    }
+    gbGuiReady = false;
+    for (const HostPage& page : pages)
+        if (page.mShowValues)
+            page.mShowValues();
+    gbGuiReady = true;
+}
+
+wxString HostFrameTitle(const wxString& uniqueName, const wxString& vlnvName, const wxString& vlnvVersion)
+{
+    const int first = uniqueName.Find('_');
+    if (first == wxNOT_FOUND)
+        return wxString();
+    const wxString rest = uniqueName.Mid(first + 1);
+    const int last = rest.Find('_', true);
+    if (last == wxNOT_FOUND || last == 0)
+        return wxString();
+    return "Configuring " + rest.Left(last) + " (" + vlnvName + " " + vlnvVersion + ")";
+}
+
+wxString StringifyText(const wxString& text)
+{
+    wxString result = text;
+    result.Replace("\"", "\\\"");
+    result.Replace("\n", "\\n\")+\nwxString(\"");
+    return result;
+}
+
+wxString StringifyTemplates(const wxString& vlogInstructions, const wxString& vhdlInstructions,
+                            const wxString& vlogAcmTable, const wxString& vhdlAcmTable)
+{
+    wxString text = "// This file can be recreated automatically from the RTL source code\n"
+                    "// Use the stringify menu item with the configurator in debug mode.\n";
+    const wxString sources[] = {vlogInstructions, vhdlInstructions, vlogAcmTable, vhdlAcmTable};
+    for (int select = 0; select < 4; ++select)
+        text += wxString::Format("if( iSelect==%d ) return\nwxString(\"", select) + StringifyText(sources[select]) +
+                "\\n\");\n\n";
+    return text;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The host actions: the pages' values to the host, from the host, and into the offline
+// host's table; the window title under a host; the stringified HDL templates. The pages
+// come in as HostPages, so the logic runs without windows.
+
+#include <functional>
+#include <vector>
+
+#include <wx/string.h>
+
+class Shuttle;
+
+// A page whose values travel to and from the host: its shuttle exchange and how it shows
+// freshly stored values in its controls.
+struct HostPage
+{
+    std::function<void(Shuttle&)> mExchange;
+    std::function<void()> mShowValues;
+};
+// In exchange order: the core-parameter page, then the program page.
+using HostPages = std::vector<HostPage>;
+
+// The pages' values as rows of the offline host's table (gTgiDataTable).
+void InitialisePagesTgiData(const HostPages& pages);
+// The pages' values to every host parameter of the same name.
+void WritePagesToTgi(const HostPages& pages);
+// The host's parameters into the pages by name; the controls show them, with change
+// handling held back (gbGuiReady) meanwhile.
+void ReadPagesFromTgi(const HostPages& pages);
+
+// "Configuring <core> (<VLNV_N> <VLNV_Ver>)" where <core> is the unique name between its
+// first and its last "_"; "" when there is no such part (the title stays as it is).
+wxString HostFrameTitle(const wxString& uniqueName, const wxString& vlnvName, const wxString& vlnvVersion);
+
+// The text as the body of C string literals, one wxString literal per line joined by "+".
+wxString StringifyText(const wxString& text);
+// The template header's text from the four HDL sources.
+wxString StringifyTemplates(const wxString& vlogInstructions, const wxString& vhdlInstructions,
+                            const wxString& vlogAcmTable, const wxString& vhdlAcmTable);

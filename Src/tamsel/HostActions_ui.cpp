@@ -1,0 +1,196 @@
+#include "tamsel/HostActions_ui.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "app/CommandLine.h"
+#include "app/TheFrame.h"
+#include "framework/CharFuncs.h"
+#include "framework/Shuttle.h"
+#include "tamsel/AcmTable.h"
+#include "tamsel/ComponentFile.h"
+#include "tamsel/PathHelpers.h"
+#include "tgi/TgiClientTestImpl.h"
+
+wxString gsVlogInstructionsTemplatePath;
+wxString gsVhdlInstructionsTemplatePath;
+wxString gsVlogAcmTableTemplatePath;
+wxString gsVhdlAcmTableTemplatePath;
+wxString gsTemplateRtlPath;
+wxString gsWrapInputPath = wxGetHomeDir() + "/Desktop/TamselWrapIn.txt";
+wxString gsWrapOutputPath = wxGetHomeDir() + "/Desktop/TamselWrapOut.txt";
+
+namespace
+{
+GenerationLink gGenerationLink;
+wxString gsAcmImage;
+
+// The offline host asks for the pages' values before it answers its first id list.
+const TgiDataInitialiser gPreviousInitialiser = SetTgiDataInitialiser(InitialiseTgi);
+
+struct TestCommand
+{
+    const char* msLabel;
+    CommandHandler mHandler;
+};
+const TestCommand kTestCommands[] = {
+    {"--: Wrap Tms", WrapTextFile},
+    {"Do: Initialise Tgi", InitialiseTgi},
+    {"Do: Gui To Tgi", GuiToTgi},
+    {"Do: Tgi To Gui", TgiToGui},
+    {"Do: Gen Cxf", [] { GenCxf(); }},
+    {"Do: Stringify", Stringify},
+    {"Do: Acm Testing", AcmTesting},
+    {"Log: Generate Vhdl", GenerateVhdl},
+    {"Log: Generate Verilog", GenerateVerilog},
+    {"Log: Gui To Strings", GuiToStrings},
+};
+
+void SetTemplatePaths()
+{
+    AssignFilePath(gsVlogInstructionsTemplatePath, "../../Rtl/vlog/core/instructions.v");
+    AssignFilePath(gsVhdlInstructionsTemplatePath, "../../Rtl/vhdl/core/instructions.vhd");
+    AssignFilePath(gsVlogAcmTableTemplatePath, "../../Rtl/vlog/core/acmtable.v");
+    AssignFilePath(gsVhdlAcmTableTemplatePath, "../../Rtl/vhdl/core/acmtable.vhd");
+    AssignSrcFilePath(gsTemplateRtlPath, "TemplateRtl.h");
+}
+
+// The host's values into the pages, shown and validated, under the host's window title.
+void StartWithHost(TheFrame* frame)
+{
+    SetFrameTitle(frame);
+    TgiToGui();
+}
+
+void WriteDebugText(const wxString& text)
+{
+    wxLogDebug("%s", text);
+}
+} // namespace
+
+void SetGenerationLink(const GenerationLink& link)
+{
+    gGenerationLink = link;
+}
+
+HostPages CurrentHostPages()
+{
+    HostPages pages;
+    return pages;
+}
+
+void InitialiseTgi()
+{
+    InitialisePagesTgiData(CurrentHostPages());
+}
+
+void GuiToTgi()
+{
+    WritePagesToTgi(CurrentHostPages());
+}
+
+void TgiToGui()
+{
+    ReadPagesFromTgi(CurrentHostPages());
+}
+
+bool GenCxf()
+{
+    if (!CommandLine::HasHostUrl())
+        return true;
+    ComponentFileInputs inputs;
+    inputs.msUniqueName = CommandLine::Param("UniqueName");
+    inputs.msWorkDirectory = CommandLine::Param("WorkDirectory");
+    inputs.msVlnvName = CommandLine::Param("VLNV_N");
+    inputs.mbVhdl = CommandLine::IsVhdl();
+    if (gGenerationLink.mWrittenFiles)
+        gGenerationLink.mWrittenFiles(inputs.mWrittenFiles, inputs.mWrittenFlags);
+    wxString error;
+    if (WriteCxf(inputs, error))
+        return true;
+    std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+    if (gGenerationLink.mAppendProgress)
+        gGenerationLink.mAppendProgress("<font color=\"red\">" + error + "</font><br>\n");
+    return false;
+}
+
+void SetFrameTitle(TheFrame* frame)
+{
+    const wxString title = HostFrameTitle(CommandLine::Param("UniqueName"), CommandLine::Param("VLNV_N"),
+                                          CommandLine::Param("VLNV_Ver"));
+    if (frame && !title.empty())
+        frame->SetTitle(title);
+}
+
+void Stringify()
+{
+    const wxString text = StringifyTemplates(
+        CharFuncs::ReadTextFile(gsVlogInstructionsTemplatePath), CharFuncs::ReadTextFile(gsVhdlInstructionsTemplatePath),
+        CharFuncs::ReadTextFile(gsVlogAcmTableTemplatePath), CharFuncs::ReadTextFile(gsVhdlAcmTableTemplatePath));
+    WriteDebugText(text);
+    wxString error;
+    CharFuncs::WriteTextFile(gsTemplateRtlPath, text, error);
+}
+
+void WrapTextFile()
+{
+    wxString error;
+    CharFuncs::WriteTextFile(gsWrapOutputPath, StringifyText(CharFuncs::ReadTextFile(gsWrapInputPath)), error);
+}
+
+wxString BuildHostAcmTable(bool bVhdl)
+{
+    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, gGenerationLink.mShowProgress);
+}
+
+wxString AcmImageText()
+{
+    if (gsAcmImage.empty())
+        BuildHostAcmTable(CommandLine::IsVhdl());
+    return gsAcmImage;
+}
+
+void AcmTesting()
+{
+    wxString html = BuildHostAcmTable(CommandLine::IsVhdl());
+    html.Replace("<", "&lt;");
+    html.Replace(">", "&gt;");
+    html.Replace("\n", "<br>\n");
+    if (gGenerationLink.mAppendProgress)
+        gGenerationLink.mAppendProgress(html);
+}
+
+void GenerateVhdl()
+{
+    if (gGenerationLink.mGenerate)
+        gGenerationLink.mGenerate(true);
+}
+
+void GenerateVerilog()
+{
+    if (gGenerationLink.mGenerate)
+        gGenerationLink.mGenerate(false);
+}
+
+void GuiToStrings()
+{
+    ShuttleStrings shuttle;
+    const HostPages pages = CurrentHostPages();
+    if (pages.empty())
+        return;
+    shuttle.mbStoreInVariables = false;
+    pages.front().mExchange(shuttle);
+    shuttle.Dump();
+}
+
+void HostActionsStep(TheFrame* frame, int step)
+{
+    if (step == 1)
+        for (const TestCommand& command : kTestCommands)
+            frame->AddCommand(command.msLabel, command.mHandler);
+    else if (step == 4)
+        SetTemplatePaths();
+    else if (step == 7 && !CommandLine::Param("url").empty())
+        StartWithHost(frame);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The host actions and developer commands of the tooling side, as the main frame's module
+// step reaches them: the "&Test" commands, the template paths, the host start-up at step 7
+// and the component file after a generator run.
+
+#include <functional>
+
+#include <wx/arrstr.h>
+#include <wx/dynarray.h>
+#include <wx/string.h>
+
+#include "tamsel/HostActions.h"
+
+class TheFrame;
+
+// Template sources and header of the "Do: Stringify" command; set at step 4.
+extern wxString gsVlogInstructionsTemplatePath;
+extern wxString gsVhdlInstructionsTemplatePath;
+extern wxString gsVlogAcmTableTemplatePath;
+extern wxString gsVhdlAcmTableTemplatePath;
+extern wxString gsTemplateRtlPath;
+// The developer's own input and output of "--: Wrap Tms".
+extern wxString gsWrapInputPath;
+extern wxString gsWrapOutputPath;
+
+// What the host actions take from the generation driver, which installs it; until then
+// the generation commands do nothing and the component file lists no files.
+struct GenerationLink
+{
+    std::function<void(bool bVhdl)> mGenerate;                        // a whole generation run
+    std::function<void(wxArrayString& files, wxArrayInt& flags)> mWrittenFiles; // of the last run
+    std::function<void(const wxString& html)> mShowProgress;          // replaces the "Progress" pane
+    std::function<void(const wxString& html)> mAppendProgress;        // appends to it
+};
+void SetGenerationLink(const GenerationLink& link);
+
+// The step work of the host actions: commands at 1, template paths at 4, host start-up at 7.
+void HostActionsStep(TheFrame* frame, int step);
+
+// The pages that exchange values with the host, core-parameter page first.
+HostPages CurrentHostPages();
+
+void InitialiseTgi();
+void GuiToTgi();
+void TgiToGui();
+// Writes and announces the component file; only with a host. False when it failed.
+bool GenCxf();
+void SetFrameTitle(TheFrame* frame);
+void Stringify();
+void WrapTextFile();
+void AcmTesting();
+void GenerateVhdl();
+void GenerateVerilog();
+void GuiToStrings();
+
+// The ACM table for the ACM-table module: the case rows for the language, with the image
+// kept for the hex dump; the instances' report goes to the "Progress" pane.
+wxString BuildHostAcmTable(bool bVhdl);
+// The kept ACM image (rows 0 to 89); built first when there is none.
+wxString AcmImageText();

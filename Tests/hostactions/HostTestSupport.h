@@ -1,0 +1,51 @@
+#pragma once
+// The connection to a loopback TGI host for the host-action tests: every test starts and
+// ends without a client, and with the offline table empty.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "tgi/TgiTestHost.h"
+#include "tgi/ShuttleTgi.h"
+#include "tgi/TgiClientTestImpl.h"
+
+class HostConnectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    // Connects to the host as the configured instance.
+    static void ConnectTo(const TgiTestHost& host)
+    {
+        const TgiTestDesign design = host.Design();
+        std::map<wxString, wxString> options = {
+            {"url", host.Url()}, {"DesignName", design.msDesignId}, {"InstanceName", design.msInstanceName}};
+        ShuttleTgi::Connect([options](const wxString& key) {
+            const auto found = options.find(key);
+            return found == options.end() ? wxString() : found->second;
+        });
+    }
+    static void ConnectOffline()
+    {
+        ShuttleTgi::Connect([](const wxString&) { return wxString(); });
+    }
+
+private:
+    static void Reset()
+    {
+        DeleteTgiClient();
+        gTestParameterIds.Free();
+        ShuttleTgi().InitialiseTgiData();
+    }
+};
+
+// The host's operations without the connection's own init and end messages.
+inline std::vector<std::string> HostCalls(const TgiTestHost& host)
+{
+    std::vector<std::string> calls;
+    for (const std::string& sOperation : host.Operations())
+        if (sOperation != "init" && sOperation != "end")
+            calls.push_back(sOperation);
+    return calls;
+}
