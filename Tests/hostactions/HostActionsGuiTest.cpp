@@ -1,0 +1,131 @@
+// The host actions in the real main frame: the "&Test" commands, the host start-up at
+// step 7 (window title, the host's values read), and "Do: Gen Cxf" with and without a host.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/menu.h>
+
+#include "app/CommandLine.h"
+#include "app/TheApp.h"
+#include "app/TheFrame.h"
+#include "framework/Latin1.h"
+#include "support/TestSupport.h"
+#include "tgi/ShuttleTgi.h"
+#include "tgi/TgiTestHost.h"
+
+namespace
+{
+const char* const kHostCommands[] = {
+    "--: Wrap Tms",   "Do: Initialise Tgi", "Do: Gui To Tgi",     "Do: Tgi To Gui",        "Do: Gen Cxf",
+    "Do: Stringify",  "Do: Acm Testing",    "Log: Generate Vhdl", "Log: Generate Verilog", "Log: Gui To Strings",
+};
+
+class HostFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeleteTgiClient();
+        for (const char* pKey : {"url", "UniqueName", "VLNV_N", "VLNV_Ver", "WorkDirectory"})
+            mSaved.emplace_back(pKey, CommandLine::Param(pKey));
+    }
+    void TearDown() override
+    {
+        if (gpTheFrame)
+        {
+            gpTheFrame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+        for (const auto& saved : mSaved)
+            CommandLine::SetParam(saved.first, saved.second);
+        DeleteTgiClient();
+    }
+    static TheFrame* Start()
+    {
+        CreateMainFrame();
+        TheApp::mnExitCode = 0;
+        return gpTheFrame;
+    }
+    static void SetOptions(const wxString& url, const wxString& uniqueName, const wxString& work = wxString())
+    {
+        CommandLine::SetParam("url", url);
+        CommandLine::SetParam("UniqueName", uniqueName);
+        CommandLine::SetParam("VLNV_N", "Tamsel");
+        CommandLine::SetParam("VLNV_Ver", "3.7");
+        CommandLine::SetParam("WorkDirectory", work);
+    }
+    static void RunCommand(const wxString& label)
+    {
+        const int id = gpTheFrame->GetMenuBar()->FindMenuItem("&Test", label);
+        ASSERT_NE(wxNOT_FOUND, id) << label;
+        wxCommandEvent command(wxEVT_MENU, id);
+        gpTheFrame->GetEventHandler()->ProcessEvent(command);
+    }
+
+    std::vector<std::pair<wxString, wxString>> mSaved;
+};
+
+TEST_F(HostFrameTest, TheTestMenuHoldsTheHostCommandsInOrder)
+{
+    SetOptions("", "");
+    Start();
+    wxMenu* test = gpTheFrame->GetMenuBar()->GetMenu(gpTheFrame->GetMenuBar()->FindMenu("&Test"));
+    ASSERT_NE(nullptr, test);
+    std::vector<wxString> labels;
+    for (wxMenuItem* item : test->GetMenuItems())
+        labels.push_back(item->GetItemLabelText());
+    const auto first = std::find(labels.begin(), labels.end(), kHostCommands[0]);
+    ASSERT_NE(labels.end(), first);
+    ASSERT_LE(std::size(kHostCommands), static_cast<size_t>(labels.end() - first));
+    EXPECT_EQ(std::vector<wxString>(std::begin(kHostCommands), std::end(kHostCommands)),
+              std::vector<wxString>(first, first + std::size(kHostCommands)));
+}
+
+TEST_F(HostFrameTest, UnderAHostTheTitleNamesTheCoreAndTheHostsValuesAreRead)
+{
+    struct Case
+    {
+        const char* pUniqueName;
+        bool bHost;
+        const char* pTitle;
+    };
+    const Case cases[] = {
+        {"d_core_0_", true, "Configuring core_0 (Tamsel 3.7)"},
+        {"abc_", true, "Tamsel"},
+        {"d_core_0_", false, "Tamsel"},
+    };
+    for (const Case& c : cases)
+    {
+        TgiTestHost host;
+        SetOptions(c.bHost ? Latin1ToWx(host.Url()) : wxString(), c.pUniqueName);
+        Start();
+        EXPECT_EQ(c.pTitle, gpTheFrame->GetTitle()) << c.pUniqueName << " " << c.bHost;
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(c.bHost, std::count(operations.begin(), operations.end(), "getComponentModelParameterIDs") == 1)
+            << c.pUniqueName;
+        gpTheFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        DeleteTgiClient();
+    }
+}
+
+TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
+{
+    TempFolder folder;
+    const wxString path = folder.File("d_core_0_Tamsel.cxf");
+    SetOptions("", "d_core_0_", folder.Path());
+    Start();
+    RunCommand("Do: Gen Cxf");
+    EXPECT_FALSE(wxFileExists(path));
+    EXPECT_EQ(nullptr, gpTgiClient);
+
+    TgiTestHost host;
+    CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+    RunCommand("Do: Gen Cxf");
+    EXPECT_TRUE(wxFileExists(path));
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+}
+} // namespace
