@@ -3,6 +3,7 @@
 #include "ProgramNormaliser.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ const SelectCase kSelectCases[] = {
     {Language::Verilog, 19, "default", {"0: iIOWRT iDAT 254"}, Fill::Nop},
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os)
+{
+    *os << LanguageName(c.language) << " TESTMODE " << c.testmode;
+}
+
 class SelectTest : public ::testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectTest, FindsTheBranchThatSelectsTheTestmodeAndReadsItsItems)
@@ -193,6 +199,11 @@ const FaultCase kFaultCases[] = {
     {Language::Vhdl, "when others => INS <= doins( iNOP);", "item after the fill"},
     {Language::Vhdl, "when others => INS <= doins( iNOP);", "second fill"},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << LanguageName(c.language) << " \"" << c.line << "\"";
+}
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
 
