@@ -1,5 +1,6 @@
 // The built-in test programs of TESTMODE 1 to 6, 16 and 20 to 31 as the two store texts hold
 // them: addresses, targets, ends, titles, literal forms, and where VHDL and Verilog differ.
+#include "LanguageDifferences.h"
 #include "ProgramNormaliser.h"
 
 #include <algorithm>
@@ -152,6 +153,12 @@ TEST_P(ProgramTest, ListsItsAddressesOnceInOrderWithTheFill)
     // In text order, so increasing order and no duplicates are part of the comparison.
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(branch.fill, shape.fill);
+    const bool nop = shape.fill == Fill::Nop;
+    EXPECT_EQ(branch.fillText,
+              language == Language::Vhdl
+                  ? (nop ? "when others => INS <= doins( iNOP);"
+                         : "when others => INS <= ( others => '-');")
+                  : (nop ? "default  : INS <= doins1(iNOP) ;" : "default  : INS <= {58{1'bx}} ;"));
 }
 
 TEST_P(ProgramTest, EveryJumpAndCallLandsOnAListedAddress)
@@ -328,30 +335,6 @@ TEST_P(NotationTest, OperandsUseEachLanguagesLiteralsAndAgreeOnHexOrDecimal)
 INSTANTIATE_TEST_SUITE_P(Programs, NotationTest,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 16, 20));
 
-// Where the two texts differ, address by address ("" = not listed); everywhere else they hold
-// the same instruction with the same operand values.
-struct Difference
-{
-    int testmode;
-    long address;
-    std::string vhdl;
-    std::string verilog;
-};
-
-const Difference kDifferences[] = {
-    {1, 16, "iINC 1", "iADD 1"},
-    {1, 18, "iINC 1", "iADD 1"},
-    {1, 21, "", "iADD 246"},
-    {1, 22, "", "iCALL iNOTIF NEGATIVE 30"},
-    {1, 25, "iINC", "iADD 1"},
-    {3, 2, "iAND " + std::to_string(0x0F0F0F0F), "iAND " + std::to_string(0xFF0F0F0Fu)},
-    {3, 3, "iCMP " + std::to_string(0x02050305), "iCMP " + std::to_string(0x12050305)},
-    {16, 0, "iWAIT iUNTIL INPUT0", "iJUMP iIF INPUT0 0"},
-    {16, 2, "iWAIT iUNTIL INPUT0", "iJUMP iIF INPUT0 2"},
-    {16, 7, "iWAIT iUNTIL INPUT0", "iJUMP iIF INPUT0 7"},
-    {16, 13, "iWAIT iUNTIL INPUT0", "iJUMP iIF INPUT0 13"},
-};
-
 class LanguagesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LanguagesTest, VhdlAndVerilogDifferOnlyWhereTheTableSays)
@@ -374,7 +357,7 @@ TEST_P(LanguagesTest, VhdlAndVerilogDifferOnlyWhereTheTableSays)
             found[address] = {vt, lt};
     }
     std::map<long, std::pair<std::string, std::string>> expected;
-    for (const Difference& d : kDifferences)
+    for (const LanguageDifference& d : LanguageDifferences())
         if (d.testmode == testmode)
             expected[d.address] = {d.vhdl, d.verilog};
     EXPECT_EQ(found, expected);
