@@ -79,7 +79,11 @@ const int kTestmodes[] = {1, 2, 3, 4, 5, 6, 16, 20, 21, 22, 23, 24, 25, 26, 27, 
 
 class BuiltInHdlTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(BuiltInHdlTest, FilledStoreAnalysesElaboratesAndLints)
+// Each distinct program once (the twelve build types share one branch; the dumps below
+// elaborate every one of them).
+class ToolsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ToolsTest, FilledStoreAnalysesElaboratesAndLints)
 {
     const int testmode = GetParam();
     for (HdlLanguage language : kLanguages) {
@@ -168,6 +172,7 @@ TEST_P(BuiltInHdlTest, StartReportsAndFillAreTheEncodersWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Testmodes, BuiltInHdlTest, ::testing::ValuesIn(kTestmodes));
+INSTANTIATE_TEST_SUITE_P(Programs, ToolsTest, ::testing::Values(1, 2, 3, 4, 5, 6, 16, 20));
 
 // Generation's insert (unique name, constants, the user's case, empty lines dropped) leaves
 // every built-in branch as it was: items, fill, titles and comments.
