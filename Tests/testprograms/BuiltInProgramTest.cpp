@@ -216,8 +216,10 @@ TEST_P(ProgramTest, EndsAndChecksGoWhereTheConventionsSay)
             EXPECT_EQ(branch.items[i + 1].address, item.address + 1);
             EXPECT_EQ(branch.items[i + 1].Canonical(), check) << item.address;
         }
-        // A conditional branch that fails a test goes to the error address.
-        if (IsFlow(item) && item.operands.size() == 3 && item.operands[2].value != 12) {
+        // A conditional branch that fails a test goes to the error address; the RAM
+        // programs' counting loop is the one conditional branch that does not.
+        const bool countingLoop = shape.testmode >= 4 && shape.testmode <= 6 && item.address == 14;
+        if (IsFlow(item) && item.operands.size() == 3 && !countingLoop) {
             EXPECT_EQ(item.operands[2].value, shape.error) << item.address;
         }
     }
