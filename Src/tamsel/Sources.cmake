@@ -17,6 +17,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValidationRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
 )
 set(TAMSEL_TGI_SOURCES
