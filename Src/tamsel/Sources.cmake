@@ -29,5 +29,6 @@ set(TAMSEL_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HostActions_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPageStep.cpp
 )
