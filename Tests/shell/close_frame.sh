@@ -19,13 +19,16 @@ if [ -z "$window" ]; then
   wait "$pid"
   exit 2
 fi
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# Cancel sits in the bottom-right corner, inside the row's and the button's borders.
-xdotool windowraise "$window"
-xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+# Cancel sits in the bottom-right corner, inside the row's and the button's borders. A loaded
+# machine may still be laying the frame out when it first shows, so click until it ends.
+for _ in $(seq 1 20); do
+  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || break
+  xdotool windowraise "$window" 2>/dev/null
+  xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1 2>/dev/null
+  for _ in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
 done
 if kill -0 "$pid" 2>/dev/null; then
   echo "the frame did not end after Cancel" >&2
