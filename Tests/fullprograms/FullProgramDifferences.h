@@ -1,7 +1,9 @@
 #pragma once
-// Where the VHDL and the Verilog text of the programs of TESTMODE 11 to 15 differ on purpose,
-// in one place for the item checks and the ROM checks. Everywhere else the two texts hold
-// the same instruction with the same operand values at the same address.
+// Where the fully configured 8-bit program's two texts hold the same instructions at other
+// addresses. With testprograms::LanguageDifferences() (the addresses at which the texts hold
+// different instructions) this is where the VHDL and the Verilog texts of the programs of
+// TESTMODE 11 to 15 differ on purpose; everywhere else they hold the same instruction with
+// the same operand values at the same address.
 
 #include <set>
 #include <vector>
@@ -19,17 +21,7 @@ struct Relocation
     long verilogStep;
 };
 
-// Any other address at which the texts differ: each text's Item::Canonical(), "" for fill.
-struct Difference
-{
-    int testmode;
-    long address;
-    const char* vhdl;
-    const char* verilog;
-};
-
 const std::vector<Relocation>& Relocations();
-const std::vector<Difference>& Differences();
 
 // Every address at which the two texts may hold different words.
 std::set<long> DifferingAddresses(int testmode);

@@ -1,7 +1,10 @@
 // The programs of TESTMODE 11 to 15 read from both store texts: which addresses each lists,
 // in what order, where their jumps and calls go, their titles, quoted comments and literal
-// forms, the words at the addresses their flow rests on, and where the two texts may differ.
+// forms, the items at the addresses their flow rests on, where the two texts may differ, and
+// how they run on the core model.
 #include "FullProgramDifferences.h"
+#include "LanguageDifferences.h"
+#include "ProgramModel.h"
 #include "ProgramNormaliser.h"
 
 #include <gtest/gtest.h>
@@ -712,7 +715,7 @@ TEST_P(LanguagesTest, TextsDifferOnlyWhereTheTablesSay)
         if (v != l)
             found[address] = {v, l};
     }
-    for (const Difference& d : Differences())
+    for (const LanguageDifference& d : LanguageDifferences())
         if (d.testmode == testmode)
             expected[d.address] = {d.vhdl, d.verilog};
     EXPECT_EQ(found, expected);
@@ -733,5 +736,65 @@ TEST_P(LanguagesTest, TextsDifferOnlyWhereTheTablesSay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LanguagesTest, ::testing::ValuesIn(kTestmodes));
+
+// ---------------------------------------------------------------------------------------
+// The programs run on the core model, with the I/O outputs looped back to the flag inputs: a
+// core of the program's build passes every check, and a core of another data width fails at
+// the first check that the width decides.
+
+struct RunCase
+{
+    int testmode;
+    int dataWidth;
+    long stopAddress;             // -1: run to the completion loop
+    long failedAt;                // -1: every check passes
+    std::vector<int64_t> outputs; // the I/O writes of a passing run, in order
+};
+
+const RunCase kRuns[] = {
+    {12, 16, -1, -1, {253}},
+    {13, 32, -1, -1, {253}},
+    {14, 8, -1, -1, {253}},
+    {15, 8, -1, -1, {0x00, 0x01, 0x02, 0x04, 0x08, 253}},
+    // The 8-bit program up to its interrupt test: the common sections, then the shifts and
+    // rotates, the WAITs on the looped-back flag input and SUB.
+    {11, 8, 300, -1, {0x00, 0x01}},
+    // Wider cores: a left shift keeps the bit it should drop, or 255 + 1 does not wrap to
+    // zero. A narrower core cuts the values and the expected results alike, except where
+    // a right shift brings the cut bits back.
+    {11, 16, 300, 19, {}},
+    {12, 32, -1, 19, {}},
+    {13, 16, -1, 26, {}},
+    {14, 16, -1, 101, {}},
+    {15, 16, -1, 101, {}},
+};
+
+TEST(ProgramRunTest, ACoreOfTheProgramsBuildPassesAndAnotherWidthFails)
+{
+    for (const RunCase& run : kRuns)
+        for (Language language : kLanguages) {
+            const Branch branch = Read(language, run.testmode);
+            CoreModel model;
+            model.dataWidth = run.dataWidth;
+            model.inputs = [](const std::vector<int64_t>& outputs) {
+                return outputs.empty() ? 0u : uint32_t(outputs.back()) & 0xF;
+            };
+            const RunResult result = RunProgram(branch, model, 254, run.stopAddress);
+            const std::string where = std::string(LanguageName(language)) + " TESTMODE " +
+                                      std::to_string(run.testmode) + " on " +
+                                      std::to_string(run.dataWidth) + " bits";
+            EXPECT_EQ(result.reason, "") << where;
+            EXPECT_EQ(result.failedAt, run.failedAt) << where;
+            if (run.failedAt >= 0)
+                continue;
+            if (run.stopAddress < 0) {
+                EXPECT_EQ(result.end, RunResult::End::SelfLoop) << where;
+                EXPECT_EQ(result.pc, 241) << where;
+            } else {
+                EXPECT_EQ(result.end, RunResult::End::StopAddress) << where;
+            }
+            EXPECT_EQ(result.outputs, run.outputs) << where;
+        }
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Where the VHDL and the Verilog text of a built-in program hold different instructions,
 // address by address. Everywhere else the two texts hold the same instruction with the
-// same operand values; the tests hold both texts to this one table.
+// same operand values (but for the blocks that the fully configured 8-bit program moves,
+// Tests/fullprograms/FullProgramDifferences.h); the tests hold both texts to this one table.
 
 #include <string>
 #include <vector>

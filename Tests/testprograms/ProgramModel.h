@@ -1,15 +1,19 @@
 #pragma once
 // Test-only model of the core running a normalised built-in program (ProgramNormaliser.h),
-// instruction by instruction, against a small environment: APB slot 0 as plain storage (with
-// hooks for registers that answer on their own), the internal RAM, the Z register, the I/O
-// outputs and the flag inputs. It knows the instructions that the simple-core, RAM, ADC
-// demonstration and build-type programs use; any other instruction stops the run with a
-// reason, so a program that grows beyond the model is noticed, not misread.
+// instruction by instruction, against a small environment: the APB slots as plain storage
+// (with hooks for registers that answer on their own), the internal RAM, the Z register, the
+// I/O outputs and the flag inputs. It knows the instructions that the simple-core, RAM, ADC
+// demonstration and build-type programs use, and the OR, SUB, shifts, rotates, returns and
+// WAIT senses of the fully configured, all-instructions and no-stack programs; any other
+// instruction stops the run with a reason, so a program that grows beyond the model is
+// noticed, not misread.
 //
-// Flags: every instruction that computes a value (LOAD, AND, XOR, ADD, INC, APBREAD,
-// RAMREAD) sets ZERO and NEGATIVE from it at the data width; CMP sets them from the
+// Flags: every instruction that computes a value (LOAD, AND, OR, XOR, ADD, INC, the shifts,
+// APBREAD, RAMREAD) sets ZERO and NEGATIVE from it at the data width; CMP sets them from the
 // accumulator minus its operand and leaves the accumulator alone; BITTST sets ZERO when the
-// bit is 0. WAIT with iUNTIL stays until its condition holds.
+// bit is 0. WAIT with iUNTIL or iNOTIF stays until its condition holds, with iIF while it
+// holds; a WAIT that would stay ends the run as stuck. A RETURN with an empty stack stops
+// the run.
 
 #include "ProgramNormaliser.h"
 
