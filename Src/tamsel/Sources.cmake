@@ -16,6 +16,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OutputFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
@@ -29,6 +30,7 @@ set(TAMSEL_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HostActions_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselGenerator_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPageStep.cpp
 )

@@ -1,0 +1,82 @@
+#include "tamsel/TamselGenerator_page.h"
+
+#include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
+#include "framework/GuiBuilder.h"
+#include "framework/Latin1.h"
+#include "framework/PageRegistry.h"
+#include "widgets/ExtHtmlWindow.h"
+
+#include <cstdio>
+
+TamselGeneratorPage::TamselGeneratorPage() = default;
+
+TamselGeneratorPage::~TamselGeneratorPage()
+{
+    if (gTamselGenerator && gTamselGenerator->Pane() == this)
+        gTamselGenerator->SetPane(nullptr);
+}
+
+void TamselGeneratorPage::LayoutPage(GuiBuilder& S)
+{
+    S.StartBookPage("Generation", this);
+    S.StartStatic("Progress", 1);
+    mpProgressPane = S.AddHtmlList();
+    S.EndStatic();
+    S.EndBookPage();
+}
+
+void TamselGeneratorPage::SetPageKeepView(const wxString& html)
+{
+    if (mpProgressPane)
+        mpProgressPane->SetPageKeepView(html);
+}
+
+void TamselGeneratorPage::AppendToPageKeepView(const wxString& html)
+{
+    if (mpProgressPane)
+        mpProgressPane->AppendToPageKeepView(html);
+}
+
+void AddGeneratorPage(TheFrame* frame)
+{
+    if (!frame->mpBuilder)
+        return;
+    auto* page = new TamselGeneratorPage;
+    page->LayoutPage(*frame->mpBuilder);
+    TamselGenerator::Get()->SetPane(page);
+}
+
+namespace {
+
+// The core-parameter page is the registered page that holds the parameter set.
+const TamselParameterSet* RegisteredParameterSet()
+{
+    for (int i = 0; i < gnPages; ++i)
+        if (const auto* set = dynamic_cast<const TamselParameterSet*>(gPages[i]))
+            return set;
+    return nullptr;
+}
+
+} // namespace
+
+bool RunGeneration(bool vhdl)
+{
+    TamselGenerator& generator = *TamselGenerator::Get();
+    generator.SetParameters(RegisteredParameterSet());
+    const bool written = generator.RunGeneration(vhdl);
+    if (TheCommandLineStore().IsGeneratorMode())
+        for (const wxString& error : generator.mWriteErrors)
+            std::fprintf(stderr, "Generation: could not write %s\n", WxToLatin1(error).c_str());
+    return written;
+}
+
+void GenerateVhdl()
+{
+    RunGeneration(true);
+}
+
+void GenerateVerilog()
+{
+    RunGeneration(false);
+}

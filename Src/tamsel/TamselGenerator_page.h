@@ -1,0 +1,34 @@
+#pragma once
+// The "Generation" page: a "Progress" pane in which the generation driver reports its runs,
+// and the run entry points that feed the driver from the pages.
+
+#include "framework/BasePage.h"
+#include "tamsel/TamselGenerator.h"
+
+class ExtHtmlWindow;
+class GuiBuilder;
+class TheFrame;
+
+class TamselGeneratorPage : public BasePage, public GenerationPane
+{
+public:
+    TamselGeneratorPage(); // not registered: the page has no values
+    ~TamselGeneratorPage() override;
+
+    void LayoutPage(GuiBuilder& S);
+
+    void SetPageKeepView(const wxString& html) override;
+    void AppendToPageKeepView(const wxString& html) override;
+
+    ExtHtmlWindow* mpProgressPane = nullptr; // owned by the window tree
+};
+
+// Adds the page to the frame's book (step 3) and makes it the driver's pane.
+void AddGeneratorPage(TheFrame* frame);
+
+// One run with the core parameters of the registered core-parameter page; true when every
+// file was written. A generator run reports each failure on stderr.
+bool RunGeneration(bool vhdl);
+// Menu handlers.
+void GenerateVhdl();
+void GenerateVerilog();
