@@ -12,21 +12,6 @@
 
 TamselGenerator* gTamselGenerator = nullptr;
 
-namespace {
-
-// Rows of the ACM image text: the 90 words an included table takes.
-constexpr int kAcmImageRows = 90;
-
-wxString ZeroAcmImage()
-{
-    wxString text;
-    for (int row = 0; row < kAcmImageRows; ++row)
-        text += "[00]\n";
-    return text;
-}
-
-} // namespace
-
 TamselGenerator* TamselGenerator::Get()
 {
     if (!gTamselGenerator)
@@ -42,9 +27,6 @@ wxString TamselGenerator::TemplateRtl(int iSelect)
 TamselGenerator::TamselGenerator()
 {
     gTamselGenerator = this;
-    // The hex-dump generator places the ACM image where a program includes the table.
-    gAssemblerAnalysis.SetAcmImageSource(
-        [] { return gTamselGenerator ? gTamselGenerator->AcmImageText() : wxString(); });
 }
 
 TamselGenerator::~TamselGenerator()
@@ -140,20 +122,8 @@ wxString TamselGenerator::BuildInstructionsRtl(bool vhdl) const
 
 wxString TamselGenerator::BuildAcmTableRtl(bool vhdl)
 {
-    return ::BuildAcmTableRtl(vhdl, Param("UniqueName"), BuildAcmTable());
-}
-
-wxString TamselGenerator::BuildAcmTable()
-{
-    msAcmTable = ZeroAcmImage();
-    return mAcmTableBuilder ? mAcmTableBuilder(*this) : wxString();
-}
-
-wxString TamselGenerator::AcmImageText()
-{
-    if (msAcmTable.empty())
-        BuildAcmTable();
-    return msAcmTable;
+    const wxString rows = mAcmTableBuilder ? mAcmTableBuilder(vhdl) : wxString();
+    return ::BuildAcmTableRtl(vhdl, Param("UniqueName"), rows);
 }
 
 bool TamselGenerator::RunGeneration(bool vhdl)

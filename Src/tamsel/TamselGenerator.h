@@ -4,7 +4,7 @@
 // the "Progress" pane and remembers each written file with its file-set flags, so that the
 // component file can list them. Display-free: the pane, the parameter set, the command line,
 // the analysis and the ACM table's builder are plugged in; the "Generation" page
-// (TamselGenerator_page) is the pane.
+// (TamselGenerator_page) is the pane and plugs in the host side's ACM table.
 
 #include "tamsel/OutputFiles.h"
 #include "tamsel/TamselParameters.h"
@@ -35,15 +35,15 @@ constexpr int kFileSetListed = kFileSetHdl | kFileSetOther | kFileSetSimulation;
 class TamselGenerator : public OutputFileWriter
 {
 public:
-    // The ACM rows for the language of mbVhdl; it also rebuilds msAcmTable.
-    using AcmTableBuilder = std::function<wxString(TamselGenerator& generator)>;
+    // The ACM rows for the language (the host side also keeps the table's image).
+    using AcmTableBuilder = std::function<wxString(bool vhdl)>;
 
     // The one generator, made on the first call.
     static TamselGenerator* Get();
     // The template texts; reads and changes nothing.
     static wxString TemplateRtl(int iSelect);
 
-    TamselGenerator();
+    TamselGenerator(); // becomes the one generator
     ~TamselGenerator() override;
     TamselGenerator(const TamselGenerator&) = delete;
     TamselGenerator& operator=(const TamselGenerator&) = delete;
@@ -56,8 +56,7 @@ public:
     void SetParameters(const TamselParameterSet* parameters);
     void SetCommandLine(HostParameterLookup commandLine);
     void SetAnalysis(AssemblerAnalysis* analysis);
-    // Without a builder the table is the one of a run without a host: no rows, every image
-    // row 0.
+    // Without a builder the ACM module gets no rows.
     void SetAcmTableBuilder(AcmTableBuilder builder);
 
     // One run; true when every file was written (or deleted) as asked.
@@ -70,9 +69,6 @@ public:
     wxString BuildSdcText() const;
     wxString BuildInstructionsRtl(bool vhdl) const;
     wxString BuildAcmTableRtl(bool vhdl);
-    wxString BuildAcmTable();
-    // The ACM image text, built first when it is empty (the hex-dump generator reads it).
-    wxString AcmImageText();
 
     // Writes the text at the name under the directory, or deletes the file there when the
     // text is empty, and reports it in the pane. A written file whose flags have a listed
@@ -91,7 +87,6 @@ public:
     wxString msLogFile;
     wxString msInstructionsFile;
     wxString msSdcFile;
-    wxString msAcmTable;
     wxArrayString mWrittenFiles; // names as passed to WriteOutputFile, this run
     wxArrayInt mWrittenFlags;    // their flags, same index
     wxArrayString mWriteErrors;  // one line per file that could not be written, this run

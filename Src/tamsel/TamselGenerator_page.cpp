@@ -1,10 +1,12 @@
 #include "tamsel/TamselGenerator_page.h"
 
+#include "app/CommandLine.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
+#include "tamsel/HostActions_ui.h"
 #include "widgets/ExtHtmlWindow.h"
 
 #include <cstdio>
@@ -38,16 +40,28 @@ void TamselGeneratorPage::AppendToPageKeepView(const wxString& html)
         mpProgressPane->AppendToPageKeepView(html);
 }
 
-void AddGeneratorPage(TheFrame* frame)
+namespace {
+
+// The host's ACM rows. Without a host the host side answers with a placeholder that is no
+// HDL; the module then gets no rows and keeps its default answer.
+wxString HostAcmRows(bool vhdl)
 {
-    if (!frame->mpBuilder)
-        return;
-    auto* page = new TamselGeneratorPage;
-    page->LayoutPage(*frame->mpBuilder);
-    TamselGenerator::Get()->SetPane(page);
+    const wxString rows = BuildHostAcmTable(vhdl);
+    return CommandLine::HasHostUrl() ? rows : wxString();
 }
 
-namespace {
+void LinkToHostActions()
+{
+    GenerationLink link;
+    link.mGenerate = [](bool vhdl) { RunGeneration(vhdl); };
+    link.mWrittenFiles = [](wxArrayString& files, wxArrayInt& flags) {
+        files = TamselGenerator::Get()->mWrittenFiles;
+        flags = TamselGenerator::Get()->mWrittenFlags;
+    };
+    link.mShowProgress = [](const wxString& html) { TamselGenerator::Get()->SetProgress(html); };
+    link.mAppendProgress = [](const wxString& html) { TamselGenerator::Get()->AppendProgress(html); };
+    SetGenerationLink(link);
+}
 
 // The core-parameter page is the registered page that holds the parameter set.
 const TamselParameterSet* RegisteredParameterSet()
@@ -60,6 +74,18 @@ const TamselParameterSet* RegisteredParameterSet()
 
 } // namespace
 
+void AddGeneratorPage(TheFrame* frame)
+{
+    TamselGenerator& generator = *TamselGenerator::Get();
+    generator.SetAcmTableBuilder(HostAcmRows);
+    LinkToHostActions();
+    if (!frame->mpBuilder)
+        return;
+    auto* page = new TamselGeneratorPage;
+    page->LayoutPage(*frame->mpBuilder);
+    generator.SetPane(page);
+}
+
 bool RunGeneration(bool vhdl)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
@@ -69,14 +95,4 @@ bool RunGeneration(bool vhdl)
         for (const wxString& error : generator.mWriteErrors)
             std::fprintf(stderr, "Generation: could not write %s\n", WxToLatin1(error).c_str());
     return written;
-}
-
-void GenerateVhdl()
-{
-    RunGeneration(true);
-}
-
-void GenerateVerilog()
-{
-    RunGeneration(false);
 }

@@ -23,12 +23,10 @@ public:
     ExtHtmlWindow* mpProgressPane = nullptr; // owned by the window tree
 };
 
-// Adds the page to the frame's book (step 3) and makes it the driver's pane.
+// Adds the page to the frame's book (step 3), makes it the driver's pane and links the
+// driver to the host actions (generation commands, component file, ACM table).
 void AddGeneratorPage(TheFrame* frame);
 
 // One run with the core parameters of the registered core-parameter page; true when every
 // file was written. A generator run reports each failure on stderr.
 bool RunGeneration(bool vhdl);
-// Menu handlers.
-void GenerateVhdl();
-void GenerateVerilog();

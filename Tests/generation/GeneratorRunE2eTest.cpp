@@ -1,6 +1,8 @@
 // The built generator program: a run writes the generated files into the work directory and
-// exits with 0; a work directory it cannot write into gives a message on stderr and a
+// exits with 0, and the modules it wrote pass the HDL tools; a work directory it cannot write into gives a message on stderr and a
 // non-zero exit.
+#include "HdlHarness.h"
+
 #include "framework/FileIo.h"
 #include "support/TestSupport.h"
 
@@ -32,17 +34,18 @@ std::string Read(const wxString& path)
 
 struct LanguageRun
 {
+    hdl::HdlLanguage language;
     const char* hdl;
     const char* files[5];
     const char* moduleLine;
 };
 
 const LanguageRun kRuns[] = {
-    {"VHDL",
+    {hdl::HdlLanguage::Vhdl, "VHDL",
      {"coreparameters_tgi.vhd", "x_TAMSEL.sdc", "Tamsel.log", "rtl/vhdl/core/instructions.vhd",
       "rtl/vhdl/core/acmtable.vhd"},
      "entity x_INSTRUCTIONS"},
-    {"Verilog",
+    {hdl::HdlLanguage::Verilog, "Verilog",
      {"coreparameters_tgi.v", "x_TAMSEL.sdc", "Tamsel.log", "rtl/vlog/core/instructions.v",
       "rtl/vlog/core/acmtable.v"},
      "module x_INSTRUCTIONS"},
@@ -62,6 +65,16 @@ TEST(GeneratorRun, WritesTheFilesAndExitsWithZero)
         EXPECT_NE(std::string::npos, Read(folder.Path() + "/work/" + run.files[3]).find(run.moduleLine))
             << run.hdl;
         EXPECT_EQ(std::string::npos, Read(errors).find("could not write")) << run.hdl;
+
+        const hdl::StoreGenerics generics;
+        const std::string store = Read(folder.Path() + "/work/" + run.files[3]);
+        const hdl::ToolRun storeCheck = hdl::CheckModule(
+            run.language, hdl::StoreFiles(run.language, store, generics, "x_"), hdl::StoreDut(generics, "x_"));
+        EXPECT_TRUE(storeCheck.ok) << storeCheck.log;
+        const std::string acm = Read(folder.Path() + "/work/" + run.files[4]);
+        const hdl::ToolRun acmCheck = hdl::CheckModule(
+            run.language, hdl::AcmFiles(run.language, acm, "x_"), hdl::AcmDut(0, "x_"));
+        EXPECT_TRUE(acmCheck.ok) << acmCheck.log;
     }
 }
 

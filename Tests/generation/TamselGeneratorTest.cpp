@@ -271,33 +271,19 @@ TEST(TamselGenerator, OnlyFileSetFlagsAreListed)
     }
 }
 
-TEST(TamselGenerator, AcmTableComesFromTheBuilder)
+TEST(TamselGenerator, AcmRowsComeFromTheBuilderInTheRunsLanguage)
 {
     GeneratorRig g;
-    int calls = 0;
-    g.mGenerator.SetAcmTableBuilder([&calls](TamselGenerator& generator) {
-        ++calls;
-        EXPECT_EQ(90u, generator.msAcmTable.Freq('\n')); // zero rows until the builder fills them
-        generator.msAcmTable = "[38]\n";
-        return wxString(generator.mbVhdl ? "-- VHDL ROWS" : "// VERILOG ROWS");
+    std::vector<bool> languages;
+    g.mGenerator.SetAcmTableBuilder([&languages](bool vhdl) {
+        languages.push_back(vhdl);
+        return wxString(vhdl ? "-- VHDL ROWS" : "// VERILOG ROWS");
     });
     ASSERT_TRUE(g.mGenerator.RunGeneration(false));
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_EQ((std::vector<bool>{false, true}), languages);
     EXPECT_NE(std::string::npos, g.Read("rtl/vlog/core/acmtable.v").find("// VERILOG ROWS\n"));
-    EXPECT_EQ(1, calls);
-    EXPECT_EQ("[38]\n", g.mGenerator.AcmImageText());
-    EXPECT_EQ(1, calls);
-}
-
-TEST(TamselGenerator, WithoutBuilderTheImageIsZeroRows)
-{
-    GeneratorRig g;
-    const wxString image = g.mGenerator.AcmImageText();
-    EXPECT_EQ(90u, image.Freq('\n'));
-    wxString zeros;
-    for (int i = 0; i < 90; ++i)
-        zeros += "[00]\n";
-    EXPECT_EQ(zeros, image);
-    EXPECT_EQ("", g.mGenerator.BuildAcmTable());
+    EXPECT_NE(std::string::npos, g.Read("rtl/vhdl/core/acmtable.vhd").find("-- VHDL ROWS\n"));
 }
 
 TEST(TamselGenerator, TemplateRtlForwardsToTheTexts)
