@@ -5,8 +5,8 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
-#include "framework/PageRegistry.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselPage.h"
 #include "widgets/ExtHtmlWindow.h"
 
 #include <cstdio>
@@ -63,15 +63,6 @@ void LinkToHostActions()
     SetGenerationLink(link);
 }
 
-// The core-parameter page is the registered page that holds the parameter set.
-const TamselParameterSet* RegisteredParameterSet()
-{
-    for (int i = 0; i < gnPages; ++i)
-        if (const auto* set = dynamic_cast<const TamselParameterSet*>(gPages[i]))
-            return set;
-    return nullptr;
-}
-
 } // namespace
 
 void AddGeneratorPage(TheFrame* frame)
@@ -89,7 +80,7 @@ void AddGeneratorPage(TheFrame* frame)
 bool RunGeneration(bool vhdl)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
-    generator.SetParameters(RegisteredParameterSet());
+    generator.SetParameters(gTamselPage); // null: the defaults
     const bool written = generator.RunGeneration(vhdl);
     if (TheCommandLineStore().IsGeneratorMode())
         for (const wxString& error : generator.mWriteErrors)

@@ -27,6 +27,6 @@ public:
 // driver to the host actions (generation commands, component file, ACM table).
 void AddGeneratorPage(TheFrame* frame);
 
-// One run with the core parameters of the registered core-parameter page; true when every
+// One run with the core-parameter page's values; true when every
 // file was written. A generator run reports each failure on stderr.
 bool RunGeneration(bool vhdl);
