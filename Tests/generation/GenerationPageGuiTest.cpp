@@ -1,0 +1,91 @@
+// The "Generation" page in the real main frame: where it stands in the book, its "Progress"
+// pane showing a run, the developer command reaching the driver, and the driver letting go
+// of the pane with the frame.
+#include "app/TheApp.h"
+#include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
+#include "support/TestSupport.h"
+#include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselGenerator_page.h"
+#include "widgets/BookControls.h"
+#include "widgets/ExtHtmlWindow.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+namespace {
+
+class GenerationPageTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TheCommandLineStore().SetParam("WorkDirectory", mFolder.Path() + "/");
+        TheCommandLineStore().SetParam("UniqueName", "g_");
+        TheApp::mnExitCode = -3;
+        CreateMainFrame();
+        TheApp::mnExitCode = 0;
+        ASSERT_NE(nullptr, gpTheFrame);
+    }
+    void TearDown() override
+    {
+        if (gpTheFrame) {
+            gpTheFrame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+        TheCommandLineStore().SetParam("WorkDirectory", "");
+    }
+
+    TamselGeneratorPage* Page() const
+    {
+        return dynamic_cast<TamselGeneratorPage*>(TamselGenerator::Get()->Pane());
+    }
+
+    TempFolder mFolder;
+};
+
+TEST_F(GenerationPageTest, StandsBeforeTheCliPage)
+{
+    ExtNotebook* book = gpTheFrame->mpPageBook;
+    ASSERT_NE(nullptr, book);
+    int generation = -1;
+    for (size_t i = 0; i < book->GetPageCount(); ++i)
+        if (book->GetPageText(i) == "Generation")
+            generation = static_cast<int>(i);
+    ASSERT_NE(-1, generation);
+    ASSERT_LT(static_cast<size_t>(generation + 1), book->GetPageCount());
+    EXPECT_EQ("CLI", book->GetPageText(generation + 1));
+    ASSERT_NE(nullptr, Page());
+    EXPECT_EQ(book->GetPage(generation), Page());
+    EXPECT_NE(nullptr, Page()->mpProgressPane);
+}
+
+TEST_F(GenerationPageTest, PaneShowsTheRun)
+{
+    ASSERT_NE(nullptr, Page());
+    ASSERT_TRUE(RunGeneration(false));
+    const wxString shown = Page()->mpProgressPane->ToText();
+    EXPECT_TRUE(shown.StartsWith("Starting Generating at ")) << shown;
+    EXPECT_NE(wxString::npos, shown.find("...writing coreparameters_tgi.v done")) << shown;
+    EXPECT_NE(wxString::npos, shown.find("...writing rtl/vlog/core/acmtable.v done")) << shown;
+    EXPECT_TRUE(wxFileExists(mFolder.File("coreparameters_tgi.v")));
+}
+
+TEST_F(GenerationPageTest, DeveloperCommandRunsTheDriver)
+{
+    GenerateVhdl();
+    EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vhdl/core/instructions.vhd")));
+    EXPECT_TRUE(TamselGenerator::Get()->mbVhdl);
+    EXPECT_FALSE(TamselGenerator::Get()->mWrittenFiles.empty());
+}
+
+TEST_F(GenerationPageTest, DriverLetsGoOfThePaneWithTheFrame)
+{
+    ASSERT_NE(nullptr, Page());
+    gpTheFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(nullptr, TamselGenerator::Get()->Pane());
+    EXPECT_TRUE(TamselGenerator::Get()->RunGeneration(true)); // no pane: nothing to show
+}
+
+} // namespace
