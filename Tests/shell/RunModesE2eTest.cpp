@@ -39,15 +39,18 @@ std::string Output(const std::string& command)
 
 TEST(RunModes, AGeneratorRunEndsByItselfWithZero)
 {
-    EXPECT_EQ(0, RunBounded(Program("TamselGenerator")));
-    EXPECT_EQ(0, RunBounded(Program("Tamsel") + " -GeneratorPhase Generator -UniqueName top_"));
+    TempFolder work; // a generator run writes its files there
+    const std::string workDirectory = " -WorkDirectory " + std::string(work.Path().utf8_str()) + "/";
+    EXPECT_EQ(0, RunBounded(Program("TamselGenerator") + workDirectory));
+    EXPECT_EQ(0, RunBounded(Program("Tamsel") + " -GeneratorPhase Generator -UniqueName top_" +
+                            workDirectory));
 }
 
 TEST(RunModes, AValidatorRunEndsByItself)
 {
     const int code = RunBounded(Program("TamselValidator"));
     EXPECT_NE(kTimedOut, code);
-    EXPECT_EQ(0, code); // no host and no rules yet: the defaults are valid
+    EXPECT_EQ(0, code); // no host: the defaults are valid
 }
 
 TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
