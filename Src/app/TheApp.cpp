@@ -71,9 +71,11 @@ bool TheApp::Initialise()
     wxToolTip::SetDelay(100);
     ConnectAnalysis();
     // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
-    if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode())
+    // Debug traces stay out of a host's stderr, as a release build's debug log would.
+    if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode()) {
         delete wxLog::SetActiveTarget(new wxLogStderr);
-    else
+        wxLog::SetLogLevel(wxLOG_Info);
+    } else
         InstallExtMessageBox();
     return CreateMainFrame();
 }
