@@ -7,10 +7,12 @@
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
 #include "framework/CharFuncs.h"
+#include "framework/GuiBuilder.h"
 #include "framework/Shuttle.h"
 #include "tamsel/AcmTable.h"
 #include "tamsel/ComponentFile.h"
 #include "tamsel/PathHelpers.h"
+#include "tamsel/TamselPage.h"
 #include "tgi/TgiClientTestImpl.h"
 
 wxString gsVlogInstructionsTemplatePath;
@@ -61,6 +63,8 @@ void StartWithHost(TheFrame* frame)
 {
     SetFrameTitle(frame);
     TgiToGui();
+    if (gTamselPage)
+        gTamselPage->UpdateAll();
 }
 
 void WriteDebugText(const wxString& text)
@@ -77,6 +81,12 @@ void SetGenerationLink(const GenerationLink& link)
 HostPages CurrentHostPages()
 {
     HostPages pages;
+    if (TamselPage* page = gTamselPage)
+        pages.push_back({[page](Shuttle& S) { page->ShuttleExchange(S); },
+                         [page] {
+                             GuiBuilder S(page->GetParent(), bmSetToControls);
+                             page->LayoutPage(S);
+                         }});
     return pages;
 }
 
@@ -175,12 +185,11 @@ void GenerateVerilog()
 
 void GuiToStrings()
 {
-    ShuttleStrings shuttle;
-    const HostPages pages = CurrentHostPages();
-    if (pages.empty())
+    if (!gTamselPage)
         return;
+    ShuttleStrings shuttle;
     shuttle.mbStoreInVariables = false;
-    pages.front().mExchange(shuttle);
+    gTamselPage->ShuttleExchange(shuttle);
     shuttle.Dump();
 }
 

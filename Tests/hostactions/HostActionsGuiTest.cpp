@@ -12,6 +12,8 @@
 #include "app/TheFrame.h"
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
+#include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselPage.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 
@@ -28,7 +30,7 @@ protected:
     void SetUp() override
     {
         DeleteTgiClient();
-        for (const char* pKey : {"url", "UniqueName", "VLNV_N", "VLNV_Ver", "WorkDirectory"})
+        for (const char* pKey : {"url", "DesignName", "InstanceName", "UniqueName", "VLNV_N", "VLNV_Ver", "WorkDirectory"})
             mSaved.emplace_back(pKey, CommandLine::Param(pKey));
     }
     void TearDown() override
@@ -51,6 +53,8 @@ protected:
     static void SetOptions(const wxString& url, const wxString& uniqueName, const wxString& work = wxString())
     {
         CommandLine::SetParam("url", url);
+        CommandLine::SetParam("DesignName", "MyDesign"); // the test host's design and instance
+        CommandLine::SetParam("InstanceName", "MyInstance");
         CommandLine::SetParam("UniqueName", uniqueName);
         CommandLine::SetParam("VLNV_N", "Tamsel");
         CommandLine::SetParam("VLNV_Ver", "3.7");
@@ -109,6 +113,27 @@ TEST_F(HostFrameTest, UnderAHostTheTitleNamesTheCoreAndTheHostsValuesAreRead)
         wxTheApp->ProcessIdle();
         DeleteTgiClient();
     }
+}
+
+TEST_F(HostFrameTest, TheCoreParameterPageTakesAndGivesTheHostsValues)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"APB_DWIDTH", "32"}, {"EN_RAM", "0"}, {"UNKNOWN", "x"}};
+    TgiTestHost host(design);
+    SetOptions(Latin1ToWx(host.Url()), "d_core_0_");
+    Start();
+    ASSERT_NE(nullptr, gTamselPage);
+    EXPECT_EQ(2, gTamselPage->miAPB_DWIDTH);
+    EXPECT_FALSE(gTamselPage->mbEN_RAM);
+    // The control shows the host's value.
+    EXPECT_EQ("32", gTamselPage->GetControlValue("APB_DWIDTH"));
+
+    gTamselPage->miAPB_DWIDTH = 1;
+    gTamselPage->mbEN_RAM = true;
+    GuiToTgi();
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"APB_DWIDTH", "16"}, {"EN_RAM", "true"}, {"UNKNOWN", "x"}};
+    EXPECT_EQ(expected, host.Design().mParameters);
 }
 
 TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
