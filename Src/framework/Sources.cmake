@@ -15,6 +15,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValuesFile.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePage.cpp
@@ -25,4 +26,5 @@ set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils_ui.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValuesFileStep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValuesFile_ui.cpp
 )

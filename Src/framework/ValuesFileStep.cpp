@@ -1,7 +1,11 @@
-// The parameter-values file's module step hook. The values file is not built yet; its
-// default path is set here at step 4 once it is.
+// The parameter-values file's module step hook: at step 4 the default path is set; the
+// load and save commands are carried by no menu.
 #include "framework/ModuleStep.h"
+#include "framework/ValuesFile_ui.h"
+#include "tamsel/PathHelpers.h"
 
-void ValuesFileStep(TheFrame*, int)
+void ValuesFileStep(TheFrame*, int step)
 {
+    if (step == 4)
+        AssignFilePath(gsValuesPath, kDefaultValuesPath);
 }

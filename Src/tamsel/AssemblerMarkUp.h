@@ -43,6 +43,11 @@ public:
     // The address of the first label of that name (with its "$"), -1 when there is none.
     int LabelAddress(std::string_view name) const;
 
+    // The program re-indented: statements four spaces in, labels, definitions, directives
+    // and comments at the left margin, a label with a statement after it split onto two
+    // lines. Line ends stay where they were.
+    static wxString FormatSource(const wxString& text);
+
     // ---- run state -------------------------------------------------------------------
     int miPass = 0;
     int miLine = 1;    // current source line, from 1

@@ -1,5 +1,6 @@
 set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerAnalysis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AssemblerFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerLanguage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerOperands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerParser.cpp
@@ -32,5 +33,6 @@ set(TAMSEL_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGenerator_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselProgramPageStep.cpp
 )

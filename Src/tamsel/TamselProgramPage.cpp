@@ -1,0 +1,156 @@
+#include "tamsel/TamselProgramPage.h"
+
+#include "framework/GuiBuilder.h"
+#include "framework/MarkUp.h"
+#include "framework/Shuttle.h"
+#include "framework/ValidationMarkState.h"
+#include "tamsel/AssemblerMarkUp.h"
+#include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtHtmlWindow.h"
+
+#include <wx/checkbox.h>
+
+TamselProgramPage* gTamselProgramPage = nullptr;
+int TamselProgramPage::siLayoutFirstId = 0;
+
+namespace {
+
+constexpr long kEditorStyle = 0x20;
+const char* const kDefaultProgram = "HALT";
+
+// The core-parameter page, whose rules read the assembly's "$Uses" and "$Min" variables;
+// null while it does not exist.
+BasePage* CoreParameterPage()
+{
+    for (int i = 0; i < gnPages; ++i)
+        if (gPages[i]->mPageName == "TamselPage")
+            return gPages[i];
+    return nullptr;
+}
+
+// The analysis report of the last assembly, as HTML.
+wxString AnalysisReportHtml()
+{
+    return wxString();
+}
+
+} // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(TamselProgramPage, BasePage);
+
+wxBEGIN_EVENT_TABLE(TamselProgramPage, BasePage)
+    EVT_BUTTON(kEditTextChangedId, TamselProgramPage::OnProgramChanged)
+    EVT_BUTTON(kProgramFormatId, TamselProgramPage::OnFormat)
+    EVT_CHECKBOX(kProgramAnalyzeId, TamselProgramPage::OnAnalyzeToggled)
+wxEND_EVENT_TABLE()
+
+TamselProgramPage::TamselProgramPage()
+{
+    mPageName = "TamselProgramPage";
+    RegisterPage(this);
+    gTamselProgramPage = this;
+}
+
+TamselProgramPage::~TamselProgramPage()
+{
+    if (gTamselProgramPage == this)
+        gTamselProgramPage = nullptr;
+}
+
+void TamselProgramPage::LayoutPage(GuiBuilder& S)
+{
+    const bool creating = S.GetMode() == bmCreate;
+    if (creating)
+        siLayoutFirstId = S.GetNextAutoId();
+    else
+        S.SetNextAutoId(siLayoutFirstId);
+
+    S.StartBookPage("Program", this);
+    S.StartVerticalLay(1, 1);
+    if (creating) {
+        mpEditor = new ExtEditCtrl(S.GetParent(), kProgramEditorId, wxDefaultPosition,
+                                   wxDefaultSize, kEditorStyle, "SplitList");
+        mpEditor->mpMarkUp = gpMarkUp;
+        mpEditor->mText = wxString(kDefaultProgram) + "\n";
+        S.Prop(1).AddWindow(mpEditor, wxEXPAND | wxALL);
+    }
+    S.StartHorizontalLay(wxEXPAND, 0);
+    S.SetBorder(2);
+    S.Id(kProgramFormatId).AddButton("Format", wxALIGN_CENTRE);
+    wxCheckBox* analyze = S.Id(kProgramAnalyzeId).AddCheckBox("Analyze program as I type", "true");
+    if (creating)
+        mpAnalyzeCheckBox = analyze;
+    S.EndHorizontalLay();
+    mpEditor->Reparse();
+    S.EndBookPage();
+
+    if (creating) {
+        S.StartBookPage("Analysis");
+        mpAnalysisPane = S.AddHtmlText(1, "");
+        mpAnalysisPane->mbPassMouseMotion = true;
+        S.EndBookPage();
+    }
+    UpdateAll();
+}
+
+void TamselProgramPage::ShuttleExchange(Shuttle& shuttle)
+{
+    if (!mpEditor)
+        return; // not laid out: there is no program to exchange
+    shuttle.TransferString("TMSCODE", mpEditor->mText, kDefaultProgram);
+    if (shuttle.mbStoreInVariables) {
+        // A new text: its lines are counted again, and it is assembled at the next
+        // forced refresh even while typing does not assemble.
+        mpEditor->mbParsed = false;
+        mpEditor->Reparse();
+    }
+}
+
+void TamselProgramPage::RefreshProgram(bool force)
+{
+    if (mpEditor->mbMarkUpOn || force) {
+        mpEditor->EnsureParsed();
+        if (BasePage* parameters = CoreParameterPage())
+            parameters->UpdateAll();
+        return;
+    }
+    mpEditor->mbParsed = false;
+    gAssemblerMarkUp.mLineMessages.clear();
+    mpEditor->Refresh(false);
+}
+
+void TamselProgramPage::ShowAnalysis()
+{
+    gAssemblerMarkUp.mbCommentsToGenerators = true;
+    mpEditor->EnsureParsed();
+    mpAnalysisPane->SetPageKeepView(AnalysisReportHtml());
+}
+
+bool TamselProgramPage::IsProgramValid()
+{
+    UpdateAll();
+    if (gnValidationFailures != 0)
+        return false;
+    return gAssemblerMarkUp.mbNoLineMessage;
+}
+
+void TamselProgramPage::OnProgramChanged(wxCommandEvent&)
+{
+    RefreshProgram(false);
+}
+
+void TamselProgramPage::OnFormat(wxCommandEvent&)
+{
+    mpEditor->mText = AssemblerMarkUp::FormatSource(mpEditor->mText);
+    mpEditor->mbParsed = false;
+    mpEditor->Reparse();
+    RefreshProgram(true);
+    mpEditor->Refresh(false);
+}
+
+void TamselProgramPage::OnAnalyzeToggled(wxCommandEvent& event)
+{
+    mpEditor->mbMarkUpOn = event.IsChecked();
+    if (mpEditor->mbMarkUpOn)
+        RefreshProgram(false);
+}

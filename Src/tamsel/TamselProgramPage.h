@@ -1,0 +1,57 @@
+#pragma once
+// The "Program" page (the source editor with "Format" and "Analyze program as I type") and
+// the "Analysis" page beside it. The program text is the parameter "TMSCODE". The page keeps
+// the assembly fresh for the core-parameter page's rules and answers whether the program is
+// free of line messages; the assembling itself is the editor's and the assembler's.
+
+#include "framework/BasePage.h"
+
+class ExtEditCtrl;
+class ExtHtmlWindow;
+class wxCheckBox;
+
+class TamselProgramPage : public BasePage
+{
+public:
+    TamselProgramPage();
+    ~TamselProgramPage() override;
+
+    // Creates the two book pages (create mode) or transfers into the existing controls.
+    void LayoutPage(GuiBuilder& S);
+    // "TMSCODE": the whole text, line ends included; missing or empty gives "HALT".
+    void ShuttleExchange(Shuttle& shuttle) override;
+
+    // Brings the assembly and the core page's rules up to date; force assembles a text
+    // that changed while "Analyze program as I type" was unticked.
+    void RefreshProgram(bool force);
+    // Assembles if needed and shows the analysis report.
+    void ShowAnalysis();
+    // The program part of the close check: no validation failure and no line message.
+    bool IsProgramValid();
+
+    void OnProgramChanged(wxCommandEvent& event);
+    void OnFormat(wxCommandEvent& event);
+    void OnAnalyzeToggled(wxCommandEvent& event);
+
+    ExtEditCtrl* mpEditor = nullptr;
+    ExtHtmlWindow* mpAnalysisPane = nullptr;
+    wxCheckBox* mpAnalyzeCheckBox = nullptr;
+
+    // The builder's next automatic id when the page was first laid out: later passes start
+    // from it, so they take the same ids.
+    static int siLayoutFirstId;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TamselProgramPage);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Control ids of the page.
+enum {
+    kProgramEditorId = 4201,
+    kProgramFormatId = 4203,
+    kProgramAnalyzeId = 4204,
+};
+
+// The one program page; set by its constructor, cleared by its destructor.
+extern TamselProgramPage* gTamselProgramPage;
