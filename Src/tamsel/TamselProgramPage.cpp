@@ -4,6 +4,7 @@
 #include "framework/MarkUp.h"
 #include "framework/Shuttle.h"
 #include "framework/ValidationMarkState.h"
+#include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/AssemblerMarkUp.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
@@ -26,12 +27,6 @@ BasePage* CoreParameterPage()
         if (gPages[i]->mPageName == "TamselPage")
             return gPages[i];
     return nullptr;
-}
-
-// The analysis report of the last assembly, as HTML.
-wxString AnalysisReportHtml()
-{
-    return wxString();
 }
 
 } // namespace
@@ -123,7 +118,7 @@ void TamselProgramPage::ShowAnalysis()
 {
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
-    mpAnalysisPane->SetPageKeepView(AnalysisReportHtml());
+    mpAnalysisPane->SetPageKeepView(gAssemblerAnalysis.BuildAnalysisReport());
 }
 
 bool TamselProgramPage::IsProgramValid()

@@ -269,6 +269,9 @@ TEST_F(ProgramPage, ShowAnalysisAssemblesAChangedText)
     EXPECT_TRUE(gAssemblerMarkUp.mbCommentsToGenerators);
     EXPECT_FALSE(mpEditor->GetLineMessage(1).empty());
     EXPECT_TRUE(mpEditor->mbParsed);
+    const wxString shown = mpPage->mpAnalysisPane->ToText();
+    EXPECT_TRUE(shown.Strip(wxString::leading).StartsWith("Analysis")) << shown;
+    EXPECT_TRUE(shown.Contains("Programming Errors")) << shown;
 }
 
 TEST_F(ProgramPage, TmscodeTravelsWholeThroughAStringShuttle)
