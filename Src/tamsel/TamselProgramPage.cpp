@@ -6,6 +6,7 @@
 #include "framework/ValidationMarkState.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/AssemblerMarkUp.h"
+#include "tamsel/TamselPage.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
 
@@ -18,16 +19,6 @@ namespace {
 
 constexpr long kEditorStyle = 0x20;
 const char* const kDefaultProgram = "HALT";
-
-// The core-parameter page, whose rules read the assembly's "$Uses" and "$Min" variables;
-// null while it does not exist.
-BasePage* CoreParameterPage()
-{
-    for (int i = 0; i < gnPages; ++i)
-        if (gPages[i]->mPageName == "TamselPage")
-            return gPages[i];
-    return nullptr;
-}
 
 } // namespace
 
@@ -105,8 +96,8 @@ void TamselProgramPage::RefreshProgram(bool force)
 {
     if (mpEditor->mbMarkUpOn || force) {
         mpEditor->EnsureParsed();
-        if (BasePage* parameters = CoreParameterPage())
-            parameters->UpdateAll();
+        if (gTamselPage) // its rules read the new "$Uses" and "$Min" variables
+            gTamselPage->UpdateAll();
         return;
     }
     mpEditor->mbParsed = false;

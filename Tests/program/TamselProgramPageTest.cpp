@@ -9,6 +9,7 @@
 #include "framework/Shuttle.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/AssemblerMarkUp.h"
+#include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
 #include "widgets/BookControls.h"
 #include "widgets/ExtEditCtrl.h"
@@ -22,15 +23,10 @@
 
 namespace {
 
-// Stands in for the core-parameter page: counts the validation passes that reach it.
-class CountingParameterPage : public BasePage
+// Takes the core-parameter page's place: counts the validation passes that reach it.
+class CountingParameterPage : public TamselExtPage
 {
 public:
-    CountingParameterPage()
-    {
-        mPageName = "TamselPage";
-        RegisterPage(this);
-    }
     void DoValidations() override
     {
         if (gnValidationPhase == 0)
@@ -54,6 +50,7 @@ protected:
         mpParameters = new CountingParameterPage;
         mpParameters->Create(gpTheFrame, wxID_ANY);
         mpParameters->Hide();
+        ASSERT_EQ(mpParameters, gTamselPage);
     }
     void TearDown() override
     {
