@@ -59,7 +59,10 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sPath), sXml));
     EXPECT_EQ(0, std::system(("xmllint --noout '" + sPath + "'").c_str()));
     EXPECT_NE(std::string::npos, sXml.find("<name>d_core_0_Tamsel</name>"));
-    for (const std::string& sFile : ListedFiles(sXml))
+    // The run's files are listed, and every listed file is there.
+    const std::vector<std::string> listed = ListedFiles(sXml);
+    EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), "./coreparameters_tgi.vhd"));
+    for (const std::string& sFile : listed)
         EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + sFile))) << sFile;
 
     const std::vector<std::string> operations = host.Operations();
