@@ -4,10 +4,6 @@
 #include "framework/AssertHandler.h"
 #include "framework/BitmapManager.h"
 #include "framework/CharFuncs.h"
-#include "framework/ScriptEngine.h"
-#include "tamsel/AssemblerAnalysis.h"
-#include "tamsel/AssemblerMarkUp.h"
-#include "tamsel/HostActions_ui.h"
 #include "tamsel/PathHelpers.h"
 #include "widgets/ExtMessageBox.h"
 
@@ -18,19 +14,6 @@
 #include <wx/tooltip.h>
 
 int TheApp::mnExitCode = -3;
-
-namespace
-{
-// The analysis follows the program page's assembler: it adds its line generators to it and
-// takes the command line, the script variables and the ACM image from their owners.
-void ConnectAnalysis()
-{
-    gAssemblerAnalysis.Connect(gAssemblerMarkUp);
-    gAssemblerAnalysis.SetCommandLine([](const wxString& key) { return CommandLine::Param(key); });
-    gAssemblerAnalysis.SetScriptVariables(&gScriptEngine);
-    gAssemblerAnalysis.SetAcmImageSource(AcmImageText);
-}
-} // namespace
 
 bool TheApp::OnInit()
 {
@@ -69,7 +52,6 @@ bool TheApp::Initialise()
     BitmapManager::CreateBuiltInBitmaps();
     CharFuncs::InitCharTables();
     wxToolTip::SetDelay(100);
-    ConnectAnalysis();
     // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
     // Debug traces stay out of a host's stderr, as a release build's debug log would.
     if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode()) {

@@ -13,6 +13,7 @@
 #include "tamsel/ComponentFile.h"
 #include "tamsel/PathHelpers.h"
 #include "tamsel/TamselPage.h"
+#include "tamsel/TamselProgramPage.h"
 #include "tgi/TgiClientTestImpl.h"
 
 wxString gsVlogInstructionsTemplatePath;
@@ -78,15 +79,28 @@ void SetGenerationLink(const GenerationLink& link)
     gGenerationLink = link;
 }
 
+namespace
+{
+// A page laid out by the frame's builder: its exchange, and its layout run again in the
+// page book to show the values.
+template <class Page>
+HostPage HostPageOf(Page* page)
+{
+    return {[page](Shuttle& S) { page->ShuttleExchange(S); },
+            [page] {
+                GuiBuilder S(page->GetParent(), bmSetToControls);
+                page->LayoutPage(S);
+            }};
+}
+} // namespace
+
 HostPages CurrentHostPages()
 {
     HostPages pages;
-    if (TamselPage* page = gTamselPage)
-        pages.push_back({[page](Shuttle& S) { page->ShuttleExchange(S); },
-                         [page] {
-                             GuiBuilder S(page->GetParent(), bmSetToControls);
-                             page->LayoutPage(S);
-                         }});
+    if (gTamselPage)
+        pages.push_back(HostPageOf(gTamselPage));
+    if (gTamselProgramPage)
+        pages.push_back(HostPageOf(gTamselProgramPage));
     return pages;
 }
 

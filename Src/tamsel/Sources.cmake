@@ -29,6 +29,7 @@ set(TAMSEL_TGI_SOURCES
 )
 set(TAMSEL_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HostActions_ui.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselExtPageStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGeneratorStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGenerator_page.cpp

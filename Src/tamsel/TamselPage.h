@@ -48,6 +48,11 @@ public:
     // The hidden parameters come from the command line's "FamilyInteger", "UniqueName" and
     // "Die" before and after the transfer.
     void ShuttleExchange(Shuttle& S) override;
+    // The rules (tamsel/ValidationRules.h) with the family's clauses, run on the page; the
+    // program's analysis is refreshed first in phase 0 (tamsel/TamselExtPageRules.cpp).
+    void DoValidations() override;
+    // The AMB090 data-width note, before the values go to the host.
+    void DataWidthNote();
 };
 
 // The one core-parameter page; set by its constructor, cleared by its destructor.

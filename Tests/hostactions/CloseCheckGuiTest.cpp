@@ -1,0 +1,196 @@
+// The core-parameter page's part in the running frame: the window stripped down under a
+// host, OK with a valid and an invalid configuration (the question's answers, what reaches
+// the host), the AMB090 data-width note, and the validator's verdict.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "app/CommandLine.h"
+#include "app/TheApp.h"
+#include "app/TheFrame.h"
+#include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
+#include "tamsel/TamselPage.h"
+#include "tgi/ShuttleTgi.h"
+#include "tgi/TgiTestHost.h"
+#include "widgets/BookControls.h"
+
+namespace
+{
+std::vector<wxString> gBoxes; // "caption|message" of every box shown
+int gAnswer = wxID_NO;
+int RecordBox(const wxString& message, const wxString& caption, int)
+{
+    gBoxes.push_back(caption + "|" + message);
+    return gAnswer;
+}
+
+class CloseCheckTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeleteTgiClient();
+        for (const char* pKey : {"url", "DesignName", "InstanceName", "Family", "Die"})
+            mSaved.emplace_back(pKey, CommandLine::Param(pKey));
+        CommandLine::SetParam("DesignName", "MyDesign");
+        CommandLine::SetParam("InstanceName", "MyInstance");
+        mPrevious = SetMessageBoxHandler(RecordBox);
+        gBoxes.clear();
+    }
+    void TearDown() override
+    {
+        if (gpTheFrame)
+        {
+            gpTheFrame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+        SetMessageBoxHandler(mPrevious);
+        for (const auto& saved : mSaved)
+            CommandLine::SetParam(saved.first, saved.second);
+        DeleteTgiClient();
+    }
+    static void Start()
+    {
+        CreateMainFrame();
+        TheApp::mnExitCode = 0;
+    }
+    // Presses OK; true when the frame went.
+    static bool PressOk()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+        click.SetEventObject(gpTheFrame->FindWindow(wxID_OK));
+        gpTheFrame->GetEventHandler()->ProcessEvent(click);
+        wxTheApp->ProcessIdle();
+        return gpTheFrame == nullptr;
+    }
+    static std::vector<wxString> PageTitles()
+    {
+        std::vector<wxString> titles;
+        for (size_t i = 0; i < gpTheFrame->mpPageBook->GetPageCount(); ++i)
+            titles.push_back(gpTheFrame->mpPageBook->GetPageText(i));
+        return titles;
+    }
+    static size_t SetValueCalls(const TgiTestHost& host)
+    {
+        const std::vector<std::string> operations = host.Operations();
+        return std::count(operations.begin(), operations.end(), "setValue");
+    }
+
+    std::vector<std::pair<wxString, wxString>> mSaved;
+    MessageBoxHandler mPrevious = nullptr;
+};
+
+TEST_F(CloseCheckTest, UnderAHostTheWindowLosesGenerationCliAndTheMenus)
+{
+    CommandLine::SetParam("url", "");
+    Start();
+    const std::vector<wxString> standAlone = PageTitles();
+    EXPECT_NE(nullptr, gpTheFrame->GetMenuBar());
+    gpTheFrame->Destroy();
+    wxTheApp->ProcessIdle();
+
+    TgiTestHost host;
+    CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+    Start();
+    std::vector<wxString> expected;
+    for (const wxString& title : standAlone)
+        if (title != "CLI" && title != "Generation")
+            expected.push_back(title);
+    EXPECT_EQ(expected, PageTitles());
+    EXPECT_EQ(nullptr, gpTheFrame->GetMenuBar());
+    EXPECT_EQ(standAlone.size() - 2, expected.size());
+}
+
+TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}};
+    struct Case
+    {
+        const char* pTitle;
+        const char* pInsMode; // NVM fails outside Amberly devices
+        int answer;
+        bool bCloses;
+        size_t nSetValues;
+        size_t nBoxes;
+    };
+    const Case cases[] = {
+        {"valid", "0", wxID_NO, true, 2, 0},
+        {"invalid, stay", "2", wxID_NO, false, 0, 1},
+        {"invalid, discard", "2", wxID_YES, true, 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        design.mParameters[0].second = c.pInsMode;
+        TgiTestHost host(design);
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        CommandLine::SetParam("Family", "Kesta4");
+        Start();
+        gBoxes.clear();
+        gAnswer = c.answer;
+        EXPECT_EQ(c.bCloses, PressOk()) << c.pTitle;
+        EXPECT_EQ(c.nSetValues, SetValueCalls(host)) << c.pTitle;
+        ASSERT_EQ(c.nBoxes, gBoxes.size()) << c.pTitle;
+        if (c.nBoxes && !gBoxes.empty())
+        {
+            EXPECT_TRUE(gBoxes[0].StartsWith("Validation|The configuration settings are invalid")) << c.pTitle;
+        }
+        if (gpTheFrame)
+        {
+            gpTheFrame->Destroy();
+            wxTheApp->ProcessIdle();
+        }
+        DeleteTgiClient();
+    }
+}
+
+TEST_F(CloseCheckTest, TheDataWidthNoteComesBeforeTheValuesGoToTheHost)
+{
+    struct Case
+    {
+        const char* pDie;
+        const char* pAccess;
+        bool bNote;
+    };
+    // The access by its host value: 0 "None", 1 "Read Only", 2 "Read/Write".
+    const Case cases[] = {{"AMB090x", "1", true}, {"AMB090x", "2", true}, {"AMB090x", "0", false}, {"OTHER", "2", false}};
+    for (const Case& c : cases)
+    {
+        TgiTestDesign design;
+        design.mParameters = {{"INSMODE", "2"}, {"APB_DWIDTH", "32"}, {"IMEM_APB_ACCESS", c.pAccess}};
+        TgiTestHost host(design);
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        CommandLine::SetParam("Family", "Amberly");
+        CommandLine::SetParam("Die", c.pDie);
+        Start();
+        gBoxes.clear();
+        EXPECT_TRUE(PressOk()) << c.pDie << " " << c.pAccess;
+        EXPECT_EQ(c.bNote ? 1u : 0u, gBoxes.size()) << c.pDie << " " << c.pAccess;
+        if (c.bNote && !gBoxes.empty())
+        {
+            EXPECT_TRUE(gBoxes[0].StartsWith("Note:|<h3><font color=blue>AMB090 Data Width")) << gBoxes[0];
+        }
+        EXPECT_EQ(3u, SetValueCalls(host));
+        DeleteTgiClient();
+    }
+}
+
+TEST_F(CloseCheckTest, TheValidatorsVerdictFollowsTheRules)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"INSMODE", "1"}, {"INITWIDTH", "16"}}; // soft mode: only hard mode suits Deltara2
+    for (const auto& c : {std::make_pair("Amberly", true), std::make_pair("Deltara2", false)})
+    {
+        TgiTestHost host(design);
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        CommandLine::SetParam("Family", c.first);
+        Start();
+        ASSERT_NE(nullptr, gpTheFrame->mpValidityCheck);
+        EXPECT_EQ(c.second, gpTheFrame->mpValidityCheck()) << c.first;
+        EXPECT_EQ(0u, SetValueCalls(host)); // judging writes nothing
+        gpTheFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        DeleteTgiClient();
+    }
+}
+} // namespace
