@@ -79,6 +79,29 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     EXPECT_EQ((std::vector<std::string>{"CXF", sPath, ""}), addFile->mArgs);
 }
 
+TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
+{
+    TgiTestDesign design;
+    // The test host answers parameter ids for its component id only: the Lumisk instance
+    // carries that id, so these parameters are its ACM settings.
+    design.mParameters = {{"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"}, {"CFG_RTC_CTRL_STAT", "0x1f"}};
+    design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
+                            " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_ -WorkDirectory " +
+                            sWork + " -HDL VHDL"));
+    std::string sModule;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "rtl/vhdl/core/acmtable.vhd"), sModule));
+    for (const char* pRow : {"         when 1 => ACMDATA <= conv_std_logic_vector(16#38#, 8);\n",
+                             "         when 4 => ACMDATA <= conv_std_logic_vector(16#10#, 8);\n",
+                             "         when 88 => ACMDATA <= conv_std_logic_vector(16#1f#, 8);\n"})
+        EXPECT_NE(std::string::npos, sModule.find(pRow)) << pRow;
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_NE(operations.end(), std::find(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+}
+
 TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
 {
     TgiTestHost host;

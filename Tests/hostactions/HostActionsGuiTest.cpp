@@ -14,6 +14,9 @@
 #include "support/TestSupport.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselPage.h"
+#include "tamsel/TamselProgramPage.h"
+#include "tgi/TgiClientTestImpl.h"
+#include "widgets/ExtEditCtrl.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 
@@ -134,6 +137,35 @@ TEST_F(HostFrameTest, TheCoreParameterPageTakesAndGivesTheHostsValues)
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"APB_DWIDTH", "16"}, {"EN_RAM", "true"}, {"UNKNOWN", "x"}};
     EXPECT_EQ(expected, host.Design().mParameters);
+}
+
+TEST_F(HostFrameTest, TheProgramTravelsWithTheCoreParameters)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"TMSCODE", "START: NOP\nJUMP START"}, {"APB_DWIDTH", "16"}};
+    TgiTestHost host(design);
+    SetOptions(Latin1ToWx(host.Url()), "d_core_0_");
+    Start();
+    ASSERT_NE(nullptr, gTamselProgramPage);
+    EXPECT_EQ("START: NOP\nJUMP START", gTamselProgramPage->mpEditor->mText);
+
+    gTamselProgramPage->mpEditor->mText = "HALT\n";
+    GuiToTgi();
+    EXPECT_EQ("HALT\n", host.Design().mParameters[0].second);
+}
+
+TEST_F(HostFrameTest, WithoutAHostTheOfflineTableStartsFromThePages)
+{
+    SetOptions("", "d_core_0_");
+    gTestParameterIds.Free();
+    Start();
+    ShuttleTgi shuttle;
+    shuttle.ReadFromTgi(); // the offline host fills its table from the pages on the first ids
+    EXPECT_NE(wxNOT_FOUND, gTgiDataTable.mNames.Index("APB_DWIDTH"));
+    EXPECT_EQ(gTgiDataTable.mNames.back(), "TMSCODE"); // the program page comes last
+    EXPECT_EQ(gTamselProgramPage->mpEditor->mText, shuttle.GetValue("TMSCODE"));
+    gTestParameterIds.Free();
+    ShuttleTgi().InitialiseTgiData();
 }
 
 TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
