@@ -13,10 +13,12 @@
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselGenerator_page.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
 #include "tgi/TgiClientTestImpl.h"
 #include "widgets/ExtEditCtrl.h"
+#include "widgets/ExtHtmlWindow.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 
@@ -33,7 +35,7 @@ protected:
     void SetUp() override
     {
         DeleteTgiClient();
-        for (const char* pKey : {"url", "DesignName", "InstanceName", "UniqueName", "VLNV_N", "VLNV_Ver", "WorkDirectory"})
+        for (const char* pKey : {"url", "DesignName", "InstanceName", "UniqueName", "VLNV_N", "VLNV_Ver", "WorkDirectory", "HDL"})
             mSaved.emplace_back(pKey, CommandLine::Param(pKey));
     }
     void TearDown() override
@@ -184,5 +186,28 @@ TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
     EXPECT_TRUE(wxFileExists(path));
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(HostFrameTest, AcmTestingShowsTheInstancesAndTheRowsInTheProgressPane)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"CFG_AV0", "1"}};
+    design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
+    TgiTestHost host(design);
+    SetOptions("", "d_core_0_");
+    CommandLine::SetParam("HDL", "VHDL");
+    Start();
+    CommandLine::SetParam("url", Latin1ToWx(host.Url())); // the menu stays: no host at start-up
+    RunCommand("Do: Acm Testing");
+    auto* page = dynamic_cast<TamselGeneratorPage*>(TamselGenerator::Get()->Pane());
+    ASSERT_NE(nullptr, page);
+    const wxString shown = page->mpProgressPane->ToText();
+    EXPECT_NE(wxNOT_FOUND, shown.Find("Subsystem Instance Name: lumisk_0")) << shown;
+    // The rows are shown as text, their markup escaped.
+    EXPECT_NE(wxNOT_FOUND, shown.Find("when others => ACMDATA <= (others => '-'); ACMDO <= '0';")) << shown;
+    EXPECT_NE(wxNOT_FOUND, shown.Find("when 1 => ACMDATA <= conv_std_logic_vector(16#28#, 8);")) << shown;
 }
 } // namespace
