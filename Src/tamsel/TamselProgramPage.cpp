@@ -46,6 +46,8 @@ TamselProgramPage::~TamselProgramPage()
 void TamselProgramPage::LayoutPage(GuiBuilder& S)
 {
     const bool creating = S.GetMode() == bmCreate;
+    if (!creating && !mpEditor)
+        return; // never created: there are no controls to transfer
     if (creating)
         siLayoutFirstId = S.GetNextAutoId();
     else
@@ -94,6 +96,8 @@ void TamselProgramPage::ShuttleExchange(Shuttle& shuttle)
 
 void TamselProgramPage::RefreshProgram(bool force)
 {
+    if (!mpEditor)
+        return;
     if (mpEditor->mbMarkUpOn || force) {
         mpEditor->EnsureParsed();
         if (gTamselPage) // its rules read the new "$Uses" and "$Min" variables
@@ -107,6 +111,8 @@ void TamselProgramPage::RefreshProgram(bool force)
 
 void TamselProgramPage::ShowAnalysis()
 {
+    if (!mpEditor)
+        return;
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
     mpAnalysisPane->SetPageKeepView(gAssemblerAnalysis.BuildAnalysisReport());

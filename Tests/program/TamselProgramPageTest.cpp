@@ -151,6 +151,14 @@ TEST_F(ProgramPage, TheClassIsCreatableByName)
     TamselProgramPage* page = wxDynamicCast(made, TamselProgramPage);
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(page, gTamselProgramPage);
+    // Without its controls the page has nothing to refresh, show or exchange.
+    GuiBuilder S(gpTheFrame, bmSetToControls);
+    page->LayoutPage(S);
+    page->RefreshProgram(true);
+    page->ShowAnalysis();
+    ShuttleStrings rows;
+    page->ShuttleExchange(rows);
+    EXPECT_EQ(0u, rows.mNames.size());
     delete page; // never laid out: no window to destroy
     EXPECT_EQ(nullptr, gTamselProgramPage);
     EXPECT_EQ(std::find(gPages, gPages + gnPages, page), gPages + gnPages);
