@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -93,17 +91,13 @@ TEST(GeneratorRun, PathThroughAFileFailsWithAMessage)
         << Read(errors);
 }
 
-TEST(GeneratorRun, ReadOnlyWorkDirectoryFailsWithAMessage)
+// A folder on /proc cannot be created or written, even by the superuser that CI runs as.
+TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
     TempFolder folder;
-    const wxString work = folder.File("ro");
-    ASSERT_EQ(0, mkdir(work.utf8_str(), 0555));
     const wxString errors = folder.File("stderr.txt");
-    const int code = RunGenerator(
-        "-WorkDirectory " + std::string(work.utf8_str()) + "/ -HDL Verilog -UniqueName x_", errors);
-    chmod(work.utf8_str(), 0755); // so that the folder can be removed
+    const int code =
+        RunGenerator("-WorkDirectory /proc/tamsel-work/ -HDL Verilog -UniqueName x_", errors);
     EXPECT_NE(0, code);
     EXPECT_NE(124, code);
     EXPECT_NE(std::string::npos, Read(errors).find("could not write coreparameters_tgi.v"))
