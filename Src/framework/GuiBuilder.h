@@ -197,6 +197,14 @@ private:
     template <class Book> Book* StartBook(int flags, Book* (*make)(wxWindow*, int));
     wxChoice* MakeChoice(const wxString& prompt, int selection, const wxArrayString* choices);
     void TransferToShuttle(const wxString& name, TypedValueRef& ref);
+    // The setting forms share one sequence: read the setting (step 1), tie the control to the
+    // value (step 2), write the setting back (step 3); the mode decides which steps run.
+    template <typename Value, typename Tie>
+    auto TieSetting(const wxString& settingName, Value value, Tie tie);
+    template <typename Value, typename List>
+    wxChoice* TieSettingChoice(const wxString& prompt, const wxString& settingName,
+                               const Value& def, const wxArrayString* choices,
+                               const List* internal);
 
     // The five tie routines.
     wxCheckBox* CheckBoxRoutine(const wxString& prompt, TypedValueRef& ref, bool prompted);

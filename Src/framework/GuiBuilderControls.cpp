@@ -676,79 +676,69 @@ bool GuiBuilder::DoStep(int step) const
     }
 }
 
-wxCheckBox* GuiBuilder::TieCheckBox(const wxString& prompt, const wxString& settingName, bool def)
+template <typename Value, typename Tie>
+auto GuiBuilder::TieSetting(const wxString& settingName, Value value, Tie tie)
 {
-    bool value = def;
     TypedValueRef ref(value);
     if (DoStep(1))
         TransferToShuttle(settingName, ref);
-    wxCheckBox* box = DoStep(2) ? CheckBoxRoutine(prompt, ref, false) : nullptr;
+    auto* control = DoStep(2) ? tie(value) : nullptr;
     if (DoStep(3))
         TransferToShuttle(settingName, ref);
-    return box;
+    return control;
+}
+
+template <typename Value, typename List>
+wxChoice* GuiBuilder::TieSettingChoice(const wxString& prompt, const wxString& settingName,
+                                       const Value& def, const wxArrayString* choices,
+                                       const List* internal)
+{
+    return TieSetting(settingName, def, [&](Value& value) {
+        int index = DoStep(1) ? TranslateToIndex(value, internal) : 0;
+        wxChoice* choice = TieChoice(prompt, index, choices);
+        if (DoStep(3))
+            value = TranslateFromIndex(index, internal);
+        return choice;
+    });
+}
+
+wxCheckBox* GuiBuilder::TieCheckBox(const wxString& prompt, const wxString& settingName, bool def)
+{
+    return TieSetting(settingName, def, [&](bool& value) {
+        TypedValueRef ref(value);
+        return CheckBoxRoutine(prompt, ref, false);
+    });
 }
 
 wxTextCtrl* GuiBuilder::TieTextBox(const wxString& prompt, const wxString& settingName,
                                    const wxString& def, int nChars)
 {
-    wxString value = def;
-    TypedValueRef ref(value);
-    if (DoStep(1))
-        TransferToShuttle(settingName, ref);
-    wxTextCtrl* text = DoStep(2) ? TextBoxRoutine(prompt, ref, nChars) : nullptr;
-    if (DoStep(3))
-        TransferToShuttle(settingName, ref);
-    return text;
+    return TieSetting(settingName, def, [&](wxString& value) {
+        TypedValueRef ref(value);
+        return TextBoxRoutine(prompt, ref, nChars);
+    });
 }
 
 wxTextCtrl* GuiBuilder::TieTextBox(const wxString& prompt, const wxString& settingName,
                                    double def, int nChars)
 {
-    double value = def;
-    TypedValueRef ref(value);
-    if (DoStep(1))
-        TransferToShuttle(settingName, ref);
-    wxTextCtrl* text = DoStep(2) ? TextBoxRoutine(prompt, ref, nChars) : nullptr;
-    if (DoStep(3))
-        TransferToShuttle(settingName, ref);
-    return text;
+    return TieSetting(settingName, def, [&](double& value) {
+        TypedValueRef ref(value);
+        return TextBoxRoutine(prompt, ref, nChars);
+    });
 }
 
 wxChoice* GuiBuilder::TieChoice(const wxString& prompt, const wxString& settingName,
                                 const wxString& def, const wxArrayString* choices,
                                 const wxArrayString* internalChoices)
 {
-    wxString text = def;
-    TypedValueRef ref(text);
-    int index = 0;
-    if (DoStep(1)) {
-        TransferToShuttle(settingName, ref);
-        index = TranslateToIndex(text, internalChoices);
-    }
-    wxChoice* choice = DoStep(2) ? TieChoice(prompt, index, choices) : nullptr;
-    if (DoStep(3)) {
-        text = TranslateFromIndex(index, internalChoices);
-        TransferToShuttle(settingName, ref);
-    }
-    return choice;
+    return TieSettingChoice(prompt, settingName, def, choices, internalChoices);
 }
 
 wxChoice* GuiBuilder::TieChoice(const wxString& prompt, const wxString& settingName, int def,
                                 const wxArrayString* choices, const wxArrayInt* internalValues)
 {
-    int value = def;
-    TypedValueRef ref(value);
-    int index = 0;
-    if (DoStep(1)) {
-        TransferToShuttle(settingName, ref);
-        index = TranslateToIndex(value, internalValues);
-    }
-    wxChoice* choice = DoStep(2) ? TieChoice(prompt, index, choices) : nullptr;
-    if (DoStep(3)) {
-        value = TranslateFromIndex(index, internalValues);
-        TransferToShuttle(settingName, ref);
-    }
-    return choice;
+    return TieSettingChoice(prompt, settingName, def, choices, internalValues);
 }
 
 int GuiBuilder::TranslateToIndex(const wxString& value, const wxArrayString* list)
