@@ -174,19 +174,21 @@ void BasePage::BuildPage()
     if (mbBuilt || !mpParentWindow)
         return;
     mbBuilt = true;
-    GuiBuilder S(mpParentWindow, bmCreate);
-    S.SetCurrentId(miIdBase);
-    S.SetNextAutoId(miIdBase + 1);
-    gbGuiReady = false;
-    PopEx(S);
-    gbGuiReady = true;
+    LayOut(mpParentWindow, bmCreate);
     mpParentWindow->Layout();
 }
 
 void BasePage::RefreshControls()
 {
     DeactivatePanel();
-    GuiBuilder S(this, bmSetToControls);
+    LayOut(this, bmSetToControls);
+}
+
+// Every pass starts from the page's id base, so each pass gives the controls the same ids;
+// change events are ignored while the controls are being made or written.
+void BasePage::LayOut(wxWindow* parent, BuilderMode mode)
+{
+    GuiBuilder S(parent, mode);
     S.SetCurrentId(miIdBase);
     S.SetNextAutoId(miIdBase + 1);
     gbGuiReady = false;

@@ -7,13 +7,13 @@
 // Concrete pages register themselves (RegisterPage) in their constructors; the destructor
 // removes the page's own entry from the registry.
 
+#include "framework/GuiBuilder.h"
 #include "framework/PageRegistry.h"
 
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
 #include <wx/panel.h>
 
-class GuiBuilder;
 class Shuttle;
 class wxBookCtrlEvent;
 class wxFFile;
@@ -89,6 +89,7 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnHelpButton(wxCommandEvent& event);
     int RegistryIndex() const;
+    void LayOut(wxWindow* parent, BuilderMode mode);
 
     wxDECLARE_DYNAMIC_CLASS(BasePage);
     wxDECLARE_EVENT_TABLE();
