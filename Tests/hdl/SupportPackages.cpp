@@ -20,7 +20,8 @@ enum Form
     kApbRead,        // slot address
     kApbWriteZ,      // ACC|ACM slot | DAT* slot n
     kApbReadZ,       // slot
-    kRamWrite,       // location ACC | location DAT* n
+    kRamWrite,       // location ACC (data: the location, as the encoder's value step
+                     // finds it still in the line's value) | location DAT* n
     kRamRead,        // location
     kFlow,           // target | sense condition target
     kCondition,      // (none) | sense condition
@@ -217,7 +218,7 @@ const char* const kVhdlBody = R"(
         if n /= 1 then return sp_bad; end if;
         slot := a1;
       when 11 =>
-        if n = 2 and sp_source(a2) = 1 then slot := 1; addr := a1;
+        if n = 2 and sp_source(a2) = 1 then slot := 1; addr := a1; data := sp_int(a1);
         elsif n = 3 and sp_source(a2) = 0 then addr := a1; data := sp_int(a3);
         else return sp_bad; end if;
       when 12 =>
@@ -291,7 +292,10 @@ const char* const kVerilogBody = R"(
         end
     endfunction
 
+    // Kept a call: the lint would otherwise inline it at each of the store's many calls,
+    // which takes it seconds per module.
     function [63:0] sp_encode;
+        /*verilator no_inline_task*/
         input integer op;
         input integer n;
         input integer a1;
@@ -340,7 +344,7 @@ const char* const kVerilogBody = R"(
                    else if (n == 3 && sp_source(a1) == 0) begin field = field + 8; slot = a2; data = a3; end
                    else bad = 1'b1;
                 10: begin bad = n != 1; slot = a1; end
-                11: if (n == 2 && sp_source(a2) == 1) begin slot = 1; addr = a1; end
+                11: if (n == 2 && sp_source(a2) == 1) begin slot = 1; addr = a1; data = a1; end
                     else if (n == 3 && sp_source(a2) == 0) begin addr = a1; data = a3; end
                     else bad = 1'b1;
                 12: begin bad = n != 1; addr = a1; end
