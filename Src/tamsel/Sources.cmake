@@ -7,6 +7,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerPasses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssemblerText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConstraintsReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HdlSpelling.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HdlTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HexDumpGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HexMaker.cpp

@@ -31,7 +31,7 @@ bool IsNegative(uint32_t value)
 
 wxString Signed(uint32_t value)
 {
-    return wxString::Format("%i", static_cast<int32_t>(value));
+    return VhdlIntegerText(static_cast<int32_t>(value));
 }
 
 } // namespace
@@ -58,8 +58,8 @@ uint32_t ParseDecimalDigits(const wxString& digits)
 const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
 {
     static const Texts texts = {
-        "constant Sym_%s : integer := %i;\n",
-        "constant Label_%s : integer := %i;\n",
+        "constant %s : integer := %s;\n",
+        "constant %s : integer := %i;\n",
         "   case ADDRINT is\n",
         "      when others => INS <= ( others => '-');\n   end case;\n",
         "end process;\n",
@@ -82,15 +82,18 @@ void VhdlGenerator::Begin()
 {
     msCode.clear();
     msConstants.clear();
+    mIdentifiers.Clear();
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& markUp = *mpMarkUp;
     for (size_t i = 0; i < markUp.mSymbolNames.size() && i < markUp.mSymbolValues.size(); ++i)
-        msConstants += wxString::Format(texts.mpSymbol, Latin1ToWx(markUp.mSymbolNames[i]),
-                                        markUp.mSymbolValues[i]);
+        msConstants += wxString::Format(
+            texts.mpSymbol, DeclareName("Sym_" + markUp.mSymbolNames[i]),
+            FormatDecimal(wxString::Format("%i", markUp.mSymbolValues[i])));
     for (size_t i = 0; i < markUp.mLabelNames.size() && i < markUp.mLabelAddresses.size(); ++i) {
         const std::string& name = markUp.mLabelNames[i];
-        msConstants += wxString::Format(texts.mpLabel, Latin1ToWx(name.substr(name.empty() ? 0 : 1)),
-                                        markUp.mLabelAddresses[i]);
+        msConstants += wxString::Format(
+            texts.mpLabel, DeclareName("Label_" + name.substr(name.empty() ? 0 : 1)),
+            markUp.mLabelAddresses[i]);
     }
     BeginOutput();
     msCode += texts.mpCaseHead;
@@ -105,7 +108,7 @@ void VhdlGenerator::GenerateLine()
     if (line.mbLabelLine)
         out += texts.mpLabelComment + PopToken() + "\n";
     if (line.mbCommentLine)
-        out += texts.mpComment + PopToken().Mid(2) + "\n";
+        out += texts.mpComment + FormatComment(PopToken().Mid(2)) + "\n";
     if (line.mbStatementLine) {
         if (line.mbIncludeLine) {
             out += texts.mpAcmMarker;
@@ -152,7 +155,9 @@ wxString VhdlGenerator::OperandList()
         else if (token.StartsWith("'"))
             token = FormatChar(token);
         else if (token.StartsWith("$"))
-            token = "Label_" + token.Mid(1);
+            token = NameReference("Label_" + WxToLatin1(token.Mid(1)));
+        else if (token.StartsWith("Sym_"))
+            token = NameReference(WxToLatin1(token));
         list += ", " + token;
     }
     return list;
@@ -162,7 +167,7 @@ wxString VhdlGenerator::OperandList()
 wxString VhdlGenerator::FormatDecimal(const wxString& digits)
 {
     const uint32_t value = ParseDecimalDigits(digits);
-    return IsNegative(value) ? Signed(value) : digits;
+    return IsNegative(value) || !IsVhdlDecimalMagnitude(value) ? Signed(value) : digits;
 }
 
 wxString VhdlGenerator::FormatHex(const wxString& digits)
@@ -179,7 +184,22 @@ wxString VhdlGenerator::FormatBinary(const wxString& digits)
 
 wxString VhdlGenerator::FormatChar(const wxString& quoted)
 {
-    return "chartoint(" + quoted + ")";
+    return VhdlCharOperand(quoted);
+}
+
+wxString VhdlGenerator::FormatComment(const wxString& text)
+{
+    return VhdlCommentText(text);
+}
+
+wxString VhdlGenerator::DeclareName(const std::string& identifier)
+{
+    return Latin1ToWx(mIdentifiers.Declare(identifier));
+}
+
+wxString VhdlGenerator::NameReference(const std::string& identifier)
+{
+    return Latin1ToWx(mIdentifiers.Spelling(identifier));
 }
 
 // ---- Verilog -----------------------------------------------------------------------------
@@ -187,8 +207,8 @@ wxString VhdlGenerator::FormatChar(const wxString& quoted)
 const VhdlGenerator::Texts& VerilogGenerator::LanguageTexts() const
 {
     static const Texts texts = {
-        "parameter Sym_%s = %i;\n",
-        "parameter Label_%s = %i;\n",
+        "parameter %s = %s;\n",
+        "parameter %s = %i;\n",
         "    case (ADDRINT)\n",
         "      default  : INS <= doins1(iNOP) ;\n   endcase\n",
         "end\n",
@@ -232,9 +252,24 @@ wxString VerilogGenerator::FormatBinary(const wxString& digits)
     return "32'b" + digits;
 }
 
-// A character is its code: a quote or backslash inside a Verilog string would break it.
+// A character is its value: a quote or backslash inside a Verilog string would break it.
 wxString VerilogGenerator::FormatChar(const wxString& quoted)
 {
-    const unsigned code = quoted.length() >= 2 ? static_cast<unsigned>(quoted[1].GetValue()) & 0xFF : 0;
-    return wxString::Format("8'd%u", code);
+    return VerilogCharOperand(quoted);
+}
+
+wxString VerilogGenerator::FormatComment(const wxString& text)
+{
+    return VerilogCommentText(text);
+}
+
+// Verilog is case-sensitive and every name is a legal identifier there.
+wxString VerilogGenerator::DeclareName(const std::string& identifier)
+{
+    return Latin1ToWx(identifier);
+}
+
+wxString VerilogGenerator::NameReference(const std::string& identifier)
+{
+    return Latin1ToWx(identifier);
 }

@@ -7,9 +7,11 @@
 //   msCode       the case statement over ADDRINT alone
 //   msOutput     the whole process (VHDL) or always block (Verilog)
 
+#include "tamsel/HdlSpelling.h"
 #include "tamsel/RtlGenerator.h"
 
 #include <cstdint>
+#include <string>
 
 class VhdlGenerator : public RtlGenerator
 {
@@ -24,6 +26,12 @@ public:
     virtual wxString FormatHex(const wxString& digits);
     virtual wxString FormatBinary(const wxString& digits);
     virtual wxString FormatChar(const wxString& quoted);
+    // A comment's text after its "//".
+    virtual wxString FormatComment(const wxString& text);
+    // A symbol's ("Sym_" and the name) or label's ("Label_" and the name) constant: declared
+    // once per pass, in table order, before any reference to it.
+    virtual wxString DeclareName(const std::string& identifier);
+    virtual wxString NameReference(const std::string& identifier);
 
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
     // miOperandCount to 1 + their number.
@@ -37,8 +45,8 @@ protected:
     // The language's texts and line forms.
     struct Texts
     {
-        const char* mpSymbol;       // name, value
-        const char* mpLabel;        // name without "$", address
+        const char* mpSymbol;       // identifier, value as FormatDecimal writes it
+        const char* mpLabel;        // identifier, address
         const char* mpCaseHead;     // the case statement's first line
         const char* mpCaseTail;     // the default branch and the case statement's end
         const char* mpOutputTail;   // what closes the whole output after the case
@@ -55,6 +63,9 @@ protected:
     virtual void BeginOutput();
     // The case line of an instruction.
     virtual wxString InstructionLine(int address, const wxString& mnemonic);
+
+private:
+    VhdlIdentifiers mIdentifiers;
 };
 
 class VerilogGenerator : public VhdlGenerator
@@ -64,6 +75,9 @@ public:
     wxString FormatHex(const wxString& digits) override;
     wxString FormatBinary(const wxString& digits) override;
     wxString FormatChar(const wxString& quoted) override;
+    wxString FormatComment(const wxString& text) override;
+    wxString DeclareName(const std::string& identifier) override;
+    wxString NameReference(const std::string& identifier) override;
 
 protected:
     const Texts& LanguageTexts() const override;

@@ -157,7 +157,7 @@ enum class Format { Decimal, Hex, Binary, Char };
 struct FormatCase
 {
     Format format;
-    const char* operand;
+    std::string operand;
     const char* vhdl;
     const char* verilog;
 };
@@ -178,11 +178,27 @@ const FormatCase kFormatCases[] = {
     {Format::Decimal, "4294967295", "-1", "4294967295"},
     {Format::Decimal, "3000000000", "-1294967296", "3000000000"},
     {Format::Decimal, "-2147483648", "-2147483648", "-2147483648"},
+    // ghdl refuses the decimal literals 2147483600 to 2147483629: VHDL writes them in hex.
+    {Format::Decimal, "2147483599", "2147483599", "2147483599"},
+    {Format::Decimal, "2147483600", "16#7FFFFFD0#", "2147483600"},
+    {Format::Decimal, "02147483629", "16#7FFFFFED#", "02147483629"},
+    {Format::Decimal, "2147483630", "2147483630", "2147483630"},
+    {Format::Decimal, "-2147483621", "-16#7FFFFFE5#", "-2147483621"},
+    {Format::Hex, "8000001B", "-16#7FFFFFE5#", "32'h8000001B"},
+    {Format::Binary, "10000000000000000000000000110000", "-16#7FFFFFD0#",
+     "32'b10000000000000000000000000110000"},
     {Format::Char, "'A'", "chartoint('A')", "8'd65"},
     {Format::Char, "'\"'", "chartoint('\"')", "8'd34"},
     {Format::Char, "'\\'", "chartoint('\\')", "8'd92"},
     {Format::Char, "'''", "chartoint(''')", "8'd39"},
-    {Format::Char, "'\xE9'", "chartoint('\xE9')", "8'd233"},
+    // A character that is no VHDL graphic character is its value, the code as a signed
+    // 8-bit number, as the encoder takes it.
+    {Format::Char, "'\t'", "9", "8'd9"},
+    {Format::Char, std::string("'\0'", 3), "0", "8'd0"},
+    {Format::Char, "'\x7F'", "127", "8'd127"},
+    {Format::Char, "'\x80'", "-128", "-128"},
+    {Format::Char, "'\xE9'", "-23", "-23"},
+    {Format::Char, "'\xFF'", "-1", "-1"},
 };
 
 wxString Apply(VhdlGenerator& generator, Format format, const wxString& operand)
