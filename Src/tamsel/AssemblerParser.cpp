@@ -405,6 +405,7 @@ void AssemblerMarkUp::ParseNumberList()
             FailLine(kMsgNumberRequired);
             break;
         }
+        const size_t tokens = mTokens.size();
         ParseExpression(kNoLimit);
         ++count;
         if (count == 1)
@@ -413,6 +414,8 @@ void AssemblerMarkUp::ParseNumberList()
             miOperandAddress = miValue;
         else if (count == 3)
             third = miValue;
+        else
+            mTokens.resize(tokens); // read and ignored: it reaches no generator
     }
     if (count >= 3)
         miValue = third;
