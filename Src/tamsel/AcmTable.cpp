@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tgi/ShuttleTgi.h"
 
 namespace
@@ -45,6 +46,16 @@ const AcmRowsText kVerilogRows = {
     "                    ACMDO <= 1'b0;\n                end\n            endcase\n"};
 
 std::string Text(const wxString& text) { return WxToLatin1(text); }
+
+// The Progress pane's note on a register value that does not fit its 8-bit row.
+wxString OverWideRegisterNote(int row, const wxString& name, const std::string& sValue,
+                              unsigned lowBits)
+{
+    wxString html = wxString::Format("<br>ACM row %d: the value of %s, ", row, name);
+    TextUtils::EscapeHtml(html, Latin1ToWx(sValue));
+    return html + wxString::Format(
+                      ", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X\n", lowBits);
+}
 
 wxString ZeroImage()
 {
@@ -126,7 +137,8 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
     return sFound;
 }
 
-wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report)
+wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report,
+                       const AcmReportSink& notes)
 {
     image = ZeroImage();
     if (!bHasHost)
@@ -160,7 +172,11 @@ wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmRepo
     for (int row = kFirstRegisterRow; row < kAcmImageRows; ++row)
     {
         const wxString name = RtcRegisterName(row);
-        addRow(row, name.empty() ? 0 : AcmNumber(value(name)));
+        const std::string sValue = name.empty() ? std::string() : value(name);
+        const unsigned number = AcmNumber(sValue);
+        if (number > 0xFF && notes)
+            notes(OverWideRegisterNote(row, name, sValue, number & 0xFF));
+        addRow(row, number & 0xFF);
     }
     text += form.msTail;
     image.clear();

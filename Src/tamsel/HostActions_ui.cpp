@@ -165,7 +165,8 @@ void WrapTextFile()
 
 wxString BuildHostAcmTable(bool bVhdl)
 {
-    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, gGenerationLink.mShowProgress);
+    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, gGenerationLink.mShowProgress,
+                         gGenerationLink.mAppendProgress);
 }
 
 wxString AcmImageText()

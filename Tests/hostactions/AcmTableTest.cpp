@@ -7,19 +7,6 @@
 
 namespace
 {
-using Parameters = std::vector<std::pair<std::string, std::string>>;
-
-// A design whose Lumisk subsystem instance is the one the host holds parameters for: the
-// test host answers the parameter ids of its component id only.
-TgiTestDesign LumiskDesign(const Parameters& parameters)
-{
-    TgiTestDesign design;
-    design.mParameters = parameters;
-    design.mSubsystems = {{"adc-1", "adc_0", {"maker", "lib", "ADC", "1.0"}},
-                          {design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "2.0"}}};
-    return design;
-}
-
 std::vector<wxString> Lines(const wxString& text)
 {
     std::vector<wxString> lines;
@@ -39,13 +26,15 @@ struct Built
     wxString msRows;
     wxString msImage;
     std::vector<wxString> mReports;
+    std::vector<wxString> mNotes;
 };
 
 Built Build(bool bVhdl, bool bHasHost)
 {
     Built built;
-    built.msRows = BuildAcmTable(bVhdl, bHasHost, built.msImage,
-                                 [&built](const wxString& html) { built.mReports.push_back(html); });
+    built.msRows = BuildAcmTable(
+        bVhdl, bHasHost, built.msImage, [&built](const wxString& html) { built.mReports.push_back(html); },
+        [&built](const wxString& html) { built.mNotes.push_back(html); });
     return built;
 }
 
@@ -160,6 +149,8 @@ TEST_F(AcmTableTest, QuadWordsAndRegistersFillTheRowsAndTheImage)
     EXPECT_EQ("                default:", lines[68]);
     EXPECT_EQ("            endcase", lines.back());
 
+    EXPECT_TRUE(verilog.mNotes.empty()); // every value fits its row
+
     const Built vhdl = Build(true, true);
     EXPECT_EQ(verilog.msImage, vhdl.msImage);
     const std::vector<wxString> vhdlLines = Lines(vhdl.msRows);
@@ -170,6 +161,48 @@ TEST_F(AcmTableTest, QuadWordsAndRegistersFillTheRowsAndTheImage)
     EXPECT_EQ("         when 88 => ACMDATA <= conv_std_logic_vector(16#c8#, 8);", vhdlLines[66]);
     EXPECT_EQ("         when others => ACMDATA <= (others => '-'); ACMDO <= '0';", vhdlLines[68]);
     EXPECT_EQ("      end case;", vhdlLines[69]);
+}
+
+TEST_F(AcmTableTest, ARegisterValueWiderThanItsRowKeepsItsLowEightBitsWithANote)
+{
+    const struct
+    {
+        const char* pName;
+        const char* pValue;
+        int row;
+        const char* pData;
+        const char* pImage;
+        const char* pNote; // nullptr: the value fits
+    } cases[] = {
+        {"CFG_RTC_COUNTER0", "300", 64, "2c", "[2C]",
+         "<br>ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C\n"},
+        {"CFG_RTC_COUNTER1", "-1", 65, "ff", "[FF]",
+         "<br>ACM row 65: the value of CFG_RTC_COUNTER1, -1, does not fit in 8 bits; the row holds its low 8 bits, 0xFF\n"},
+        {"CFG_RTC_MATCHREG0", "0x1ff<", 72, "ff", "[FF]",
+         "<br>ACM row 72: the value of CFG_RTC_MATCHREG0, 0x1ff&lt;, does not fit in 8 bits; the row holds its low 8 bits, 0xFF\n"},
+        {"CFG_RTC_CTRL_STAT", "<256>", 88, "0", "[00]", nullptr}, // not a number: 0
+        {"CFG_RTC_COUNTER2", "255", 66, "ff", "[FF]", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        TgiTestHost host(LumiskDesign({{c.pName, c.pValue}}));
+        DeleteTgiClient();
+        ConnectTo(host);
+        for (bool bVhdl : {true, false})
+        {
+            const Built built = Build(bVhdl, true);
+            EXPECT_EQ(c.pImage, ImageRow(built.msImage, c.row)) << c.pValue;
+            const wxString line =
+                bVhdl ? wxString::Format("         when %d => ACMDATA <= conv_std_logic_vector(16#%s#, 8);\n", c.row, c.pData)
+                      : wxString::Format("                %d : begin ACMDATA <= 8'h%s; end\n", c.row, c.pData);
+            EXPECT_NE(wxNOT_FOUND, built.msRows.Find(line)) << c.pValue << "\n" << built.msRows;
+            if (c.pNote)
+                EXPECT_EQ(std::vector<wxString>{c.pNote}, built.mNotes) << c.pValue;
+            else
+                EXPECT_TRUE(built.mNotes.empty()) << c.pValue;
+        }
+        DeleteTgiClient();
+    }
 }
 
 TEST_F(AcmTableTest, TheLastOfTwoLumiskInstancesIsUsedAndBothAreReportedInBold)

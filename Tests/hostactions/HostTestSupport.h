@@ -49,3 +49,14 @@ inline std::vector<std::string> HostCalls(const TgiTestHost& host)
             calls.push_back(sOperation);
     return calls;
 }
+
+// A design whose Lumisk subsystem instance is the one the host holds parameters for: the
+// test host answers the parameter ids of its component id only.
+inline TgiTestDesign LumiskDesign(const std::vector<std::pair<std::string, std::string>>& parameters)
+{
+    TgiTestDesign design;
+    design.mParameters = parameters;
+    design.mSubsystems = {{"adc-1", "adc_0", {"maker", "lib", "ADC", "1.0"}},
+                          {design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "2.0"}}};
+    return design;
+}
