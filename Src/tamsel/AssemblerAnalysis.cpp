@@ -117,6 +117,14 @@ wxString AssemblerAnalysis::GetVerilogConstants() const { return mVerilogGenerat
 wxString AssemblerAnalysis::GetVerilogCode() const { return mVerilogGenerator.msCode; }
 wxString AssemblerAnalysis::GetHexText() const { return mHexDumpGenerator.msHexText; }
 
+wxString AssemblerAnalysis::HexTextForCurrentGeometry()
+{
+    ComputeMemoryGeometry();
+    if (mpMarkUp && !mHexDumpGenerator.mGeometry.PacksLike(*this))
+        mpMarkUp->Reassemble();
+    return GetHexText();
+}
+
 // ---- the report ------------------------------------------------------------------------
 
 wxString AssemblerAnalysis::BuildAnalysisReport()

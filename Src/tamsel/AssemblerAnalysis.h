@@ -51,6 +51,10 @@ public:
     wxString GetVerilogConstants() const;
     wxString GetVerilogCode() const;
     wxString GetHexText() const;
+    // The hex text packed for the current geometry: when the last assembly packed its words
+    // for another one (a parameter changed and the program's text did not), the program is
+    // assembled again first.
+    wxString HexTextForCurrentGeometry();
 
     // True when the form is one of the instruction forms used (exact, case-sensitive).
     bool UsesInstruction(const wxString& form) const;

@@ -31,6 +31,10 @@ public:
 
     // The run on bytes: one marked-up line per source line, joined by "\n".
     std::string MarkUpBytes(int pass, std::string_view text);
+    // Both passes again over the text of the last pass 1, so that the generators rebuild
+    // their texts from the same program (for a store geometry changed since); nothing before
+    // the first pass 1.
+    void Reassemble();
     // Parses one line (without its line end) and returns its marked-up text; the per-line
     // fields below stay for the caller.
     const std::string& AssembleLine(std::string_view line);
@@ -54,6 +58,8 @@ public:
     int miAddress = 0; // address of the next instruction word
     std::vector<std::string> mLineMessages;    // one per source line of the last run
     std::vector<std::string> mUsedInstructions; // forms used, each once, in order of first use
+    std::string msAssembledText; // the text of the last pass 1
+    bool mbAssembled = false;    // a pass 1 has run
     bool mbCommentsToGenerators = true;
 
     // Maxima of the last run (the 64-bit ones take the 32-bit operand as unsigned).

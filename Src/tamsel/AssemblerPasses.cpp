@@ -130,8 +130,19 @@ std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
         for (RtlGenerator* generator : mGenerators)
             generator->Finish();
         SummariseInstructionUse();
+        msAssembledText.assign(text);
+        mbAssembled = true;
     }
     return result;
+}
+
+void AssemblerMarkUp::Reassemble()
+{
+    if (!mbAssembled)
+        return;
+    const std::string text = msAssembledText;
+    MarkUpBytes(0, text);
+    MarkUpBytes(1, text);
 }
 
 void AssemblerMarkUp::AddUsedForm(size_t slot, std::string_view form)

@@ -24,6 +24,12 @@ int MemoryGeometry::BytesPerWord() const
     return miInstructionBits > 0 ? TextUtils::CeilDiv(miInstructionBits, 8) : 0;
 }
 
+bool MemoryGeometry::PacksLike(const MemoryGeometry& other) const
+{
+    return miSlotBits == other.miSlotBits && miAddrBits == other.miAddrBits &&
+           miDataBits == other.miDataBits;
+}
+
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
 {
     return wxString::Format("%sRAM_%i%i.mem", uniqueName, row, column);

@@ -42,7 +42,7 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
 
 // The memory-image step of a generation run: rebuilds the analysis report (which recomputes
 // the geometry from the analysis's parameters), then writes the images of the last assembly's
-// hex text with the parameters' TESTBENCH choice and the command line's "UniqueName" and
-// "WorkDirectory".
+// hex text, packed for that geometry, with the parameters' TESTBENCH choice and the command
+// line's "UniqueName" and "WorkDirectory".
 bool WriteMemoryImages(AssemblerAnalysis& analysis, const TamselParameterSet& parameters,
                        const HostParameterLookup& commandLine, OutputFileWriter& writer);

@@ -92,6 +92,50 @@ TEST(MemoryImageStep, CutsTheAssembledWordsByTheCurrentGeometry)
     EXPECT_EQ(nvm.mFiles[1].text.size(), words.size() * 12) << "one 32-bit line a word";
 }
 
+// The text did not change, the store's widths did: the images come from words packed for
+// the new widths, as a fresh assembly under them packs them.
+TEST(MemoryImageStep, AfterAWidthChangeTheWordsArePackedForTheNewWidths)
+{
+    struct Geometry
+    {
+        int slots, dataBits, addrBits;
+    };
+    const struct
+    {
+        const char* title;
+        Geometry before, after;
+    } cases[] = {
+        {"Data Bus Width", {4, 8, 8}, {4, 32, 8}},
+        {"Number of APB Slots", {4, 8, 8}, {16, 8, 8}},
+        {"APB Slot Size", {4, 16, 8}, {4, 16, 16}},
+    };
+    for (const auto& c : cases) {
+        for (int insMode : {kInsModeSoft, kInsModeNvm}) {
+            const auto images = [insMode](AnalysisRig& rig) {
+                rig.mCommandLine = {{"UniqueName", "U_"}};
+                rig.mParameters.miINSMODE = insMode;
+                rig.mParameters.miTESTBENCH = 1;
+                RecordingWriter writer;
+                EXPECT_TRUE(WriteMemoryImages(rig.mAnalysis, rig.mParameters, Lookup(rig), writer));
+                return writer.mFiles;
+            };
+            AnalysisRig changed(c.before.slots, c.before.dataBits, c.before.addrBits, 512);
+            changed.Assemble(Program(2));
+            SelectGeometry(changed.mParameters, c.after.slots, c.after.dataBits, c.after.addrBits, 512);
+            const std::vector<WrittenFile> files = images(changed);
+
+            AnalysisRig fresh(c.after.slots, c.after.dataBits, c.after.addrBits, 512);
+            fresh.Assemble(Program(2));
+            const std::vector<WrittenFile> expected = images(fresh);
+            ASSERT_EQ(files.size(), expected.size()) << c.title;
+            for (size_t i = 0; i < files.size(); ++i) {
+                EXPECT_EQ(files[i].name, expected[i].name) << c.title;
+                EXPECT_TRUE(files[i].text == expected[i].text) << c.title << " " << files[i].name;
+            }
+        }
+    }
+}
+
 TEST(MemoryImageStep, FilesWrittenThenDeletedWhenTheProgramEmpties)
 {
     TempFolder folder;
