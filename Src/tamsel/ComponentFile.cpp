@@ -44,6 +44,12 @@ wxString WithTrailingSlash(const wxString& folder)
 {
     return folder.empty() || folder.EndsWith("/") ? folder : folder + "/";
 }
+
+// The work directory as the output files were written there: %NAME% expanded.
+wxString WorkDirectory(const ComponentFileInputs& inputs)
+{
+    return WithTrailingSlash(ExpandPercentVariables(inputs.msWorkDirectory));
+}
 } // namespace
 
 void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInputs& inputs)
@@ -76,12 +82,12 @@ void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInp
 
 wxString ComponentFilePath(const ComponentFileInputs& inputs)
 {
-    return WithTrailingSlash(inputs.msWorkDirectory) + inputs.msUniqueName + inputs.msVlnvName + ".cxf";
+    return WorkDirectory(inputs) + inputs.msUniqueName + inputs.msVlnvName + ".cxf";
 }
 
 bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)
 {
-    const wxString directory = WithTrailingSlash(inputs.msWorkDirectory);
+    const wxString directory = WorkDirectory(inputs);
     SpiritCxf component(WxToLatin1(inputs.msUniqueName + inputs.msVlnvName), WxToLatin1(directory));
     for (int flag : {2, 4, 8})
         AddCxfFileSets(component, flag, inputs);

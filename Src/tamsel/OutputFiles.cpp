@@ -19,9 +19,9 @@ wxString OutputFilePath(const wxString& directory, const wxString& name)
 OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxString& name,
                                          const wxString& text, wxString& error)
 {
-    const wxString path = OutputFilePath(directory, name);
-    const std::string bytesPath = WxToLatin1(path);
     if (text.empty()) {
+        const wxString path = ExpandPercentVariables(OutputFilePath(directory, name));
+        const std::string bytesPath = WxToLatin1(path);
         struct stat info;
         if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
             return OutputFileResult::Absent;
@@ -32,8 +32,10 @@ OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxStri
         }
         return OutputFileResult::Deleted;
     }
+    const wxString path = ExpandPathAndCreateFolders(OutputFilePath(directory, name));
     const int slash = path.Find('/', true);
     if (slash > 0) {
+        // Made by the expansion already; a folder that could not be made is reported here.
         const wxString folder = path.Left(static_cast<size_t>(slash));
         if (!MakeDirectories(folder)) {
             error = wxString::Format("Could not create the folder \"%s\"", folder);

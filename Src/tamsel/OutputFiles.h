@@ -33,7 +33,8 @@ enum class OutputFileResult
     Failed   // see the error text; the target is unchanged
 };
 
-// Writes the text's bytes whole at OutputFilePath (every missing folder created first), or
-// deletes the file there when the text is empty. A folder at the path is never deleted.
+// Writes the text's bytes whole at OutputFilePath with its %NAME% variables expanded (every
+// missing folder created first), or deletes the file there when the text is empty. A folder
+// at the path is never deleted.
 OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxString& name,
                                          const wxString& text, wxString& error);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 #include "HostTestSupport.h"
 #include "support/TestSupport.h"
@@ -123,20 +124,34 @@ TEST_F(ComponentFileTest, AddingAFlagTwiceKeepsOneViewAndOneSet)
 
 TEST_F(ComponentFileTest, TheWrittenFileIsAnnouncedToTheHost)
 {
-    TgiTestHost host;
-    ConnectTo(host);
     TempFolder folder;
-    // Without a trailing '/', and with folders still to be made.
-    const ComponentFileInputs inputs = Inputs(folder.File("out/deeper"), true, {{"a.vhd", 2}});
-    wxString error;
-    ASSERT_TRUE(WriteCxf(inputs, error)) << error;
-    const wxString path = folder.File("out/deeper/d_core_0_Tamsel.cxf");
-    EXPECT_TRUE(wxFileExists(path));
-    const std::vector<TgiTestCall> calls = host.Calls();
-    ASSERT_EQ(std::vector<std::string>{"nrvTGIExtaddFile"}, HostCalls(host));
-    const auto addFile = std::find_if(calls.begin(), calls.end(),
-                                      [](const TgiTestCall& call) { return call.msOperation == "nrvTGIExtaddFile"; });
-    EXPECT_EQ((std::vector<std::string>{"CXF", WxToLatin1(path), ""}), addFile->mArgs);
+    ASSERT_TRUE(wxSetEnv("TAMSEL_TEST_OUT", folder.Path()));
+    // Without a trailing '/', and with folders still to be made; with a %NAME% variable, in
+    // the folder it names, where the output files went.
+    const std::pair<wxString, wxString> cases[] = {
+        {folder.File("out/deeper"), folder.File("out/deeper/d_core_0_Tamsel.cxf")},
+        {"%TAMSEL_TEST_OUT%/out/named", folder.File("out/named/d_core_0_Tamsel.cxf")},
+    };
+    for (const auto& c : cases)
+    {
+        TgiTestHost host;
+        DeleteTgiClient();
+        ConnectTo(host);
+        const ComponentFileInputs inputs = Inputs(c.first, true, {{"a.vhd", 2}});
+        wxString error;
+        ASSERT_TRUE(WriteCxf(inputs, error)) << error;
+        const wxString& path = c.second;
+        EXPECT_TRUE(wxFileExists(path)) << path;
+        EXPECT_EQ(path, ComponentFilePath(inputs));
+        const std::vector<TgiTestCall> calls = host.Calls();
+        ASSERT_EQ(std::vector<std::string>{"nrvTGIExtaddFile"}, HostCalls(host));
+        const auto addFile = std::find_if(calls.begin(), calls.end(), [](const TgiTestCall& call) {
+            return call.msOperation == "nrvTGIExtaddFile";
+        });
+        EXPECT_EQ((std::vector<std::string>{"CXF", WxToLatin1(path), ""}), addFile->mArgs);
+    }
+    DeleteTgiClient();
+    wxUnsetEnv("TAMSEL_TEST_OUT");
 }
 
 TEST_F(ComponentFileTest, AFileThatCannotBeWrittenIsReportedAndNotAnnounced)

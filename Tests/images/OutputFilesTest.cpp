@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -93,4 +94,29 @@ TEST(OutputFiles, FailuresAreReportedAndLeaveTheTarget)
         ::chmod(folder.File("ro").utf8_str(), 0755);
         EXPECT_EQ(Bytes(folder.File("ro/a.c")), "old\n");
     }
+}
+
+// The work directory may name environment variables as %NAME%: the file lands where they
+// point, and goes from there; a variable that is not set stays as written.
+TEST(OutputFiles, PercentVariablesOfThePathAreExpanded)
+{
+    TempFolder folder;
+    ASSERT_TRUE(wxSetEnv("TAMSEL_TEST_OUT", folder.Path()));
+    wxUnsetEnv("TAMSEL_TEST_UNSET");
+    struct Case { wxString directory, name, path; };
+    const Case cases[] = {
+        {"%TAMSEL_TEST_OUT%/work", "rtl/vlog/core/a.v", folder.File("work/rtl/vlog/core/a.v")},
+        {"%TAMSEL_TEST_OUT%", "U_Mem.c", folder.File("U_Mem.c")},
+        {folder.File("%TAMSEL_TEST_UNSET%"), "b.v", folder.File("%TAMSEL_TEST_UNSET%/b.v")},
+    };
+    for (const Case& c : cases) {
+        wxString error;
+        EXPECT_EQ(WriteOrDeleteOutputFile(c.directory, c.name, "1\n", error), OutputFileResult::Written)
+            << c.directory << " " << error;
+        EXPECT_TRUE(wxFileExists(c.path)) << c.path;
+        EXPECT_EQ(WriteOrDeleteOutputFile(c.directory, c.name, "", error), OutputFileResult::Deleted)
+            << c.directory << " " << error;
+        EXPECT_FALSE(wxFileExists(c.path)) << c.path;
+    }
+    wxUnsetEnv("TAMSEL_TEST_OUT");
 }
