@@ -6,6 +6,7 @@ namespace {
 
 const int kIntelHeaderBytes = 4; // count, address high, address low, record type
 const int kIntelRecordData = 16;
+const char kIntelEndOfFile[] = ":00000001FF\n";
 const int kNvmLineBytes = 16;
 const uint32_t kNvmPageBytes = 128;
 
@@ -50,7 +51,8 @@ std::string IntelHexMaker::GetText()
 {
     if (miFill > miStartFill)
         FlushLine();
-    return msImage;
+    // An image without data stays empty, so that its file goes as before.
+    return msImage.empty() ? msImage : msImage + kIntelEndOfFile;
 }
 
 void IntelHexMaker::FlushLine()

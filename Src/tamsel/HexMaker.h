@@ -4,7 +4,8 @@
 // value at a time, least significant byte first, and serves one image.
 //
 //   IntelHexMaker  Intel HEX data records of 16 bytes; an extended linear address record
-//                  before every 64 KiB, so images above 64 KiB keep their addresses
+//                  before every 64 KiB, so images above 64 KiB keep their addresses; the
+//                  end-of-file record closes an image that holds data
 //   NvmHexMaker    flash simulation image: 16 bytes a line, an address line every 128 bytes
 //   CeeHexMaker    C array body: one 32-bit value a line, bytes in the order pushed
 

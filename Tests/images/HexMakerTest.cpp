@@ -73,13 +73,13 @@ TEST(HexMaker, ImagesOfSmallPrograms)
     };
     const Case cases[] = {
         {"intel 24-bit, one short record", Format::IntelHex, "12 34 56\nAB CD EF\n",
-         ":0800000056341200EFCDAB00F5\n"},
+         ":0800000056341200EFCDAB00F5\n:00000001FF\n"},
         {"intel 24-bit, four words a record", Format::IntelHex,
          "12 34 56\nAB CD EF\n00 00 01\nFF FF FF\n7F 00 80\n",
-         ":1000000056341200EFCDAB0001000000FFFFFF00EF\n:0400100080007F00ED\n"},
+         ":1000000056341200EFCDAB0001000000FFFFFF00EF\n:0400100080007F00ED\n:00000001FF\n"},
         {"intel 58-bit, low half first", Format::IntelHex, words58,
-         ":0800000099AABBCCDDEEFF0361\n"},
-        {"intel empty", Format::IntelHex, "", ""},
+         ":0800000099AABBCCDDEEFF0361\n:00000001FF\n"},
+        {"intel empty: no end record either", Format::IntelHex, "", ""},
         {"nvm empty", Format::Nvm, "", ""},
         {"c 32-bit, bytes in pushed order", Format::Cee, "00 00 00 0F\n", "0x0F000000,\n"},
         {"c 24-bit, zero top byte last", Format::Cee, "12 34 56\n", "0x56341200,\n"},
@@ -146,19 +146,21 @@ TEST(HexMaker, IntelHexAbove64KiBCarriesExtendedAddresses)
     // 40000 words of 4 bytes: 160000 bytes, 10000 records across three 64 KiB segments.
     const std::vector<std::string> lines =
         Lines(Make(Format::IntelHex, HexText(MixedWords(40000, 4), 4)));
-    ASSERT_EQ(lines.size(), 10000u + 2);
+    ASSERT_EQ(lines.size(), 10000u + 2 + 1);
     EXPECT_EQ(lines[4095].substr(0, 9), ":10FFF000");
     EXPECT_EQ(lines[4096], ":020000040001F9");
     EXPECT_EQ(lines[4097].substr(0, 9), ":10000000");
     EXPECT_EQ(lines[8193], ":020000040002F8");
     EXPECT_EQ(lines[8194].substr(0, 9), ":10000000");
-    EXPECT_EQ(lines.back().substr(0, 9), ":1070F000");
+    EXPECT_EQ(lines[10001].substr(0, 9), ":1070F000");
+    EXPECT_EQ(lines.back(), ":00000001FF");
 
     const std::vector<std::string> small =
         Lines(Make(Format::IntelHex, HexText(MixedWords(16384, 4), 4)));
-    ASSERT_EQ(small.size(), 4096u);
-    for (const std::string& line : small)
-        ASSERT_EQ(line.substr(7, 2), "00") << "a record other than data below 64 KiB: " << line;
+    ASSERT_EQ(small.size(), 4096u + 1);
+    for (size_t i = 0; i + 1 < small.size(); ++i)
+        ASSERT_EQ(small[i].substr(7, 2), "00") << "a record other than data below 64 KiB: " << small[i];
+    EXPECT_EQ(small.back(), ":00000001FF");
 }
 
 TEST(HexMaker, RefusesWordsWiderThan64Bits)

@@ -70,7 +70,7 @@ TEST(IntelHexImage, ObjcopyReadsTheBytesAtTheirAddresses)
     }
 }
 
-TEST(IntelHexImage, SrecCatFindsNoFaultBeyondTheMissingEndRecord)
+TEST(IntelHexImage, SrecCatFindsNoFault)
 {
     for (const ImageCase& c : kCases) {
         const std::vector<uint64_t> words = MixedWords(c.words, c.bytes);
@@ -82,13 +82,8 @@ TEST(IntelHexImage, SrecCatFindsNoFaultBeyondTheMissingEndRecord)
         ASSERT_TRUE(RunInFolder(FolderOf(folder),
                                 "srec_cat image.hex -Intel -o image.bin -Binary", output))
             << c.name << "\n" << output;
-        // The image is data records only, by design; anything else srec_cat says is a fault.
-        std::string rest = output;
-        const std::string allowed = "warning: no end-of-file record";
-        const size_t at = rest.find(allowed);
-        if (at != std::string::npos)
-            rest.erase(0, rest.find('\n', at) + 1);
-        EXPECT_EQ(rest, "") << c.name;
+        // Anything srec_cat says, a warning included, is a fault of the image.
+        EXPECT_EQ(output, "") << c.name;
         EXPECT_TRUE(ReadBytes(folder, "image.bin") == MemoryBytes(words, c.bytes)) << c.name;
     }
 }
