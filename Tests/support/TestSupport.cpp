@@ -1,10 +1,12 @@
 #include "support/TestSupport.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/debug.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/init.h>
 
 TempFolder::TempFolder()
 {
@@ -35,6 +37,17 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 void InstallFailingAssertHandler()
 {
     wxSetAssertHandler(FailOnAssert);
+}
+
+int RunDisplayFreeTests()
+{
+    wxInitializer toolkit;
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "the toolkit's base library did not start\n");
+        return 1;
+    }
+    InstallFailingAssertHandler();
+    return RUN_ALL_TESTS();
 }
 
 wxString SourceDir() { return TAMSEL_SOURCE_DIR; }

@@ -23,6 +23,10 @@ private:
 // Turns toolkit assertions into test failures.
 void InstallFailingAssertHandler();
 
+// The display-free test main's work after InitGoogleTest: starts the toolkit's base library,
+// installs the failing assert handler and runs the tests; the program's exit code.
+int RunDisplayFreeTests();
+
 // The checkout's root and the build folder (set by the build).
 wxString SourceDir();
 wxString BinaryDir();

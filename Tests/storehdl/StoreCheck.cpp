@@ -1,0 +1,106 @@
+#include "StoreCheck.h"
+
+#include "EncoderTestSupport.h"
+#include "framework/Latin1.h"
+#include "tamsel/HdlTexts.h"
+
+#include <algorithm>
+
+using namespace hdl;
+
+namespace {
+
+struct RomWords
+{
+    std::vector<long> mAddresses;
+    std::vector<RecordingEncoder::Word> mWords;
+};
+
+RomWords StoreWords(const RecordingEncoder& encoder)
+{
+    RomWords rom;
+    for (const RecordingEncoder::Word& word : encoder.mWords) {
+        if (word.mbIncludeLine)
+            continue;
+        rom.mAddresses.push_back(word.mAddress);
+        rom.mWords.push_back(word);
+    }
+    return rom;
+}
+
+std::string ExpectedWord(HdlLanguage language, const StoreGenerics& generics,
+                         const RecordingEncoder::Word& word)
+{
+    return word.mbDataLine
+               ? ExpectedStoreWord(language, generics, word.miValue & 0x3FFFFFF, word.miValue >> 26)
+               : ExpectedStoreWord(language, generics, word.mLow, word.mData);
+}
+
+// The module's tools and its ROM against the encoder's words; a failure goes to the log.
+bool CheckLanguage(HdlLanguage language, const std::string& module, const StoreGenerics& generics,
+                   const RomWords& rom, std::string& log)
+{
+    const std::string name = LanguageName(language);
+    if (language == HdlLanguage::Verilog) {
+        // The VHDL dump below analyses and elaborates; Verilog needs its lint besides.
+        const ToolRun check =
+            CheckModule(language, StoreFiles(language, module, generics), StoreDut(generics));
+        if (!check.ok) {
+            log += name + " tools refused the module:\n" + check.log;
+            return false;
+        }
+    }
+    ToolRun run;
+    const std::vector<std::string> dump = DumpRom(language, module, generics, rom.mAddresses, &run);
+    if (!run.ok) {
+        log += name + " ROM dump failed:\n" + run.log;
+        return false;
+    }
+    bool same = true;
+    for (size_t i = 0; i < rom.mWords.size(); ++i) {
+        const std::string expected = ExpectedWord(language, generics, rom.mWords[i]);
+        if (dump[i] != expected) {
+            log += name + " address " + std::to_string(rom.mAddresses[i]) + ": ROM " + dump[i] +
+                   ", encoder " + expected + "\n";
+            same = false;
+        }
+    }
+    return same;
+}
+
+} // namespace
+
+StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& instance)
+{
+    StoreCheck result;
+    AnalysisRig rig;
+    RecordingEncoder encoder;
+    rig.mAssembler.AddGenerator(encoder);
+    rig.Assemble(program);
+    const std::vector<std::string>& messages = rig.mAssembler.mLineMessages;
+    const auto message = std::find_if(messages.begin(), messages.end(),
+                                      [](const std::string& m) { return !m.empty(); });
+    if (message != messages.end()) {
+        result.msLog =
+            "line " + std::to_string(message - messages.begin() + 1) + ": " + *message + "\n";
+        return result;
+    }
+    result.mbAccepted = true;
+
+    const RomWords rom = StoreWords(encoder);
+    StoreGenerics generics = instance;
+    for (long address : rom.mAddresses)
+        while (generics.icwidth < 16 && address >> generics.icwidth != 0)
+            ++generics.icwidth;
+
+    const AssemblerAnalysis& analysis = rig.mAnalysis;
+    result.msVhdl = WxToLatin1(BuildInstructionsRtl(true, kUniqueName, analysis.GetVhdlConstants(),
+                                                    analysis.GetVhdlCode()));
+    result.msVerilog = WxToLatin1(BuildInstructionsRtl(
+        false, kUniqueName, analysis.GetVerilogConstants(), analysis.GetVerilogCode()));
+    const bool vhdl = CheckLanguage(HdlLanguage::Vhdl, result.msVhdl, generics, rom, result.msLog);
+    const bool verilog =
+        CheckLanguage(HdlLanguage::Verilog, result.msVerilog, generics, rom, result.msLog);
+    result.mbOk = vhdl && verilog;
+    return result;
+}
