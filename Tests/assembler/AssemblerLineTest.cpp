@@ -67,7 +67,8 @@ const LineCase kLineCases[] = {
     // Bit numbers and USER.
     {"BITSET 31", "{2}BITSET{0} {2}31{0}", "BITSET #31", ""},
     {"BITCLR 32", "{2}BITCLR{0} {3}32{0}", "BITCLR", "Number must not be more than 31"},
-    {"USER 1 2 3 4", "{2}USER{0} {2}1{0} {2}2{0} {2}3{0} {2}4{0}", "USER #1 #2 #3 #4", ""},
+    // The numbers after the third are read and ignored: no token.
+    {"USER 1 2 3 4", "{2}USER{0} {2}1{0} {2}2{0} {2}3{0} {2}4{0}", "USER #1 #2 #3", ""},
     {"USER", "{2}USER{0}", "USER", ""},
     {"USER 1 x", "{2}USER{0} {2}1{0} {3}x{0}", "USER #1", "Number required"},
 

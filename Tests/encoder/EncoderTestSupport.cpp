@@ -121,6 +121,8 @@ const std::vector<EncodingCase>& EncodingCases()
         {"DECZ", 11, 0xFFFFFFFF},
         {"DECLOOP", 11, 0xFFFFFFFF},
         {"RAMWRT 3 DAT 9", 19 + A(3), 9},
+        // The value step finds the location still in the line's value.
+        {"RAMWRT 3 ACC", 19 + Slot(1) + A(3), 3},
         {"RAMREAD 5", 27 + A(5), 0},
         {"PUSH 6", 35, 6},
         {"POP", 43, 0},

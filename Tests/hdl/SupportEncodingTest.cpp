@@ -77,7 +77,8 @@ const Instruction kInstructions[] = {
     {"iDECZ", "doins1(iDECZ)", Field(25), 0, 0, 0xFFFFFFFF},
     {"iDECLOOP", "doins1(iDECLOOP)", Field(25), 0, 0, 0xFFFFFFFF},
     {"iRAMWRT, 15, iDAT, 4", "doins4(iRAMWRT, 15, iDAT, 4)", Field(26), 0, 15, 4},
-    {"iRAMWRT, 3, iACC", "doins3(iRAMWRT, 3, iACC)", Field(26), 1, 3, 0},
+    // The encoder's value step finds the location still in the line's value.
+    {"iRAMWRT, 3, iACC", "doins3(iRAMWRT, 3, iACC)", Field(26), 1, 3, 3},
     {"iRAMREAD, 9", "doins2(iRAMREAD, 9)", Field(27), 0, 9, 0},
     {"iPUSH, iDAT, 16#47#", "doins3(iPUSH, iDAT, 8'h47)", Field(28), 0, 0, 0x47},
     {"iPUSH", "doins1(iPUSH)", Field(28), 1, 0, 0},

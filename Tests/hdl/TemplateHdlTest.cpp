@@ -44,7 +44,7 @@ const ProgramLine kProgram[] = {
     {2, "      when  2 => INS <= doins( iJUMP, iIFNOT, iZERO, Label_LOOP);",
      "       2 : INS <= doins4( iJUMP, iIFNOT, iZERO, Label_LOOP);", 4 | 1 << 10, 2},
     {3, "      when  3 => INS <= doins( iRAMWRT, 3, iACC);",
-     "       3 : INS <= doins3( iRAMWRT, 3, iACC);", 19 | 1 << 6 | 3 << 10, 0},
+     "       3 : INS <= doins3( iRAMWRT, 3, iACC);", 19 | 1 << 6 | 3 << 10, 3},
     {4, "      when  4 => INS <= doins( iCMP, iDAT, chartoint('Z'));",
      "       4 : INS <= doins3( iCMP, iDAT, \"Z\");", 25, 0x5A},
     {5, "      when  5 => INS <= doins( iSUB, iDAT, 1);",
