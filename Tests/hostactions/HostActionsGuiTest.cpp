@@ -194,7 +194,7 @@ namespace
 TEST_F(HostFrameTest, AcmTestingShowsTheInstancesAndTheRowsInTheProgressPane)
 {
     TgiTestDesign design;
-    design.mParameters = {{"CFG_AV0", "1"}};
+    design.mParameters = {{"CFG_AV0", "1"}, {"CFG_RTC_COUNTER0", "300"}};
     design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
     TgiTestHost host(design);
     SetOptions("", "d_core_0_");
@@ -209,5 +209,10 @@ TEST_F(HostFrameTest, AcmTestingShowsTheInstancesAndTheRowsInTheProgressPane)
     // The rows are shown as text, their markup escaped.
     EXPECT_NE(wxNOT_FOUND, shown.Find("when others => ACMDATA <= (others => '-'); ACMDO <= '0';")) << shown;
     EXPECT_NE(wxNOT_FOUND, shown.Find("when 1 => ACMDATA <= conv_std_logic_vector(16#28#, 8);")) << shown;
+    // A register value wider than its row: its low 8 bits, and a note after the instances.
+    EXPECT_NE(wxNOT_FOUND, shown.Find("when 64 => ACMDATA <= conv_std_logic_vector(16#2c#, 8);")) << shown;
+    const int note = shown.Find("ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; "
+                                "the row holds its low 8 bits, 0x2C");
+    EXPECT_GT(note, shown.Find("Subsystem Instance Name: lumisk_0")) << shown;
 }
 } // namespace
