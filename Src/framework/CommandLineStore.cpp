@@ -135,6 +135,16 @@ wxArrayString ProgramArguments()
     return args;
 }
 
+std::vector<std::string> ToolkitArguments()
+{
+    std::vector<std::string> args = gProgramArguments;
+    for (std::string& arg : args)
+        for (char& c : arg)
+            if (static_cast<unsigned char>(c) > 127)
+                c = '?';
+    return args;
+}
+
 CommandLineStore& TheCommandLineStore()
 {
     static CommandLineStore* store = nullptr;
