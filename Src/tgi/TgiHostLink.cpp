@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <poll.h>
 #include <sstream>
@@ -64,11 +65,12 @@ std::string SecondsText(std::chrono::milliseconds bound)
     return text.str();
 }
 
-// A bound as gSOAP takes it: positive seconds, negative microseconds.
-int GsoapTimeout(std::chrono::milliseconds bound)
+// A wait as gSOAP takes it: negative microseconds, or positive seconds from 1000 s on;
+// never 0, which would mean no bound at all.
+int GsoapTimeout(std::chrono::milliseconds wait)
 {
-    return bound.count() % 1000 == 0 ? static_cast<int>(bound.count() / 1000)
-                                     : -static_cast<int>(bound.count() * 1000);
+    const long long nMs = std::max<long long>(1, wait.count());
+    return nMs < 1000000 ? -static_cast<int>(nMs * 1000) : static_cast<int>(std::min<long long>(nMs / 1000, INT_MAX));
 }
 
 // The URL as the one line of a message shows it.
@@ -134,12 +136,21 @@ void TgiHostLink::EndCall(int nResult)
     if (mbTimedOut)
         Fail("no answer within " + SecondsText(mAnswerBound));
     else if (nResult == SOAP_TCP_ERROR)
-        Fail(mpSoap->errnum ? std::string(std::strerror(mpSoap->errnum))
-                            : "no connection within " + SecondsText(mBounds.mConnect));
+        Fail(ConnectionCause());
     else if (mnSocketError)
         Fail(std::string("the connection broke (") + std::strerror(mnSocketError) + ")");
     else if (nResult == SOAP_EOF && mnReceived == 0)
         Fail("the host closed the connection without answering");
+}
+
+std::string TgiHostLink::ConnectionCause() const
+{
+    // The library names the cause (refused, name not found, ...), or reports its own bound.
+    const char* const* ppText = soap_faultstring(mpSoap);
+    const std::string sText = ppText && *ppText ? *ppText : "";
+    if (mpSoap->errnum == 0 && (sText.empty() || sText == "Timeout"))
+        return "no connection within " + SecondsText(mBounds.mConnect);
+    return sText.empty() ? std::strerror(mpSoap->errnum) : sText;
 }
 
 std::chrono::milliseconds TgiHostLink::Remaining()
@@ -171,7 +182,7 @@ int TgiHostLink::Send(struct soap* pSoap, const char* pData, size_t nLength)
         link.mbTimedOut = true;
         return SOAP_EOF;
     }
-    pSoap->send_timeout = -static_cast<int>(remaining.count() * 1000);
+    pSoap->send_timeout = GsoapTimeout(remaining);
     const int nResult = link.mDefaultSend(pSoap, pData, nLength);
     if (nResult != SOAP_OK)
     {
@@ -198,6 +209,8 @@ size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
         link.mbTimedOut = true;
         return 0;
     }
+    // Any wait inside the library's own read stays within what is left, too.
+    pSoap->recv_timeout = GsoapTimeout(link.Remaining());
     const size_t nRead = link.mDefaultReceive(pSoap, pBuffer, nLength);
     if (nRead == 0 && pSoap->errnum)
         link.mnSocketError = pSoap->errnum;

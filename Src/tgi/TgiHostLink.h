@@ -46,6 +46,8 @@ private:
     static size_t Receive(struct soap* pSoap, char* pBuffer, size_t nLength);
     // What is left of the answer's bound; the bound starts at the first use in a call.
     std::chrono::milliseconds Remaining();
+    // Why the connection was not made.
+    std::string ConnectionCause() const;
     void Fail(const std::string& sCause);
 
     struct soap* mpSoap;
