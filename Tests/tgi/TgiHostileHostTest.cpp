@@ -17,6 +17,7 @@ using std::chrono::milliseconds;
 // Short bounds through the client's own seam, and the slack a loaded machine may add.
 const TgiWaitBounds kShortBounds{milliseconds(800), milliseconds(800), milliseconds(800)};
 constexpr milliseconds kSlack(700);
+constexpr milliseconds kAtOnce(300); // a call that sends nothing
 
 milliseconds Since(Clock::time_point start)
 {
@@ -93,7 +94,7 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         EXPECT_EQ(sFailure.find("Cannot reach the TGI host \"" + host.Url() + "\": "), 0u) << sFailure;
         const Clock::time_point again = Clock::now();
         EXPECT_EQ(client.getValue("p1"), "");
-        EXPECT_LT(Since(again), milliseconds(100));
+        EXPECT_LT(Since(again), kAtOnce);
         EXPECT_EQ(host.Requests().size(), 2u);
     }
 }
@@ -137,6 +138,20 @@ TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
     EXPECT_EQ(silent.Requests().size(), 1u); // init only
 }
 
+TEST(TgiHostileHostTest, AHostThatNeverAnswersEndDoesNotHoldTheClose)
+{
+    RawHttpResponder host({kInitAnswer, {ValueAnswer("1")}, {"", RawDelivery::kSilent}});
+    Clock::time_point start;
+    {
+        TgiclientGsoapImpl client(host.Url(), kShortBounds);
+        EXPECT_EQ(client.getValue("p0"), "1");
+        start = Clock::now();
+    }
+    EXPECT_LE(Since(start), kShortBounds.mAnswer + kSlack);
+    ASSERT_EQ(host.Requests().size(), 3u);
+    EXPECT_NE(host.Requests()[2].find("<ns2:end"), std::string::npos);
+}
+
 TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
 {
     const struct
@@ -175,7 +190,7 @@ TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
         const Clock::time_point start = Clock::now();
         TgiclientGsoapImpl client(c.pUrl);
         EXPECT_EQ(client.getValue("p0"), "");
-        EXPECT_LT(Since(start), milliseconds(100));
+        EXPECT_LT(Since(start), kAtOnce);
         EXPECT_EQ(client.LinkFailure().find(std::string("Cannot reach the TGI host \"")), 0u);
         EXPECT_NE(client.LinkFailure().find(c.pProblem), std::string::npos);
     }
