@@ -29,7 +29,8 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
 
 // An answered array as an id list of single-byte ids. The list ends with the last item
 // the host sent, whatever size the array announced; a nil item before it reads as "", so
-// that callers can dereference every item.
+// that callers can dereference every item. Each item becomes a new string, since items
+// that the host sent as references may share one.
 TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
 {
     if (!array.__ptr)
@@ -39,9 +40,10 @@ TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
         --nCount;
     for (int i = 0; i < nCount; ++i)
     {
-        if (!array.__ptr[i])
-            array.__ptr[i] = soap_new_std__string(pSoap);
-        *array.__ptr[i] = Utf8ToLatin1(*array.__ptr[i]);
+        std::string* pItem = soap_new_std__string(pSoap);
+        if (array.__ptr[i])
+            *pItem = Utf8ToLatin1(*array.__ptr[i]);
+        array.__ptr[i] = pItem;
     }
     return TgiIdList(array.__ptr, nCount);
 }

@@ -47,6 +47,8 @@ RawHttpResponder::RawHttpResponder(std::string sResponse)
 
 RawHttpResponder::RawHttpResponder(std::vector<RawReply> replies) : mReplies(std::move(replies))
 {
+    if (mReplies.empty())
+        mReplies.emplace_back(); // closes every connection without a word
     mnListener = ListenOnFreePort(mnPort);
     if (mnListener >= 0)
         mThread = std::thread([this] { Run(); });
