@@ -160,6 +160,13 @@ void TheFrame::OnClose(wxCloseEvent&)
     Destroy();
 }
 
+void TheFrame::EndRun(int exitCode)
+{
+    TheApp::mnExitCode = exitCode;
+    mbRunEnded = true;
+    Destroy();
+}
+
 void TheFrame::RemovePage(int n)
 {
     if (mpPageBook && n >= 0 && static_cast<size_t>(n) < mpPageBook->GetPageCount())
