@@ -97,3 +97,16 @@ TEST(DescriptionCheck, AButtonWithoutAFunctionKeepsItsControlButGetsNoHandler)
     EXPECT_EQ("", sections.msFunctionDeclares);
     EXPECT_EQ("", sections.msFunctionDefs);
 }
+
+TEST(DescriptionCheck, TheEdgeCaseDescriptionOfTheBuildWarnsOfItsButtonAlone)
+{
+    // Its page is compiled at build time: every other item of it must be sound.
+    Yaml reader;
+    ASSERT_TRUE(reader.Load(SourceDir() + "/Tests/pagegen/EdgeItems.Yaml"));
+    GenInterface gen;
+    testing::internal::CaptureStderr();
+    gen.DoBoxes(reader);
+    EXPECT_EQ(reader.Path() + ":40: warning: button \"B\" names no function to call; it gets no "
+                              "handler\n",
+              testing::internal::GetCapturedStderr());
+}
