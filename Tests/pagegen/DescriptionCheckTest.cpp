@@ -26,7 +26,8 @@ TEST(DescriptionCheck, FaultsAreWarnedOfWithTheirLines)
         {"a fault-free description", Lines({"Page", "NOBOX", "  A", "    Count", "    Number",
                                             "  B", "    Run", "    Button RunIt", "End"}),
          {}},
-        {"button without a function", Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}),
+        {"button without a function",
+         Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}),
          {{5, "button \"B\" names no function to call; it gets no handler"}}},
         {"button whose function is no name",
          Lines({"Page", "NOBOX", "  B", "    Run", "    Button Run It", "End"}),
@@ -84,8 +85,8 @@ TEST(DescriptionCheck, AButtonWithoutAFunctionKeepsItsControlButGetsNoHandler)
 {
     TempFolder folder;
     Yaml reader;
-    ASSERT_TRUE(LoadDescription(folder, Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}),
-                                reader));
+    ASSERT_TRUE(LoadDescription(
+        folder, Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}), reader));
     GenInterface gen;
     testing::internal::CaptureStderr();
     gen.DoBoxes(reader);

@@ -130,7 +130,7 @@ TEST_F(GeneratedPageTest, AChangedControlIsReadAgainAndTheValuesDerived)
     dynamic_cast<wxChoice*>(page->FindWindow(GeneratedPage::idK))->SetSelection(0);
     GuiBuilder get(mpFrame, bmGetFromControls);
     page->AcceptChange(get, GeneratedPage::idW);
-    page->AcceptChange(get, GeneratedPage::idR);
+    page->AcceptChange(get, GeneratedPage::idR_0); // the id that selecting the button sends
     page->AcceptChange(get, GeneratedPage::idK);
     EXPECT_EQ(20, page->miW);
     EXPECT_EQ(0, page->miR);

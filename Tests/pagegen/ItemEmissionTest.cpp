@@ -765,7 +765,8 @@ TEST(ItemEmission, DescriptionTextsReachTheCodeAsLiterals)
          "PopEx", "S.Id( idA ).TieTextBox( \"Say \\\"hi\\\" \\\\ now :\", miA );"},
         {"the prompt in a range message", Item("A", {"Say \"hi\"", "Number 1..8"}),
          "Validations",
-         "SetValidation( (1<=miA) && (miA<=8), idA, \"'Say \\\"hi\\\"' must be between 1 and 8\");"},
+         "SetValidation( (1<=miA) && (miA<=8), idA, \"'Say \\\"hi\\\"' must be between 1 "
+         "and 8\");"},
         {"units above 127", Item("A", {"Delay", "Units: \xB5s", "Number"}), "PopEx",
          "S.AddUnits(Latin1ToWx(\"\\265s\"));"},
         {"choice entry above 127", Item("L", {"Language", "Choice", "    Fran\xE7" "ais"}),
@@ -798,9 +799,12 @@ TEST(ItemEmission, DescriptionTextsReachTheCodeAsLiterals)
         testing::internal::CaptureStderr();
         gen.DoBoxes(reader);
         EXPECT_EQ("", testing::internal::GetCapturedStderr()) << c.mName;
-        for (const PageSectionInfo& section : gPageSections)
-            if (std::string(section.mName) == c.mSection)
-                EXPECT_NE(std::string::npos, (gen.Sections().*section.mText).find("   " + c.mLine + "\n"))
-                    << c.mName << "\n" << gen.Sections().*section.mText;
+        for (const PageSectionInfo& section : gPageSections) {
+            const std::string& text = gen.Sections().*section.mText;
+            if (std::string(section.mName) == c.mSection) {
+                EXPECT_NE(std::string::npos, text.find("   " + c.mLine + "\n"))
+                    << c.mName << "\n" << text;
+            }
+        }
     }
 }

@@ -407,7 +407,8 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
         // The earlier pair, where the broken paths leave room for it.
         for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
                                         std::pair{paths.mPageH, "old header\n"}})
-            if (c.mbOldPair && wxFileName::DirExists(path.BeforeLast('/')) && !wxFileName::DirExists(path))
+            if (c.mbOldPair && wxFileName::DirExists(path.BeforeLast('/'))
+                && !wxFileName::DirExists(path))
                 Write(path, old);
         const std::vector<std::string> before = Listing(folder.Path());
         testing::internal::CaptureStderr();
@@ -418,8 +419,9 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
         EXPECT_EQ(before, Listing(folder.Path())) << c.mName;
         for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
                                         std::pair{paths.mPageH, "old header\n"}})
-            if (wxFileName::FileExists(path))
+            if (wxFileName::FileExists(path)) {
                 EXPECT_EQ(old, Read(path)) << c.mName << ": " << path;
+            }
     }
 }
 

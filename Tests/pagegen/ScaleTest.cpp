@@ -66,7 +66,8 @@ std::string Description(int parts)
 size_t AllocatedByARun(int parts)
 {
     TempFolder folder;
-    const PageCodePaths paths{folder.File("Page.Yaml"), SourceDir() + "/Src/framework/TemplatePage.cpp",
+    const PageCodePaths paths{folder.File("Page.Yaml"),
+                              SourceDir() + "/Src/framework/TemplatePage.cpp",
                               SourceDir() + "/Src/framework/TemplatePage.h",
                               folder.File("TamselPage.cpp"), folder.File("TamselPage.h")};
     wxString error;

@@ -36,8 +36,9 @@ void DescriptionCheck::EndPart()
 {
     for (const SharedUse& use : mShared)
         if (mDeclared.count(use.mMember) == 0)
-            Warn(use.mLine, FormatBytes("item \"%s\" shares %s, which no item of this part declares",
-                                        {use.mItem, use.mMember}));
+            Warn(use.mLine,
+                 FormatBytes("item \"%s\" shares %s, which no item of this part declares",
+                             {use.mItem, use.mMember}));
     mIds.clear();
     mDeclared.clear();
     mShared.clear();

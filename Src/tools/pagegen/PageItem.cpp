@@ -76,5 +76,6 @@ PageItem::PageItem(const std::string& name, const std::string& promptLine,
 
 int PageItem::DefaultLine() const
 {
-    return mPlaces.mKeys[size_t(Key(ItemKey::Default).empty() ? ItemKey::Constant : ItemKey::Default)];
+    const ItemKey key = Key(ItemKey::Default).empty() ? ItemKey::Constant : ItemKey::Default;
+    return mPlaces.mKeys[size_t(key)];
 }
