@@ -54,7 +54,7 @@ bool TheApp::Initialise()
     wxToolTip::SetDelay(100);
     // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
     // Debug traces stay out of a host's stderr, as a release build's debug log would.
-    if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode()) {
+    if (CommandLine::IsUnattended()) {
         delete wxLog::SetActiveTarget(new wxLogStderr);
         wxLog::SetLogLevel(wxLOG_Info);
     } else

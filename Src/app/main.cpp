@@ -2,7 +2,9 @@
 // with TheApp.
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
+#include "framework/VirtualDisplay.h"
 
+#include <cstdio>
 #include <wx/app.h>
 
 wxIMPLEMENT_APP_NO_MAIN(TheApp);
@@ -10,5 +12,16 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
+    // A generator or validator run started without a display (a host's suite on a build
+    // server) brings its own for the toolkit; an interactive run needs the user's. Only the
+    // run mode is read here: the one store asks the host later, with the toolkit started.
+    CommandLineStore arguments;
+    arguments.Parse(ProgramArguments());
+    VirtualDisplay display;
+    if (arguments.IsUnattended() && !HasDisplay() && !display.Start()) {
+        std::fprintf(stderr, "Display: none is set and no virtual display could be started: %s\n",
+                     display.Failure().c_str());
+        return VirtualDisplay::kExitNoDisplay;
+    }
     return wxEntry(argc, argv);
 }
