@@ -59,6 +59,12 @@ bool CommandLine::IsValidatorMode()
     return TheCommandLineStore().IsValidatorMode();
 }
 
+bool CommandLine::IsUnattended()
+{
+    Get();
+    return TheCommandLineStore().IsUnattended();
+}
+
 bool CommandLine::IsVhdl()
 {
     Get();

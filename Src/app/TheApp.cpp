@@ -61,7 +61,7 @@ bool TheApp::Initialise()
     CharFuncs::InitCharTables();
     wxToolTip::SetDelay(100);
     // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
-    const bool unattended = CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode();
+    const bool unattended = CommandLine::IsUnattended();
     if (unattended)
         delete wxLog::SetActiveTarget(new wxLogStderr);
     else

@@ -2,7 +2,9 @@
 // with TheApp on a copy that the toolkit can read in any locale.
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
+#include "framework/VirtualDisplay.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -12,6 +14,17 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
+    // A generator or validator run started without a display (a host's suite on a build
+    // server) brings its own for the toolkit; an interactive run needs the user's. Only the
+    // run mode is read here: the one store asks the host later, with the toolkit started.
+    CommandLineStore arguments;
+    arguments.Parse(ProgramArguments());
+    VirtualDisplay display;
+    if (arguments.IsUnattended() && !HasDisplay() && !display.Start()) {
+        std::fprintf(stderr, "Display: none is set and no virtual display could be started: %s\n",
+                     display.Failure().c_str());
+        return VirtualDisplay::kExitNoDisplay;
+    }
     std::vector<std::string> toolkitArguments = ToolkitArguments();
     std::vector<char*> toolkitArgv;
     for (std::string& argument : toolkitArguments)

@@ -83,6 +83,11 @@ bool CommandLineStore::IsValidatorMode() const
     return ProgramNameIs("TAMSELVALIDATOR");
 }
 
+bool CommandLineStore::IsUnattended() const
+{
+    return IsGeneratorMode() || IsValidatorMode();
+}
+
 bool CommandLineStore::IsVhdl() const
 {
     return Param("HDL") == "VHDL";

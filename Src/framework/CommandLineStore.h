@@ -23,6 +23,8 @@ public:
 
     bool IsGeneratorMode() const;
     bool IsValidatorMode() const;
+    // A generator or validator run: nobody watches it, so it answers and reports on stderr.
+    bool IsUnattended() const;
     bool IsVhdl() const;
     bool HasHostUrl() const;
 

@@ -65,11 +65,6 @@ void SetTemplatePaths()
 
 const char* const kHostCaption = "TGI Host";
 
-bool IsUnattendedRun()
-{
-    return CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode();
-}
-
 // The host's values into the pages, shown and validated, under the host's window title.
 // Without the host an unattended run ends here, having written nothing; an interactive
 // one goes on with the defaults.
@@ -80,7 +75,7 @@ void StartWithHost(TheFrame* frame)
     if (gTamselPage)
         gTamselPage->UpdateAll();
     if (NoticeHostUnreachable("The configurator goes on with the default values and writes nothing to the host.") &&
-        IsUnattendedRun())
+        CommandLine::IsUnattended())
         frame->EndRun(kExitHostUnreachable);
 }
 
@@ -139,7 +134,7 @@ bool NoticeHostUnreachable(const wxString& consequence)
 {
     const std::string sNotice = TakeTgiLinkFailureNotice();
     if (!sNotice.empty())
-        ShowMessageBox(Latin1ToWx(sNotice) + (IsUnattendedRun() || consequence.empty() ? wxString() : "\n" + consequence),
+        ShowMessageBox(Latin1ToWx(sNotice) + (CommandLine::IsUnattended() || consequence.empty() ? wxString() : "\n" + consequence),
                        kHostCaption, wxOK | wxICON_ERROR);
     return !TgiLinkFailure().empty();
 }

@@ -302,6 +302,7 @@ TEST(TamselGenerator, GetMakesOneAndTheConstructorRegisters)
         EXPECT_EQ(&other, TamselGenerator::Get());
     }
     EXPECT_NE(one, nullptr);
+    gTamselGenerator = one; // the one the program keeps to its end, as Get made it
 }
 
 } // namespace
