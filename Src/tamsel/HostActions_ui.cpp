@@ -160,7 +160,7 @@ bool GenCxf()
     wxString error;
     if (WriteCxf(inputs, error))
         return true;
-    std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+    std::fprintf(stderr, "%s\n", WxToLatin1(error).c_str());
     if (gGenerationLink.mAppendProgress)
         gGenerationLink.mAppendProgress("<font color=\"red\">" + error + "</font><br>\n");
     return false;

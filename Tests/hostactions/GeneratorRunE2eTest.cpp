@@ -107,13 +107,19 @@ TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
     TgiTestHost host;
     TempFolder folder;
     wxString error;
-    ASSERT_TRUE(WriteFileWhole(folder.File("blocked"), "x", error));
-    const int code = RunBounded(Program() + " -url " + host.Url() + " -UniqueName d_core_0_ -WorkDirectory " +
-                                WxToLatin1(folder.File("blocked")) + "/");
+    // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
+    const std::string sBlocked = WxToLatin1(folder.Path()) + "/blocked\xE9";
+    ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sBlocked), "x", error));
+    const std::string sErrors = WxToLatin1(folder.File("stderr"));
+    const int code = RunBounded(Program() + " -url " + host.Url() + " -UniqueName d_core_0_ -WorkDirectory '" +
+                                sBlocked + "/' 2>'" + sErrors + "'");
     EXPECT_NE(kTimedOut, code);
     EXPECT_NE(0, code);
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    std::string sStderr;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sErrors), sStderr));
+    EXPECT_NE(std::string::npos, sStderr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << sStderr;
 }
 
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
