@@ -5,6 +5,7 @@
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
+#include "framework/HelpTopicHook.h"
 #include "widgets/BookControls.h"
 
 #include <algorithm>
@@ -222,6 +223,20 @@ TEST_F(FrameTest, TheFrameFitsItsContentAtLeast460Wide)
     EXPECT_TRUE(gpTheFrame->IsShown());
     EXPECT_NE(nullptr, gpTheFrame->FindWindow(wxID_OK));
     EXPECT_NE(nullptr, gpTheFrame->FindWindow(wxID_CANCEL));
+}
+
+TEST_F(FrameTest, TheHelpDisplayTellsWhetherItShowsTheProgramsText)
+{
+    Start();
+    EXPECT_FALSE(HelpShowsProgramText());
+    gpTheFrame->SetHelpText("<b>Width</b>");
+    EXPECT_TRUE(HelpShowsProgramText());
+    gpTheFrame->ShowHelp("Parameters"); // a topic replaces it
+    EXPECT_FALSE(HelpShowsProgramText());
+    gpTheFrame->AppendHelpText(" more");
+    EXPECT_TRUE(HelpShowsProgramText());
+    DeleteFrame();
+    EXPECT_FALSE(HelpShowsProgramText());
 }
 
 namespace {
