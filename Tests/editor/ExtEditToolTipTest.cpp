@@ -2,29 +2,18 @@
 // through the X server as a hand would, so the toolkit sees the press, the release and the
 // crossings of a real click, with or without a window manager.
 #include "editor/EditorWindowTest.h"
+#include "support/GuiTestSupport.h"
 
 #include <cstdlib>
 #include <functional>
 #include <wx/dialog.h>
 #include <wx/display.h>
-#include <wx/eventfilter.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
 
 namespace {
 
 constexpr int kTipId = 4547;
-
-// Runs the event loop until the condition holds or the time is up; whether it holds.
-bool WaitUntil(const std::function<bool()>& condition, int ms)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + ms;
-    while (!condition() && wxGetLocalTimeMillis() < end) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    return condition();
-}
 
 bool HasXdotool()
 {
@@ -38,39 +27,6 @@ bool HasXdotool()
 void Pointer(const std::string& actions)
 {
     ASSERT_EQ(0, std::system(("xdotool " + actions + " >/dev/null 2>&1 &").c_str())) << actions;
-}
-
-// Counts the paint events that reach the windows a test picks: a paint is the sign that a
-// window is on screen.
-class PaintCounter : public wxEventFilter
-{
-public:
-    explicit PaintCounter(std::function<bool(const wxWindow*)> picks) : mPicks(std::move(picks))
-    {
-        wxEvtHandler::AddFilter(this);
-    }
-    ~PaintCounter() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        const wxWindow* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        if (event.GetEventType() == wxEVT_PAINT && window && mPicks(window))
-            ++miPaints;
-        return Event_Skip;
-    }
-
-    int miPaints = 0;
-
-private:
-    std::function<bool(const wxWindow*)> mPicks;
-};
-
-// Waits for the window's next paint: a window manager has then placed its frame for good.
-bool WaitUntilOnScreen(wxWindow* window)
-{
-    PaintCounter paints([window](const wxWindow* painted) { return painted == window; });
-    window->Refresh();
-    return WaitUntil([&paints] { return paints.miPaints > 0; }, 5000);
 }
 
 // Watches the tip from a timer, which runs in the tip's modal loop as well: records what it
