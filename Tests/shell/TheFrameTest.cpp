@@ -6,6 +6,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/HelpTopicHook.h"
+#include "support/TestSupport.h"
 #include "widgets/BookControls.h"
 
 #include <algorithm>
@@ -365,6 +366,8 @@ bool AnswerValidity()
 
 TEST_F(FrameTest, AGeneratorRunEndsItselfHiddenWithExitCodeZero)
 {
+    TempFolder folder; // the run writes its files, and not where the test was started
+    ModeSwitch work("WorkDirectory", folder.Path() + "/");
     ModeSwitch generator("GeneratorPhase", "Generator");
     TheApp::mnExitCode = -3;
     CreateMainFrame();
