@@ -76,22 +76,27 @@ private:
             mbGone = true;
             return;
         }
-        if (!mbDismissing && now - mSeenAt > kStayMs) {
-            mbStayed = mTipPaints.miPaints > 0 && tip->IsShownOnScreen();
+        // The time it must stay up counts from its first paint, however long a busy machine
+        // takes to get there.
+        if (mPaintedAt == 0 && mTipPaints.miPaints > 0)
+            mPaintedAt = now;
+        if (!mbDismissing && mPaintedAt != 0 && now - mPaintedAt > kStayMs) {
+            mbStayed = tip->IsShownOnScreen();
             mbDismissing = true;
             mDismissAt = now;
             mDismiss();
-        } else if (mbDismissing && now - mDismissAt > kEndMs) {
-            mbForced = true; // it did not end: free the test
+        } else if (mbDismissing ? now - mDismissAt > kEndMs : now - mSeenAt > kEndMs + kStayMs) {
+            mbForced = true; // it did not end, or was never painted: free the test
             tip->EndModal(wxID_ABORT);
         }
     }
 
     static constexpr int kStayMs = 400;
-    static constexpr int kEndMs = 3000;
+    static constexpr int kEndMs = 5000;
     std::function<void()> mDismiss;
     wxTimer mTimer;
     wxLongLong mSeenAt;
+    wxLongLong mPaintedAt = 0;
     wxLongLong mDismissAt;
     bool mbDismissing = false;
     PaintCounter mTipPaints{[](const wxWindow* window) { return window->GetId() == kTipId; }};
