@@ -4,7 +4,8 @@
 
 namespace {
 
-// What fills a number in an entry: all of them derive from the line's index i and its group.
+// What fills a number in an entry: all of them derive from the count of entries written
+// before it and from its group.
 enum class Arg { kNone, kValue, kAddress, kBit, kSlot, kInput, kLine, kGroup, kTarget };
 
 struct Entry
@@ -156,7 +157,7 @@ private:
         ++miLine;
     }
 
-    int miLine = 0;
+    int miLine = 0; // entries written, a conditional block counting as one
     int miGroup = -1;
 };
 
