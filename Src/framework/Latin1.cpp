@@ -1,11 +1,18 @@
 #include "framework/Latin1.h"
 
+// Both directions fill a buffer of the final length in one loop: the texts that cross here
+// on every key (the whole program, its mark-up) are hundreds of kilobytes long.
+
 wxString Latin1ToWx(const char* bytes, size_t length)
 {
     wxString text;
-    text.reserve(length);
-    for (size_t i = 0; i < length; ++i)
-        text += wxUniChar(static_cast<unsigned int>(static_cast<unsigned char>(bytes[i])));
+    {
+        wxStringBufferLength buffer(text, length);
+        wxChar* out = buffer;
+        for (size_t i = 0; i < length; ++i)
+            out[i] = static_cast<wxChar>(static_cast<unsigned char>(bytes[i]));
+        buffer.SetLength(length);
+    }
     return text;
 }
 
@@ -16,11 +23,12 @@ wxString Latin1ToWx(const std::string& bytes)
 
 std::string WxToLatin1(const wxString& text)
 {
-    std::string bytes;
-    bytes.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUint32 code = static_cast<wxUint32>((*it).GetValue());
-        bytes += code <= 255 ? static_cast<char>(code) : '?';
+    const wxStringCharType* chars = text.wx_str();
+    const size_t length = text.length();
+    std::string bytes(length, '\0');
+    for (size_t i = 0; i < length; ++i) {
+        const wxUint32 code = static_cast<wxUint32>(chars[i]);
+        bytes[i] = code <= 255 ? static_cast<char>(code) : '?';
     }
     return bytes;
 }

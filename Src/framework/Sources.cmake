@@ -2,6 +2,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Latin1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ByteFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLineStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp

@@ -29,7 +29,8 @@ public:
     wxString GetLineMessage(int line) override;
     wxString MarkUpText(int pass, const wxString& text) override;
 
-    // The run on bytes: one marked-up line per source line, joined by "\n".
+    // The run on bytes: one marked-up line per source line, joined by "\n". The line
+    // generators' texts of the run are made when they are first asked for.
     std::string MarkUpBytes(int pass, std::string_view text);
     // Parses one line (without its line end) and returns its marked-up text; the per-line
     // fields below stay for the caller.
@@ -37,8 +38,14 @@ public:
 
     // Where the "$Uses" variables go after pass 1 (none: they are not published).
     void SetScriptVariables(ScriptVariables* variables);
-    // Adds a line generator; generators are attached, fed and finished in the order added.
+    // Adds a line generator, which reads this assembler's lines; generators are attached,
+    // fed and finished in the order added.
     void AddGenerator(RtlGenerator& generator);
+    // Makes the line generators' texts of the last run unless they are made already: the
+    // run is repeated on a copy of this assembler with the generators attached and fed (the
+    // same text and tables give the same lines), so that nothing of this one changes. The
+    // next run makes them stale. Every reader of the texts calls this first.
+    void MakeGeneratorTexts();
 
     // The address of the first label of that name (with its "$"), -1 when there is none.
     int LabelAddress(std::string_view name) const;
@@ -50,6 +57,7 @@ public:
 
     // ---- run state -------------------------------------------------------------------
     int miPass = 0;
+    std::string msRunText; // the text of the last run
     int miLine = 1;    // current source line, from 1
     int miAddress = 0; // address of the next instruction word
     std::vector<std::string> mLineMessages;    // one per source line of the last run
@@ -99,6 +107,7 @@ public:
 
 private:
     // Tables and run.
+    std::string Run(int pass, std::string_view text);
     void ResetTables();
     void ResetRun();
     void RecordInstructionUse();
@@ -154,6 +163,8 @@ private:
 
     ScriptVariables* mpScriptVariables = nullptr;
     std::vector<RtlGenerator*> mGenerators;
+    bool mbFeedGenerators = false;    // this run is the repeat that makes the generators' texts
+    bool mbGeneratorTextsMade = true; // before the first run the texts are empty, as made
     NameIndex mLabelIndex;
     NameIndex mSymbolIndex;
     // Which forms mUsedInstructions holds: per statement its mnemonic and its forms with
