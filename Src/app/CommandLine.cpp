@@ -59,6 +59,12 @@ bool CommandLine::IsValidatorMode()
     return TheCommandLineStore().IsValidatorMode();
 }
 
+bool CommandLine::IsUnattended()
+{
+    Get();
+    return TheCommandLineStore().IsUnattended();
+}
+
 bool CommandLine::IsVhdl()
 {
     Get();
@@ -126,12 +132,11 @@ void CommandLineStep(TheFrame* frame, int step)
     case 7:
         // A validator run ends itself once the host's values are loaded (earlier hooks at
         // this step): it destroys the frame and reports the verdict as its exit code. A
-        // generator run has ended already.
-        if (CommandLine::IsValidatorMode() && !CommandLine::IsGeneratorMode()) {
+        // generator run has ended already, and so has a run whose host could not be reached.
+        if (CommandLine::IsValidatorMode() && !CommandLine::IsGeneratorMode() && !frame->mbRunEnded) {
             const bool valid =
                 frame->mpValidityCheck ? frame->mpValidityCheck() : RegisteredPagesValid();
-            TheApp::mnExitCode = valid ? 0 : 1;
-            frame->Destroy();
+            frame->EndRun(valid ? 0 : 1);
         }
         break;
     default:

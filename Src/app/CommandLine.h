@@ -19,6 +19,7 @@ public:
     static void SetParam(const wxString& key, const wxString& value);
     static bool IsGeneratorMode();
     static bool IsValidatorMode();
+    static bool IsUnattended();
     static bool IsVhdl();
     static bool HasHostUrl();
 

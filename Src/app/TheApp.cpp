@@ -15,6 +15,14 @@
 
 int TheApp::mnExitCode = -3;
 
+namespace {
+#ifdef NDEBUG
+constexpr bool kDebugLogShown = false;
+#else
+constexpr bool kDebugLogShown = true;
+#endif
+} // namespace
+
 bool TheApp::OnInit()
 {
     // Number texts must not depend on the user's locale.
@@ -53,12 +61,15 @@ bool TheApp::Initialise()
     CharFuncs::InitCharTables();
     wxToolTip::SetDelay(100);
     // Unattended runs answer message boxes and log on stderr; everyone else gets the real box.
-    // Debug traces stay out of a host's stderr, as a release build's debug log would.
-    if (CommandLine::IsGeneratorMode() || CommandLine::IsValidatorMode()) {
+    const bool unattended = CommandLine::IsUnattended();
+    if (unattended)
         delete wxLog::SetActiveTarget(new wxLogStderr);
-        wxLog::SetLogLevel(wxLOG_Info);
-    } else
+    else
         InstallExtMessageBox();
+    // Traces belong to the debug log, which only a debug build's interactive runs show (the
+    // toolkit writes it to stderr): a host or user reading stderr sees real problems alone.
+    if (unattended || !kDebugLogShown)
+        wxLog::SetLogLevel(wxLOG_Info);
     return CreateMainFrame();
 }
 

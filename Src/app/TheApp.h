@@ -21,5 +21,10 @@ public:
     bool mbStartUpFailed = false;
 };
 
+// The exit status of a run whose host (option "url") could not be reached, refused the
+// connection, did not answer init, or was not an http://host[:port]/ address. 0 and 1 keep
+// their meanings: done; Cancel, a closed window, a failed file or an invalid configuration.
+constexpr int kExitHostUnreachable = 3;
+
 // Creates the main frame hidden, makes it the top window and starts it.
 bool CreateMainFrame();

@@ -30,6 +30,11 @@ void ShowFrameHelp(const wxString& topic)
     if (gpTheFrame)
         gpTheFrame->ShowHelp(topic);
 }
+
+bool FrameHelpShowsProgramText()
+{
+    return gpTheFrame && gpTheFrame->mbHelpChanged;
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(TheFrame, wxFrame)
@@ -48,6 +53,7 @@ TheFrame::TheFrame(const wxString& title, const wxPoint& position, const wxSize&
     mbHelpChanged = false;
     gpTheFrame = this;
     SetHelpTopicHandler(ShowFrameHelp);
+    SetHelpTextQuery(FrameHelpShowsProgramText);
 }
 
 TheFrame::~TheFrame()
@@ -157,6 +163,13 @@ void TheFrame::OnButton(wxCommandEvent& event)
 void TheFrame::OnClose(wxCloseEvent&)
 {
     TheApp::mnExitCode = 1;
+    Destroy();
+}
+
+void TheFrame::EndRun(int exitCode)
+{
+    TheApp::mnExitCode = exitCode;
+    mbRunEnded = true;
     Destroy();
 }
 

@@ -38,6 +38,9 @@ public:
     bool AddCommand(const wxString& label, CommandHandler handler);
     void RemovePage(int n);
     void RemoveMenuBar();
+    // Ends an unattended run with the exit status: the frame goes, and the hooks still to
+    // come at this step see mbRunEnded.
+    void EndRun(int exitCode);
     void ShowHelp(const wxString& topic);
     void SetHelpText(const wxString& html);
     void AppendHelpText(const wxString& html);
@@ -60,6 +63,7 @@ public:
     // Whether the loaded configuration is valid, for a validator run's verdict; the
     // core-parameter page installs it. Without one every registered page is validated.
     CloseCheck mpValidityCheck = nullptr;
+    bool mbRunEnded = false;
 
 private:
     void AddMenuItem(const wxString& label, wxObjectEventFunction handler);

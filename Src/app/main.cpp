@@ -1,8 +1,12 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
-// with TheApp.
+// with TheApp on a copy that the toolkit can read in any locale.
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
+#include "framework/VirtualDisplay.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <wx/app.h>
 
 wxIMPLEMENT_APP_NO_MAIN(TheApp);
@@ -10,5 +14,22 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
-    return wxEntry(argc, argv);
+    // A generator or validator run started without a display (a host's suite on a build
+    // server) brings its own for the toolkit; an interactive run needs the user's. Only the
+    // run mode is read here: the one store asks the host later, with the toolkit started.
+    CommandLineStore arguments;
+    arguments.Parse(ProgramArguments());
+    VirtualDisplay display;
+    if (arguments.IsUnattended() && !HasDisplay() && !display.Start()) {
+        std::fprintf(stderr, "Display: none is set and no virtual display could be started: %s\n",
+                     display.Failure().c_str());
+        return VirtualDisplay::kExitNoDisplay;
+    }
+    std::vector<std::string> toolkitArguments = ToolkitArguments();
+    std::vector<char*> toolkitArgv;
+    for (std::string& argument : toolkitArguments)
+        toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArguments.size());
+    return wxEntry(toolkitArgc, toolkitArgv.data());
 }

@@ -17,6 +17,8 @@
 namespace {
 // A mark sits at its control's id + 999.
 constexpr int kMarkIdOffset = 999;
+// The id of the click that ShowPanelOfControl gives a titled panel.
+constexpr int kPanelClickId = 999;
 
 void WriteText(wxFFile& file, const wxString& text)
 {
@@ -279,6 +281,23 @@ wxString BasePage::ParamListHtml(const wxArrayString& list)
     for (size_t i = 0; i < list.size(); ++i)
         html += wxString::Format("<br> &nbsp;%i = %s", static_cast<int>(i), list[i]);
     return html;
+}
+
+void BasePage::ShowPanelOfControl(int id)
+{
+    if (HelpShowsProgramText())
+        return;
+    wxWindow* control = FindWindow(id);
+    ExtPanel* panel = control ? dynamic_cast<ExtPanel*>(control->GetParent()) : nullptr;
+    if (!panel)
+        return;
+    // The click toggles from the state set here, so the panel ends without its highlight;
+    // any other highlighted panel is cleared by the click as well.
+    panel->miHighlight = 1;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetId(kPanelClickId);
+    click.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(click);
 }
 
 void BasePage::OnControlChanged(wxCommandEvent& event)

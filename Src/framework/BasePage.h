@@ -69,6 +69,9 @@ public:
     static void ReadStringValue(const wxString& name, const wxString& key,
                                 const wxString& value, wxString& out);
     static wxString ParamListHtml(const wxArrayString& list);
+    // Clicks the titled panel that holds the control: the panel asks for help on its title.
+    // Nothing while the help display shows a text the program set.
+    void ShowPanelOfControl(int id);
 
     wxString mPageTag;
     wxString mPageName;

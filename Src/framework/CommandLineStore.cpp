@@ -83,6 +83,11 @@ bool CommandLineStore::IsValidatorMode() const
     return ProgramNameIs("TAMSELVALIDATOR");
 }
 
+bool CommandLineStore::IsUnattended() const
+{
+    return IsGeneratorMode() || IsValidatorMode();
+}
+
 bool CommandLineStore::IsVhdl() const
 {
     return Param("HDL") == "VHDL";
@@ -132,6 +137,16 @@ wxArrayString ProgramArguments()
     } else if (wxAppConsole* app = wxAppConsole::GetInstance()) {
         args = app->argv.GetArguments();
     }
+    return args;
+}
+
+std::vector<std::string> ToolkitArguments()
+{
+    std::vector<std::string> args = gProgramArguments;
+    for (std::string& arg : args)
+        for (char& c : arg)
+            if (static_cast<unsigned char>(c) > 127)
+                c = '?';
     return args;
 }
 

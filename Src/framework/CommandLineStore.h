@@ -23,6 +23,8 @@ public:
 
     bool IsGeneratorMode() const;
     bool IsValidatorMode() const;
+    // A generator or validator run: nobody watches it, so it answers and reports on stderr.
+    bool IsUnattended() const;
     bool IsVhdl() const;
     bool HasHostUrl() const;
 
@@ -50,6 +52,10 @@ HostVlnvReader SetHostVlnvReader(HostVlnvReader reader);
 // main before the toolkit starts; without it the toolkit's copy is used.
 void SetProgramArguments(int argc, char** argv);
 wxArrayString ProgramArguments();
+// The copy of the kept arguments that the toolkit gets, with every byte above 127 made '?':
+// the toolkit reads its copy in the locale's encoding and warns about, and drops, an
+// argument that it cannot convert, although the program reads that argument from the bytes.
+std::vector<std::string> ToolkitArguments();
 
 // The one store: parsed from the program's arguments, then completed by ReadHostVlnv, on
 // first use.

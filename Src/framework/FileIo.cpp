@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
@@ -48,12 +49,12 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-} // namespace
-
-bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& error)
+// Writes the bytes to a new temporary file beside target; its name goes to temp. On failure
+// nothing is left behind.
+bool WriteTemporary(const std::string& target, const std::string& bytes, std::string& temp,
+                    wxString& error)
 {
-    const std::string target = WxToLatin1(path);
-    std::string temp = target + ".tmp-XXXXXX";
+    temp = target + ".tmp-XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         error = SystemError("create a temporary file for", target);
@@ -64,20 +65,90 @@ bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& er
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
 
-    if (!WriteAll(fd, bytes)) {
+    const bool written = WriteAll(fd, bytes);
+    if (!written || ::close(fd) != 0) {
         error = SystemError("write", target);
-        ::close(fd);
+        if (!written)
+            ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
-    if (::close(fd) != 0) {
-        error = SystemError("write", target);
-        ::unlink(temp.c_str());
+    return true;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// A file of WriteFilesWhole on its way: its temporary file and what its target held.
+struct PendingFile
+{
+    std::string mTarget;
+    std::string mTemp;
+    bool mbExisted = false;
+    std::string mOld;
+};
+
+// Gives a replaced target its old bytes back, or removes it when it did not exist.
+bool Restore(const PendingFile& file)
+{
+    if (!file.mbExisted)
+        return ::unlink(file.mTarget.c_str()) == 0;
+    std::string temp;
+    wxString ignored;
+    if (!WriteTemporary(file.mTarget, file.mOld, temp, ignored))
         return false;
+    if (std::rename(temp.c_str(), file.mTarget.c_str()) == 0)
+        return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+} // namespace
+
+bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& error)
+{
+    return WriteFilesWhole({{path, bytes}}, error);
+}
+
+bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
+{
+    std::vector<PendingFile> pending;
+    const auto removeTemps = [&pending](size_t from) {
+        for (size_t i = from; i < pending.size(); ++i)
+            ::unlink(pending[i].mTemp.c_str());
+    };
+    for (const FileToWrite& file : files) {
+        PendingFile next;
+        next.mTarget = WxToLatin1(file.mPath);
+        if (!WriteTemporary(next.mTarget, file.mBytes, next.mTemp, error)) {
+            removeTemps(0);
+            return false;
+        }
+        pending.push_back(std::move(next));
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        error = SystemError("replace", target);
-        ::unlink(temp.c_str());
+    // What the targets hold, to give back should a later rename fail; the last target's
+    // rename is the last step, so it needs nothing kept.
+    for (size_t i = 0; i + 1 < pending.size(); ++i) {
+        PendingFile& file = pending[i];
+        file.mbExisted = Exists(file.mTarget);
+        if (file.mbExisted && !ReadFileBytes(Latin1ToWx(file.mTarget), file.mOld)) {
+            error = SystemError("keep the old contents of", file.mTarget);
+            removeTemps(0);
+            return false;
+        }
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (std::rename(pending[i].mTemp.c_str(), pending[i].mTarget.c_str()) == 0)
+            continue;
+        error = SystemError("replace", pending[i].mTarget);
+        removeTemps(i);
+        for (size_t j = 0; j < i; ++j)
+            if (!Restore(pending[j]))
+                error += wxString::Format("; \"%s\" could not be given its old contents back",
+                                          Latin1ToWx(pending[j].mTarget));
         return false;
     }
     error.clear();

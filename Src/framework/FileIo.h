@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing of single-byte text.
 
+#include <initializer_list>
 #include <string>
 #include <wx/string.h>
 
@@ -11,3 +12,16 @@ bool ReadFileBytes(const wxString& path, std::string& bytes);
 // target, so a reader never sees a half-written file. The folder must exist. On failure
 // the target is untouched, the temporary file is removed and error says what failed.
 bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& error);
+
+// One file of WriteFilesWhole.
+struct FileToWrite
+{
+    wxString mPath;
+    const std::string& mBytes;
+};
+
+// Writes files that belong together, all or none: each to a temporary file in its target's
+// folder first, then renames them over their targets in order. When a rename fails, the
+// targets already replaced get their old bytes back (one that did not exist goes again).
+// The folders must exist. On failure no temporary file is left and error says what failed.
+bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error);

@@ -214,6 +214,9 @@ private:
     wxChoice* ChoiceRoutine(const wxString& prompt, TypedValueRef& ref,
                             const wxArrayString* choices);
     wxRadioButton* RadioButton(const wxString& label, TypedValueRef& value);
+    void StartRadioButtons();
+    wxRadioButton* AddNoChoiceButton();
+    static wxRadioButton* NoChoiceButtonAfter(wxWindow* last);
 
     wxWindow* mpLastControl = nullptr;
     std::vector<wxSizer*> mSizerStack; // grows with the nesting
@@ -223,6 +226,8 @@ private:
     int miDefaultIndex = 0;
     wxString mRadioSettingName;
     int miRadioCount = -1;
+    wxRadioButton* mpRadioLast = nullptr; // the group's last button so far
+    bool mbRadioMatched = false;          // some button of the group has its value
     TypedValueRef mRadioValue;
     wxString mRadioTextStore;
     int miRadioIntStore = 0;

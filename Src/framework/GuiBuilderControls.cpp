@@ -21,6 +21,8 @@
 namespace {
 constexpr int kControlFlags = wxEXPAND | wxALL;
 constexpr size_t kMaxComboChoices = 50;
+// The window name of the hidden button that ends a tied radio group.
+const char kNoChoiceName[] = "noChoiceRadioButton";
 
 wxString BoolText(bool value)
 {
@@ -592,15 +594,22 @@ wxSlider* GuiBuilder::TieVerticalSlider(const wxString& prompt, float& var, floa
 GuiBuilder& GuiBuilder::StartRadioButtonGroup(int& var)
 {
     mRadioValue = TypedValueRef(var);
-    miRadioCount = 0;
+    StartRadioButtons();
     return *this;
 }
 
 GuiBuilder& GuiBuilder::StartRadioButtonGroup(const wxString& settingName)
 {
     mRadioSettingName = settingName;
-    miRadioCount = 0;
+    StartRadioButtons();
     return *this;
+}
+
+void GuiBuilder::StartRadioButtons()
+{
+    miRadioCount = 0;
+    mpRadioLast = nullptr;
+    mbRadioMatched = false;
 }
 
 GuiBuilder& GuiBuilder::StartRadioButtonGroup(const wxString& settingName, int def)
@@ -623,18 +632,23 @@ wxRadioButton* GuiBuilder::RadioButton(const wxString& label, TypedValueRef& val
     StartControl();
     if (ShuttleMode())
         return nullptr;
+    const bool matches = value.ValueEquals(mRadioValue);
+    mbRadioMatched = mbRadioMatched || matches;
     if (!Creating()) {
         wxRadioButton* button = Found<wxRadioButton>();
         if (button && mMode == bmGetFromControls && button->GetValue())
             mRadioValue.CopyValueFrom(value);
         else if (button && mMode == bmSetToControls)
-            button->SetValue(value.ValueEquals(mRadioValue));
+            button->SetValue(matches);
+        if (button)
+            mpRadioLast = button;
         return button;
     }
     wxRadioButton* button =
         new wxRadioButton(mpParent, miId, label, wxDefaultPosition, wxDefaultSize,
                           miRadioCount == 1 ? wxRB_GROUP : 0, wxDefaultValidator, "radioButton");
-    button->SetValue(value.ValueEquals(mRadioValue));
+    button->SetValue(matches);
+    mpRadioLast = button;
     mpWind = button;
     miProp = 0;
     AddToSizers(false, kControlFlags);
@@ -658,10 +672,35 @@ GuiBuilder& GuiBuilder::EndRadioButtonGroup()
 {
     if (mMode == bmGetFromControls && mpShuttle)
         mpShuttle->TransferTypedValue(mRadioSettingName, mRadioValue);
+    if (mpRadioLast && (Creating() || mMode == bmSetToControls)) {
+        wxRadioButton* none = Creating() ? AddNoChoiceButton() : NoChoiceButtonAfter(mpRadioLast);
+        if (none && !mbRadioMatched)
+            none->SetValue(true);
+    }
     mRadioValue.Clear();
     mRadioSettingName.clear();
     miRadioCount = -1;
+    mpRadioLast = nullptr;
     return *this;
+}
+
+// The toolkit always keeps one button of a group selected, so a value that matches no
+// button would read back as the first button's value. Each tied group therefore ends in a
+// hidden button of its own, selected while the value matches none of the others; it takes
+// no id and stands in no sizer.
+wxRadioButton* GuiBuilder::AddNoChoiceButton()
+{
+    auto* none = new wxRadioButton(mpRadioLast->GetParent(), wxID_ANY, wxString(),
+                                   wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                   kNoChoiceName);
+    none->Hide();
+    return none;
+}
+
+wxRadioButton* GuiBuilder::NoChoiceButtonAfter(wxWindow* last)
+{
+    wxRadioButton* none = dynamic_cast<wxRadioButton*>(last->GetNextSibling());
+    return none && none->GetName() == kNoChoiceName ? none : nullptr;
 }
 
 // ---- setting forms ---------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 namespace {
 HelpTopicHandler gHelpTopicHandler = nullptr;
+HelpTextQuery gHelpTextQuery = nullptr;
 }
 
 HelpTopicHandler SetHelpTopicHandler(HelpTopicHandler handler)
@@ -15,4 +16,16 @@ void ShowHelpTopic(const wxString& topic)
 {
     if (gHelpTopicHandler)
         gHelpTopicHandler(topic);
+}
+
+HelpTextQuery SetHelpTextQuery(HelpTextQuery query)
+{
+    const HelpTextQuery previous = gHelpTextQuery;
+    gHelpTextQuery = query;
+    return previous;
+}
+
+bool HelpShowsProgramText()
+{
+    return gHelpTextQuery && gHelpTextQuery();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one seam between single-byte text (files, clipboard, SOAP strings, the command line)
-// and the toolkit's strings. Every byte is one ISO-8859-1 character.
+// and the toolkit's strings, and between single-byte text and UTF-8 (the SOAP wire). Every
+// byte is one ISO-8859-1 character.
 
 #include <string>
 #include <wx/string.h>
@@ -11,3 +12,9 @@ wxString Latin1ToWx(const char* bytes, size_t length);
 
 // Each character becomes one byte; a character above 255 becomes '?'.
 std::string WxToLatin1(const wxString& text);
+
+// Each byte as the UTF-8 encoding of its character.
+std::string Latin1ToUtf8(const std::string& bytes);
+// Each UTF-8 character as its byte; a character above 255, and a byte that does not belong
+// to a well-formed UTF-8 sequence, becomes '?'. The text after it is kept.
+std::string Utf8ToLatin1(const std::string& utf8);

@@ -6,6 +6,7 @@
 #include "framework/TypedValueRef.h"
 
 #include <cstdint>
+#include <cstring>
 #include <wx/defs.h>
 #include <wx/log.h>
 
@@ -21,9 +22,29 @@ struct ScriptError
 
 const char kScriptCaption[] = "Script Engine";
 
+// Texts that the rules give and compare on every statement, made once: a toolkit string made
+// from a literal is converted character by character each time, and the rules run three
+// times per key typed into the program.
+const wxString& TrueText()
+{
+    static const wxString text("true");
+    return text;
+}
+
+const wxString& FalseText()
+{
+    static const wxString text("false");
+    return text;
+}
+
+bool IsTrue(const wxString& value)
+{
+    return value == TrueText();
+}
+
 wxString Truth(bool value)
 {
-    return value ? "true" : "false";
+    return value ? TrueText() : FalseText();
 }
 
 // Arithmetic runs in 64 bits and wraps to 32, so no pair of 32-bit operands (the smallest
@@ -45,7 +66,7 @@ struct ScriptBuiltins
     static wxString Enable(ScriptEngine& e, const Args& a)
     {
         e.FindControl(a[0]);
-        const bool enable = e.ArgValue(a[1]) == "true";
+        const bool enable = IsTrue(e.ArgValue(a[1]));
         e.mpPage->EnableParam(a[0], enable);
         return a[1];
     }
@@ -53,8 +74,8 @@ struct ScriptBuiltins
     static wxString Validate(ScriptEngine& e, const Args& a)
     {
         if (e.mbFailed)
-            return "false";
-        if (a[1] != "true")
+            return FalseText();
+        if (!IsTrue(a[1]))
         {
             e.mbFailed = true;
             e.msMessage = a[0];
@@ -106,32 +127,32 @@ struct ScriptBuiltins
     static wxString WidthOfDepth(ScriptEngine& e, const Args& a)
     {
         const wxString depth = e.ArgValue(a[0]);
-        if (depth.StartsWith("-"))
+        if (!depth.empty() && depth[0] == '-')
             return "0";
         return wxString::Format("%i", TextUtils::BitsNeeded(static_cast<unsigned>(AtoiText(depth))));
     }
     static wxString Implies(ScriptEngine& e, const Args& a)
     {
-        const bool premise = e.ArgValue(a[0]) == "true";
-        const bool conclusion = e.ArgValue(a[1]) == "true";
+        const bool premise = IsTrue(e.ArgValue(a[0]));
+        const bool conclusion = IsTrue(e.ArgValue(a[1]));
         return Truth(!premise || conclusion);
     }
     static wxString Or(ScriptEngine& e, const Args& a)
     {
-        const bool left = e.ArgValue(a[0]) == "true";
-        return Truth((e.ArgValue(a[1]) == "true") || left);
+        const bool left = IsTrue(e.ArgValue(a[0]));
+        return Truth(IsTrue(e.ArgValue(a[1])) || left);
     }
     static wxString And(ScriptEngine& e, const Args& a)
     {
-        const bool left = e.ArgValue(a[0]) == "true";
-        return Truth((e.ArgValue(a[1]) == "true") && left);
+        const bool left = IsTrue(e.ArgValue(a[0]));
+        return Truth(IsTrue(e.ArgValue(a[1])) && left);
     }
     static wxString Xor(ScriptEngine& e, const Args& a)
     {
-        const bool left = e.ArgValue(a[0]) == "true";
-        return Truth((e.ArgValue(a[1]) == "true") != left);
+        const bool left = IsTrue(e.ArgValue(a[0]));
+        return Truth(IsTrue(e.ArgValue(a[1])) != left);
     }
-    static wxString Not(ScriptEngine& e, const Args& a) { return Truth(e.ArgValue(a[0]) == "false"); }
+    static wxString Not(ScriptEngine& e, const Args& a) { return Truth(e.ArgValue(a[0]) == FalseText()); }
     static wxString IsNum(ScriptEngine& e, const Args& a) { return Truth(ScriptEngine::IsNumber(e.ArgValue(a[0]))); }
     static wxString InRange(ScriptEngine& e, const Args& a)
     {
@@ -150,7 +171,7 @@ struct ScriptBuiltins
     {
         // The condition stays in force for the rest of the enclosing list: a later bare
         // block in it runs only when the condition held.
-        e.mbExecute = a[0] == "true";
+        e.mbExecute = IsTrue(a[0]);
         if (!e.Match("){"))
             e.Fail("Expected '){' at close of If");
         const wxString block = e.ReadBlock();
@@ -232,7 +253,8 @@ bool ScriptEngine::Run(ScriptPage* page)
     mnDepth = 0;
     try
     {
-        SetVariable("$IsDeploying", Truth(mbDeploying));
+        static const wxString deploying("$IsDeploying");
+        SetVariable(deploying, Truth(mbDeploying));
         const wxString script = page->GetValidationScript();
         size_t start = 0;
         for (int count = 0; count < kMaxStatements; ++count)
@@ -291,14 +313,15 @@ void ScriptEngine::Execute(const wxString& text)
     // msValue is deliberately not saved: after a nested run it holds the value of the
     // nested text's last term, which becomes the value of the block.
     const bool savedExecute = mbExecute;
-    const wxString savedStatement = msStatement;
+    wxString savedStatement;
+    savedStatement.swap(msStatement);
     const size_t savedPos = mnPos;
     mbExecute = true;
     msStatement = text;
     mnPos = 0;
     ParseList();
     mbExecute = savedExecute;
-    msStatement = savedStatement;
+    msStatement.swap(savedStatement);
     mnPos = savedPos;
 }
 
@@ -341,7 +364,7 @@ bool ScriptEngine::CallFunction()
 {
     for (const ScriptFunction& function : gScriptFunctions)
     {
-        if (!Match(wxString(function.name) + "("))
+        if (!MatchCall(function.name))
             continue;
         wxArrayString args = ParseList();
         CheckArgCount(function.arity, args, function.name);
@@ -355,12 +378,26 @@ bool ScriptEngine::CallFunction()
     return false;
 }
 
-bool ScriptEngine::Match(const wxString& literal)
+bool ScriptEngine::Match(const char* literal)
 {
-    if (msStatement.compare(mnPos, literal.length(), literal) != 0)
+    const size_t length = std::strlen(literal);
+    if (mnPos + length > msStatement.length())
         return false;
-    mnPos += literal.length();
+    const wxStringCharType* text = msStatement.wx_str() + mnPos;
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] != static_cast<wxStringCharType>(static_cast<unsigned char>(literal[i])))
+            return false;
+    mnPos += length;
     return true;
+}
+
+bool ScriptEngine::MatchCall(const char* name)
+{
+    const size_t start = mnPos;
+    if (Match(name) && Match("("))
+        return true;
+    mnPos = start;
+    return false;
 }
 
 wxString ScriptEngine::ReadQuoted()
@@ -392,7 +429,7 @@ void ScriptEngine::ResolveArgs(wxArrayString& args)
 {
     for (wxString& arg : args)
     {
-        if (arg.StartsWith("$"))
+        if (!arg.empty() && arg[0] == '$')
             arg = ResolveVar(arg);
     }
 }
@@ -412,7 +449,7 @@ wxString ScriptEngine::ArgValue(const wxString& text)
     const wxUniChar first = text[0];
     if (first == '$')
         return ResolveVar(text);
-    if ((first >= '0' && first <= '9') || first == '-' || text == "true" || text == "false")
+    if ((first >= '0' && first <= '9') || first == '-' || text == TrueText() || text == FalseText())
         return text;
     // A control name: report the control (passing in a statement's first run, failing with
     // the statement's message in its second), then read its value.
@@ -420,7 +457,8 @@ wxString ScriptEngine::ArgValue(const wxString& text)
     const int id = mpPage->GetParamId(text);
     if (id != -1)
         mpPage->SetValidation(!mbFailed, id, msMessage);
-    if (value == "NOVALUE")
+    static const wxString noValue("NOVALUE");
+    if (value == noValue)
         Fail(wxString::Format("Could not get value of control %s", text));
     return value;
 }
@@ -443,7 +481,7 @@ bool ScriptEngine::IsNumber(const wxString& text)
     return true;
 }
 
-void ScriptEngine::CheckArgCount(int arity, const wxArrayString& args, const wxString& name)
+void ScriptEngine::CheckArgCount(int arity, const wxArrayString& args, const char* name)
 {
     const int count = static_cast<int>(args.size());
     if (arity != -1 && count != arity)

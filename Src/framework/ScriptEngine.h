@@ -34,7 +34,10 @@ private:
     wxArrayString ParseList();
     bool ParseTerm();
     bool CallFunction();
-    bool Match(const wxString& literal);
+    // The literal at the parse position: moves past it when it is there.
+    bool Match(const char* literal);
+    // A function's name followed by "(".
+    bool MatchCall(const char* name);
     wxString ReadQuoted();
     wxString ReadBlock();
     void ResolveArgs(wxArrayString& args);
@@ -42,7 +45,7 @@ private:
     wxString ArgValue(const wxString& text);
     void FindControl(const wxString& name);
     static bool IsNumber(const wxString& text);
-    void CheckArgCount(int arity, const wxArrayString& args, const wxString& name);
+    void CheckArgCount(int arity, const wxArrayString& args, const char* name);
     [[noreturn]] void Fail(const wxString& message);
 
     ScriptPage* mpPage = nullptr;

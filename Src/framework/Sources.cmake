@@ -2,6 +2,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Latin1.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AssertHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ByteFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLineStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
@@ -16,6 +17,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValuesFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VirtualDisplay.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePage.cpp

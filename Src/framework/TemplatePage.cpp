@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
 #include "framework/GuiBuilder.h"
+#include "framework/Latin1.h" // texts of a description with bytes above 127 come through it
 #include "framework/Shuttle.h"
 
 #include <cstdlib>

@@ -11,10 +11,20 @@ typename std::vector<Item>::iterator FindByName(std::vector<Item>& items, const 
     return std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.GetName() == sName; });
 }
 
+// A name that the component file can carry as an element name, as it stands: ASCII, a
+// letter or '_' first, then letters, digits, '_', '-' or '.'; no namespace prefix, since
+// the file declares none.
+bool IsXmlName(const std::string& sName)
+{
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    const auto isNameChar = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+    return !sName.empty() && isLetter(sName[0]) && std::all_of(sName.begin(), sName.end(), isNameChar);
+}
+
 // The rules shared by every list of vendor extensions.
 bool AddExtension(std::vector<SpiritVendorExtension>& extensions, const SpiritVendorExtension& extension)
 {
-    if (extension.GetName().empty())
+    if (!IsXmlName(extension.GetName()))
         return false;
     const auto found = FindByName(extensions, extension.GetName());
     if (found != extensions.end())

@@ -43,8 +43,9 @@ class SpiritBase
 public:
     virtual ~SpiritBase() {}
 
-    // False for an empty name. An extension of the same name is replaced (the new one goes
-    // to the end of the list).
+    // False for a name that is not an XML name as the component file writes it (ASCII: a
+    // letter or '_', then letters, digits, '_', '-' or '.'), the empty name included. An
+    // extension of the same name is replaced (the new one goes to the end of the list).
     bool AddVendorExtension(const SpiritVendorExtension& extension);
     bool AddVendorExtension(const std::string& sName, const std::string& sValue);
     // False when the name is empty or absent.

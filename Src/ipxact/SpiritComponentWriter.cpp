@@ -10,9 +10,15 @@ const char* const gsComponentEnd = "</component>";
 namespace
 {
 
-// Element content and attribute values: the XML specials become entities, and a byte above
-// 127 (an ISO-8859-1 character) a character reference, so the UTF-8 file stays well-formed.
-// Plain ASCII texts are written unchanged.
+// A control character that XML 1.0 allows nowhere, not even as a character reference.
+bool IsForbiddenInXml(unsigned char nByte)
+{
+    return nByte < 0x20 && nByte != '\t' && nByte != '\n' && nByte != '\r';
+}
+
+// Element content and attribute values: the XML specials become entities, a byte above 127
+// (an ISO-8859-1 character) a character reference, and a control character that XML
+// forbids '?', so the UTF-8 file stays well-formed. Other ASCII texts are written unchanged.
 std::string Escaped(const std::string& sText)
 {
     std::string sOut;
@@ -29,6 +35,8 @@ std::string Escaped(const std::string& sText)
         default:
             if (nByte >= 0x80)
                 sOut += "&#" + std::to_string(nByte) + ";";
+            else if (IsForbiddenInXml(nByte))
+                sOut += '?';
             else
                 sOut += c;
         }
@@ -41,7 +49,8 @@ std::string Element(const std::string& sName, const std::string& sText)
     return "<" + sName + ">" + Escaped(sText) + "</" + sName + ">\n";
 }
 
-// An extension's line, then its children's lines at the same level, depth first.
+// An extension's line, then its children's lines at the same level, depth first. Their
+// names are XML names: the model refuses any other.
 void AppendExtensionLines(std::string& sOut, const SpiritVendorExtension& extension)
 {
     sOut += Element(extension.GetName(), extension.GetValue());

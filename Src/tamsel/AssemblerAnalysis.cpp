@@ -111,18 +111,40 @@ bool AssemblerAnalysis::UsesInstruction(const wxString& form) const
     return std::find(used.begin(), used.end(), bytes) != used.end();
 }
 
-wxString AssemblerAnalysis::GetVhdlConstants() const { return mVhdlGenerator.msConstants; }
-wxString AssemblerAnalysis::GetVhdlCode() const { return mVhdlGenerator.msCode; }
-wxString AssemblerAnalysis::GetVerilogConstants() const { return mVerilogGenerator.msConstants; }
-wxString AssemblerAnalysis::GetVerilogCode() const { return mVerilogGenerator.msCode; }
-wxString AssemblerAnalysis::GetHexText() const { return mHexDumpGenerator.msHexText; }
-
-wxString AssemblerAnalysis::HexTextForCurrentGeometry()
+void AssemblerAnalysis::MakeGeneratorTexts() const
 {
-    ComputeMemoryGeometry();
-    if (mpMarkUp && !mHexDumpGenerator.mGeometry.PacksLike(*this))
-        mpMarkUp->Reassemble();
-    return GetHexText();
+    if (mpMarkUp)
+        mpMarkUp->MakeGeneratorTexts();
+}
+
+wxString AssemblerAnalysis::GetVhdlConstants() const
+{
+    MakeGeneratorTexts();
+    return Latin1ToWx(mVhdlGenerator.msConstants);
+}
+
+wxString AssemblerAnalysis::GetVhdlCode() const
+{
+    MakeGeneratorTexts();
+    return Latin1ToWx(mVhdlGenerator.msCode);
+}
+
+wxString AssemblerAnalysis::GetVerilogConstants() const
+{
+    MakeGeneratorTexts();
+    return Latin1ToWx(mVerilogGenerator.msConstants);
+}
+
+wxString AssemblerAnalysis::GetVerilogCode() const
+{
+    MakeGeneratorTexts();
+    return Latin1ToWx(mVerilogGenerator.msCode);
+}
+
+wxString AssemblerAnalysis::GetHexText() const
+{
+    MakeGeneratorTexts();
+    return Latin1ToWx(mHexDumpGenerator.msHexText);
 }
 
 // ---- the report ------------------------------------------------------------------------

@@ -39,22 +39,21 @@ public:
     void ComputeMemoryGeometry();
     // The constraints and instruction-store sections; sets the ten script variables.
     wxString BuildConstraintsReport();
+    // Sets the ten script variables as the report does, without building it: what the
+    // rules read after every assembly.
+    void SetMinimumVariables();
     // The whole report as HTML (does not assemble: callers that need a fresh one assemble
     // first).
     wxString BuildAnalysisReport();
     // The report's plain-text form for the log file.
     static wxString HtmlToText(const wxString& html);
 
-    // The generators' texts of the last assembly.
+    // The generators' texts of the last assembly, made on the first of these calls after it.
     wxString GetVhdlConstants() const;
     wxString GetVhdlCode() const;
     wxString GetVerilogConstants() const;
     wxString GetVerilogCode() const;
     wxString GetHexText() const;
-    // The hex text packed for the current geometry: when the last assembly packed its words
-    // for another one (a parameter changed and the program's text did not), the program is
-    // assembled again first.
-    wxString HexTextForCurrentGeometry();
 
     // True when the form is one of the instruction forms used (exact, case-sensitive).
     bool UsesInstruction(const wxString& form) const;
@@ -66,6 +65,19 @@ public:
     HexDumpGenerator mHexDumpGenerator;
 
 private:
+    // What the last assembly needs of the parameters, for the rules and the report.
+    struct Constraints
+    {
+        bool mbZUsed, mbRamRead, mbRamWrite, mbStackUsed, mbInterruptReturn;
+        int miMaxSlot, miMaxZValue, miMaxInput, miAddress;
+        int64_t miMaxApbAddress, miMaxApbData, miMaxAccOperand, miMaxMultiplier, miMaxIoOutput;
+        int miMinAW, miMinDW, miMinSDEPTH, miMinICWIDTH, miMinMultiplier, miMinINITWIDTH,
+            miMinZRWIDTH, miMinIFWIDTH, miMinIOWIDTH;
+    };
+    // For the geometry computed last.
+    Constraints ComputeConstraints() const;
+    void PublishConstraints(const Constraints& c);
+    void MakeGeneratorTexts() const;
     wxString CommandLineParam(const wxString& key) const;
     const TamselParameterSet& Parameters() const;
     wxString ErrorsSection() const;

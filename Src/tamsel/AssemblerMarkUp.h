@@ -29,20 +29,26 @@ public:
     wxString GetLineMessage(int line) override;
     wxString MarkUpText(int pass, const wxString& text) override;
 
-    // The run on bytes: one marked-up line per source line, joined by "\n".
+    // The run on bytes: one marked-up line per source line, joined by "\n". The line
+    // generators' texts of the run are made when they are first asked for.
     std::string MarkUpBytes(int pass, std::string_view text);
-    // Both passes again over the text of the last pass 1, so that the generators rebuild
-    // their texts from the same program (for a store geometry changed since); nothing before
-    // the first pass 1.
-    void Reassemble();
     // Parses one line (without its line end) and returns its marked-up text; the per-line
     // fields below stay for the caller.
     const std::string& AssembleLine(std::string_view line);
 
     // Where the "$Uses" variables go after pass 1 (none: they are not published).
     void SetScriptVariables(ScriptVariables* variables);
-    // Adds a line generator; generators are attached, fed and finished in the order added.
+    // Adds a line generator, which reads this assembler's lines; generators are attached,
+    // fed and finished in the order added.
     void AddGenerator(RtlGenerator& generator);
+    // Makes the line generators' texts of the last run unless they are made already and
+    // still hold: the run is repeated on a copy of this assembler with the generators
+    // attached and fed (the same text and tables give the same lines), so that nothing of
+    // this one changes. Two things make the texts stale: the next run, and a generator that
+    // finds them outdated (RtlGenerator::IsOutdated: the hex dump when the parameters now
+    // give another store geometry than the one its words were packed for). Every reader of
+    // the texts calls this first.
+    void MakeGeneratorTexts();
 
     // The address of the first label of that name (with its "$"), -1 when there is none.
     int LabelAddress(std::string_view name) const;
@@ -54,12 +60,11 @@ public:
 
     // ---- run state -------------------------------------------------------------------
     int miPass = 0;
+    std::string msRunText; // the text of the last run
     int miLine = 1;    // current source line, from 1
     int miAddress = 0; // address of the next instruction word
     std::vector<std::string> mLineMessages;    // one per source line of the last run
     std::vector<std::string> mUsedInstructions; // forms used, each once, in order of first use
-    std::string msAssembledText; // the text of the last pass 1
-    bool mbAssembled = false;    // a pass 1 has run
     bool mbCommentsToGenerators = true;
 
     // Maxima of the last run (the 64-bit ones take the 32-bit operand as unsigned).
@@ -105,6 +110,7 @@ public:
 
 private:
     // Tables and run.
+    std::string Run(int pass, std::string_view text);
     void ResetTables();
     void ResetRun();
     void RecordInstructionUse();
@@ -160,6 +166,8 @@ private:
 
     ScriptVariables* mpScriptVariables = nullptr;
     std::vector<RtlGenerator*> mGenerators;
+    bool mbFeedGenerators = false;    // this run is the repeat that makes the generators' texts
+    bool mbGeneratorTextsMade = true; // before the first run the texts are empty, as made
     NameIndex mLabelIndex;
     NameIndex mSymbolIndex;
     // Which forms mUsedInstructions holds: per statement its mnemonic and its forms with

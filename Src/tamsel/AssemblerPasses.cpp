@@ -51,6 +51,22 @@ void AssemblerMarkUp::SetScriptVariables(ScriptVariables* variables)
 void AssemblerMarkUp::AddGenerator(RtlGenerator& generator)
 {
     mGenerators.push_back(&generator);
+    generator.mpMarkUp = this;
+}
+
+void AssemblerMarkUp::MakeGeneratorTexts()
+{
+    if (mbGeneratorTextsMade &&
+        std::none_of(mGenerators.begin(), mGenerators.end(),
+                     [](const RtlGenerator* generator) { return generator->IsOutdated(); }))
+        return;
+    mbGeneratorTextsMade = true;
+    AssemblerMarkUp repeat(*this);
+    repeat.mpScriptVariables = nullptr; // the rules have this run's variables already
+    repeat.mbFeedGenerators = true;
+    repeat.Run(miPass, repeat.msRunText);
+    for (RtlGenerator* generator : mGenerators)
+        generator->mpMarkUp = this;
 }
 
 wxString AssemblerMarkUp::GetLineMessage(int line)
@@ -100,12 +116,20 @@ void AssemblerMarkUp::ResetRun()
 
 std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
 {
+    msRunText.assign(text.data(), text.size());
+    mbGeneratorTextsMade = false;
+    return Run(pass, msRunText);
+}
+
+std::string AssemblerMarkUp::Run(int pass, std::string_view text)
+{
     miPass = pass == 0 ? 0 : 1;
     if (miPass == 0)
         ResetTables();
     ResetRun();
-    for (RtlGenerator* generator : mGenerators)
-        generator->Attach(this);
+    if (mbFeedGenerators)
+        for (RtlGenerator* generator : mGenerators)
+            generator->Attach(this);
 
     std::string result;
     result.reserve(text.size() + text.size() / 2 + 16);
@@ -127,22 +151,12 @@ std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
     result.pop_back(); // as many lines as the text
 
     if (miPass == 1) {
-        for (RtlGenerator* generator : mGenerators)
-            generator->Finish();
+        if (mbFeedGenerators)
+            for (RtlGenerator* generator : mGenerators)
+                generator->Finish();
         SummariseInstructionUse();
-        msAssembledText.assign(text);
-        mbAssembled = true;
     }
     return result;
-}
-
-void AssemblerMarkUp::Reassemble()
-{
-    if (!mbAssembled)
-        return;
-    const std::string text = msAssembledText;
-    MarkUpBytes(0, text);
-    MarkUpBytes(1, text);
 }
 
 void AssemblerMarkUp::AddUsedForm(size_t slot, std::string_view form)
@@ -161,7 +175,7 @@ bool AssemblerMarkUp::IsUsed(std::string_view form) const
 
 void AssemblerMarkUp::RecordInstructionUse()
 {
-    if (miPass == 1)
+    if (miPass == 1 && mbFeedGenerators)
         for (RtlGenerator* generator : mGenerators)
             generator->GenerateLine();
     if (!mbStatementLine || !mpStatement)

@@ -35,109 +35,125 @@ wxString WorkDirectoryPrefix(const wxString& folder)
 
 } // namespace
 
-wxString AssemblerAnalysis::BuildConstraintsReport()
+AssemblerAnalysis::Constraints AssemblerAnalysis::ComputeConstraints() const
 {
-    ComputeMemoryGeometry();
-    wxString t = "\n<h3>Constraints</h3><br>\n\n";
-
     const auto usesAny = [this](const auto& forms) {
         return std::any_of(std::begin(forms), std::end(forms),
                            [this](const char* form) { return UsesInstruction(form); });
     };
-    const bool zUsed = usesAny(kZForms);
-    const bool ramRead = UsesInstruction("RAMREAD");
-    const bool ramWrite = UsesInstruction("RAMWRT");
-    const bool stackUsed = usesAny(kStackForms);
-    const bool interruptReturn = UsesInstruction("RETISR");
+    Constraints c{};
+    c.mbZUsed = usesAny(kZForms);
+    c.mbRamRead = UsesInstruction("RAMREAD");
+    c.mbRamWrite = UsesInstruction("RAMWRT");
+    c.mbStackUsed = usesAny(kStackForms);
+    c.mbInterruptReturn = UsesInstruction("RETISR");
 
     // The figures of the last assembly; without one, those of an empty program.
-    int maxSlot = -1, maxZValue = 0, maxInput = -1, address = 0;
-    int64_t maxApbAddress = 0, maxApbData = 0, maxAccOperand = 0, maxMultiplier = 0, maxIoOutput = -1;
+    c.miMaxSlot = -1;
+    c.miMaxInput = -1;
+    c.miMaxIoOutput = -1;
     if (mpMarkUp) {
         const AssemblerMarkUp& m = *mpMarkUp;
-        maxSlot = m.miMaxSlot;
-        maxZValue = m.miMaxZValue;
-        maxInput = m.miMaxInput;
-        address = m.miAddress;
-        maxApbAddress = m.miMaxApbAddress;
-        maxApbData = m.mMaxApbData;
-        maxAccOperand = m.mMaxAccOperand;
-        maxMultiplier = m.mMaxMultiplier;
-        maxIoOutput = m.mMaxIoOutput;
+        c.miMaxSlot = m.miMaxSlot;
+        c.miMaxZValue = m.miMaxZValue;
+        c.miMaxInput = m.miMaxInput;
+        c.miAddress = m.miAddress;
+        c.miMaxApbAddress = m.miMaxApbAddress;
+        c.miMaxApbData = m.mMaxApbData;
+        c.miMaxAccOperand = m.mMaxAccOperand;
+        c.miMaxMultiplier = m.mMaxMultiplier;
+        c.miMaxIoOutput = m.mMaxIoOutput;
     }
 
-    const int minAW = maxApbAddress < 0 ? 0 : Bits(maxApbAddress);
-    const int64_t maxData = maxAccOperand > maxApbData ? maxAccOperand : maxApbData;
-    const int minDW = Bits(maxData);
-    const int minSDEPTH = maxSlot + 1;
-    const int minICWIDTH = std::max(8, 1 << TextUtils::BitsNeeded(static_cast<unsigned>(address - 1)));
-    const int minMultiplier = static_cast<int>(LowWord(maxMultiplier));
-    const int minINITWIDTH = TextUtils::BitsNeeded(
+    c.miMinAW = c.miMaxApbAddress < 0 ? 0 : Bits(c.miMaxApbAddress);
+    c.miMinDW = Bits(c.miMaxAccOperand > c.miMaxApbData ? c.miMaxAccOperand : c.miMaxApbData);
+    c.miMinSDEPTH = c.miMaxSlot + 1;
+    c.miMinICWIDTH = std::max(8, 1 << TextUtils::BitsNeeded(static_cast<unsigned>(c.miAddress - 1)));
+    c.miMinMultiplier = static_cast<int>(LowWord(c.miMaxMultiplier));
+    c.miMinINITWIDTH = TextUtils::BitsNeeded(
         static_cast<unsigned>(miWordsPerBlock * miBlockRows * miBlockColumns - 1));
-    const int minZRWIDTH = zUsed ? TextUtils::BitsNeeded(static_cast<unsigned>(maxZValue)) : 0;
-    const int minIFWIDTH = maxInput + 1;
-    const int minIOWIDTH = maxIoOutput < 0 ? 0 : Bits(maxIoOutput);
+    c.miMinZRWIDTH = c.mbZUsed ? TextUtils::BitsNeeded(static_cast<unsigned>(c.miMaxZValue)) : 0;
+    c.miMinIFWIDTH = c.miMaxInput + 1;
+    c.miMinIOWIDTH = c.miMaxIoOutput < 0 ? 0 : Bits(c.miMaxIoOutput);
+    return c;
+}
 
-    if (mpScriptVariables) {
-        const std::pair<const char*, int> variables[] = {
-            {"$MinAPB_AWIDTH", minAW},   {"$MinAPB_DWIDTH", minDW},
-            {"$MinAPB_SDEPTH", minSDEPTH}, {"$MinICWIDTH", minICWIDTH},
-            {"$MinZRWIDTH", minZRWIDTH}, {"$MinIFWIDTH", minIFWIDTH},
-            {"$MinIOWIDTH", minIOWIDTH}, {"$MinINITWIDTH", minINITWIDTH},
-            {"$MinMultiplier", minMultiplier}, {"$APB_AWIDTH", miAddrBits},
-        };
-        for (const auto& [name, value] : variables)
-            mpScriptVariables->SetVariable(name, wxString::Format("%i", value));
-    }
+void AssemblerAnalysis::PublishConstraints(const Constraints& c)
+{
+    if (!mpScriptVariables)
+        return;
+    const std::pair<const char*, int> variables[] = {
+        {"$MinAPB_AWIDTH", c.miMinAW},   {"$MinAPB_DWIDTH", c.miMinDW},
+        {"$MinAPB_SDEPTH", c.miMinSDEPTH}, {"$MinICWIDTH", c.miMinICWIDTH},
+        {"$MinZRWIDTH", c.miMinZRWIDTH}, {"$MinIFWIDTH", c.miMinIFWIDTH},
+        {"$MinIOWIDTH", c.miMinIOWIDTH}, {"$MinINITWIDTH", c.miMinINITWIDTH},
+        {"$MinMultiplier", c.miMinMultiplier}, {"$APB_AWIDTH", miAddrBits},
+    };
+    for (const auto& [name, value] : variables)
+        mpScriptVariables->SetVariable(name, wxString::Format("%i", value));
+}
+
+void AssemblerAnalysis::SetMinimumVariables()
+{
+    ComputeMemoryGeometry();
+    PublishConstraints(ComputeConstraints());
+}
+
+wxString AssemblerAnalysis::BuildConstraintsReport()
+{
+    ComputeMemoryGeometry();
+    const Constraints c = ComputeConstraints();
+    PublishConstraints(c);
+    wxString t = "\n<h3>Constraints</h3><br>\n\n";
 
     const auto L = [](const char* name) { return ParameterLabel(name); };
     t += "<ul>";
-    if (!(maxAccOperand > maxApbData))
+    if (!(c.miMaxAccOperand > c.miMaxApbData))
         t += wxString::Format("<li>Maximum value of APB data written directly is %u so %s &gt;= %i.\n",
-                              LowWord(maxApbData), L("APB_DWIDTH"), minDW);
+                              LowWord(c.miMaxApbData), L("APB_DWIDTH"), c.miMinDW);
     else
         t += wxString::Format("<li>Accumulator operated on with %u so %s &gt;= %i.\n",
-                              LowWord(maxAccOperand), L("APB_DWIDTH"), minDW);
-    if (maxSlot < 0)
-        t += wxString::Format("<li>No APB slots used so %s &gt;= %i.\n", L("APB_SDEPTH"), minSDEPTH);
+                              LowWord(c.miMaxAccOperand), L("APB_DWIDTH"), c.miMinDW);
+    if (c.miMaxSlot < 0)
+        t += wxString::Format("<li>No APB slots used so %s &gt;= %i.\n", L("APB_SDEPTH"), c.miMinSDEPTH);
     else
-        t += wxString::Format("<li>Maximum APB slot used is %i so %s &gt;= %i.\n", maxSlot,
-                              L("APB_SDEPTH"), minSDEPTH);
+        t += wxString::Format("<li>Maximum APB slot used is %i so %s &gt;= %i.\n", c.miMaxSlot,
+                              L("APB_SDEPTH"), c.miMinSDEPTH);
     t += wxString::Format("<li>Maximum APB address used %u so %s &gt;= %i locations\n",
-                          LowWord(maxApbAddress), L("APB_AWIDTH"), 1 << minAW);
+                          LowWord(c.miMaxApbAddress), L("APB_AWIDTH"), 1 << c.miMinAW);
     t += wxString::Format("<li>Maximum program counter is %i so %s &gt;= %i.\n",
-                          address > 1 ? address - 1 : 0, L("ICWIDTH"), minICWIDTH);
-    if (!zUsed)
+                          c.miAddress > 1 ? c.miAddress - 1 : 0, L("ICWIDTH"), c.miMinICWIDTH);
+    if (!c.mbZUsed)
         t += wxString::Format("<li>Z register not used so %s may be set to disabled.\n", L("ZRWIDTH"));
     else
-        t += wxString::Format("<li>Z register loaded with %i so %s &gt;= %i.\n", maxZValue,
-                              L("ZRWIDTH"), minZRWIDTH);
-    if (maxInput < 0)
-        t += wxString::Format("<li>'INPUTn' not used so %s</a> &gt;= %i.\n", L("IFWIDTH"), minIFWIDTH);
+        t += wxString::Format("<li>Z register loaded with %i so %s &gt;= %i.\n", c.miMaxZValue,
+                              L("ZRWIDTH"), c.miMinZRWIDTH);
+    if (c.miMaxInput < 0)
+        t += wxString::Format("<li>'INPUTn' not used so %s</a> &gt;= %i.\n", L("IFWIDTH"), c.miMinIFWIDTH);
     else
-        t += wxString::Format("<li>'INPUT%i' used so %s</a> &gt;= %i.\n", maxInput, L("IFWIDTH"),
-                              minIFWIDTH);
-    if (maxIoOutput < 0)
-        t += wxString::Format("<li>'IOWRT' not used so %s &gt;= %i.\n", L("IOWIDTH"), minIOWIDTH);
+        t += wxString::Format("<li>'INPUT%i' used so %s</a> &gt;= %i.\n", c.miMaxInput, L("IFWIDTH"),
+                              c.miMinIFWIDTH);
+    if (c.miMaxIoOutput < 0)
+        t += wxString::Format("<li>'IOWRT' not used so %s &gt;= %i.\n", L("IOWIDTH"), c.miMinIOWIDTH);
     else
-        t += wxString::Format("<li>'IOWRT %u' used so %s &gt;= %i.\n", LowWord(maxIoOutput),
-                              L("IOWIDTH"), minIOWIDTH);
-    if (!ramRead && !ramWrite && !stackUsed)
+        t += wxString::Format("<li>'IOWRT %u' used so %s &gt;= %i.\n", LowWord(c.miMaxIoOutput),
+                              L("IOWIDTH"), c.miMinIOWIDTH);
+    if (!c.mbRamRead && !c.mbRamWrite && !c.mbStackUsed)
         t += wxString::Format("<li>Does not use stack ('CALL', 'RETURN', 'RETISR', 'PUSH' or 'POP'), "
                               "'RAMREAD' or 'RAMWRT' so no need for %s.\n", L("EN_RAM"));
     else
         t += wxString::Format("<li>Uses stack ('CALL', 'RETURN', 'RETISR', 'PUSH' or 'POP'), "
                               "'RAMREAD' or 'RAMWRT' so requires %s.\n", L("EN_RAM"));
-    if (stackUsed)
+    if (c.mbStackUsed)
         t += wxString::Format("<li>Uses stack - please ensure %s is sufficient.\n", L("STWIDTH"));
-    if (interruptReturn)
+    if (c.mbInterruptReturn)
         t += wxString::Format("<li>Uses 'RETISR' - please ensure that %s is set.\n", L("ISRADDR"));
 
     t += "</ul><br>";
     t += "<hr>\n<h3>Instruction Store Details</h3><br>\n";
     t += wxString::Format("<ul>\n<li>Width of instructions is Data+Addr+Slots+6 = %i+%i+%i+6 = %i bits\n</ul><br>",
                           miDataBits, miAddrBits, miSlotBits, miInstructionBits);
-    return t + StoreSection(minINITWIDTH);
+    return t + StoreSection(c.miMinINITWIDTH);
 }
 
 wxString AssemblerAnalysis::StoreSection(int minInitWidth) const

@@ -1,5 +1,7 @@
 #include "tamsel/HdlSpelling.h"
 
+#include "framework/ByteFormat.h"
+
 #include <iterator>
 
 namespace {
@@ -47,9 +49,12 @@ bool IsVhdlReservedWord(std::string_view text)
     return words.count(LowerAscii(text)) != 0;
 }
 
-std::string Extended(const std::string& identifier)
+std::string Extended(std::string_view identifier)
 {
-    return "\\" + identifier + "\\";
+    std::string text = "\\";
+    text += identifier;
+    text += '\\';
+    return text;
 }
 
 // The decimal literals that ghdl's scanner refuses although their values fit an integer.
@@ -57,15 +62,17 @@ constexpr uint32_t kFirstRefusedDecimal = 2147483600;
 constexpr uint32_t kLastRefusedDecimal = 2147483629;
 
 // The code of the character between the quotes.
-unsigned QuotedCode(const wxString& quoted)
+unsigned QuotedCode(std::string_view quoted)
 {
-    return quoted.length() >= 2 ? static_cast<unsigned>(quoted[1].GetValue()) & 0xFF : 0;
+    return quoted.length() >= 2 ? static_cast<unsigned char>(quoted[1]) : 0;
 }
 
 // The operand's value as the encoder takes it: the code as a signed 8-bit number.
-wxString SignedCharValue(unsigned code)
+std::string SignedCharValue(unsigned code)
 {
-    return wxString::Format("%i", static_cast<int>(static_cast<signed char>(code)));
+    std::string text;
+    AppendDecimal(text, static_cast<signed char>(code));
+    return text;
 }
 
 // The comment's characters that end the tool's line (lineEnds), after which the tool reads
@@ -86,16 +93,16 @@ bool Holds(const char* set, unsigned code)
     return false;
 }
 
-wxString CommentText(const wxString& text, const CommentRules& rules)
+std::string CommentText(std::string_view text, const CommentRules& rules)
 {
     // The trailing run of white space may hold line ends: nothing but white space follows
     // them.
-    size_t end = text.length();
-    while (end > 0 && Holds(rules.mpWhite, static_cast<unsigned>(text[end - 1].GetValue())))
+    size_t end = text.size();
+    while (end > 0 && Holds(rules.mpWhite, static_cast<unsigned char>(text[end - 1])))
         --end;
-    wxString result = text;
-    for (size_t i = 0; i < result.length(); ++i) {
-        const unsigned code = static_cast<unsigned>(result[i].GetValue());
+    std::string result(text);
+    for (size_t i = 0; i < result.size(); ++i) {
+        const unsigned code = static_cast<unsigned char>(result[i]);
         if (Holds(rules.mpRefused, code) || (i < end && Holds(rules.mpLineEnds, code)))
             result[i] = ' ';
     }
@@ -121,21 +128,19 @@ bool IsVhdlBasicIdentifier(std::string_view text)
 
 void VhdlIdentifiers::Clear()
 {
+    mSpellings.clear();
     mFoldedBasic.clear();
-    mExtended.clear();
 }
 
-std::string VhdlIdentifiers::Declare(const std::string& identifier)
+const std::string& VhdlIdentifiers::Spelling(std::string_view identifier)
 {
-    if (IsVhdlBasicIdentifier(identifier) && mFoldedBasic.insert(LowerAscii(identifier)).second)
-        return identifier;
-    mExtended.insert(identifier);
-    return Extended(identifier);
-}
-
-std::string VhdlIdentifiers::Spelling(const std::string& identifier) const
-{
-    return mExtended.count(identifier) != 0 ? Extended(identifier) : identifier;
+    const auto [entry, added] = mSpellings.try_emplace(std::string(identifier));
+    if (added)
+        entry->second = IsVhdlBasicIdentifier(identifier) &&
+                                mFoldedBasic.insert(LowerAscii(identifier)).second
+                            ? entry->first
+                            : Extended(identifier);
+    return entry->second;
 }
 
 bool IsVhdlDecimalMagnitude(uint32_t magnitude)
@@ -143,37 +148,50 @@ bool IsVhdlDecimalMagnitude(uint32_t magnitude)
     return magnitude < kFirstRefusedDecimal || magnitude > kLastRefusedDecimal;
 }
 
-wxString VhdlIntegerText(int32_t value)
+std::string VhdlIntegerText(int32_t value)
 {
     const uint32_t bits = static_cast<uint32_t>(value);
     const uint32_t magnitude = value < 0 ? 0u - bits : bits;
-    if (IsVhdlDecimalMagnitude(magnitude))
-        return wxString::Format("%i", value);
-    return wxString::Format("%s16#%X#", value < 0 ? "-" : "", magnitude);
+    std::string text;
+    if (IsVhdlDecimalMagnitude(magnitude)) {
+        AppendDecimal(text, value);
+        return text;
+    }
+    if (value < 0)
+        text += '-';
+    text += "16#";
+    AppendHex(text, magnitude);
+    text += '#';
+    return text;
 }
 
-wxString VhdlCharOperand(const wxString& quoted)
+std::string VhdlCharOperand(std::string_view quoted)
 {
     const unsigned code = QuotedCode(quoted);
-    if (code >= 0x20 && code <= 0x7E)
-        return "chartoint(" + quoted + ")";
-    return SignedCharValue(code);
+    if (code < 0x20 || code > 0x7E)
+        return SignedCharValue(code);
+    std::string text = "chartoint(";
+    text += quoted;
+    text += ')';
+    return text;
 }
 
-wxString VerilogCharOperand(const wxString& quoted)
+std::string VerilogCharOperand(std::string_view quoted)
 {
     const unsigned code = QuotedCode(quoted);
-    if (code <= 0x7F)
-        return wxString::Format("8'd%u", code);
-    return SignedCharValue(code);
+    if (code > 0x7F)
+        return SignedCharValue(code);
+    std::string text = "8'd";
+    AppendDecimal(text, code);
+    return text;
 }
 
-wxString VhdlCommentText(const wxString& text)
+std::string VhdlCommentText(std::string_view text)
 {
     return CommentText(text, kVhdlComments);
 }
 
-wxString VerilogCommentText(const wxString& text)
+std::string VerilogCommentText(std::string_view text)
 {
     return CommentText(text, kVerilogComments);
 }

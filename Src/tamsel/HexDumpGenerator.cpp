@@ -1,5 +1,6 @@
 #include "tamsel/HexDumpGenerator.h"
 
+#include "framework/ByteFormat.h"
 #include "tamsel/AssemblerMarkUp.h"
 
 #include <wx/tokenzr.h>
@@ -9,12 +10,24 @@ namespace {
 // The width of the data, address and field columns in front of the byte column.
 const char kAcmRowLead[] = "                            | ";
 
+// About how many bytes of listing a byte of source makes: the texts are reserved from the
+// run's text, so that they grow without moving.
+constexpr size_t kListingBytesPerSourceByte = 4;
+
 // B - 1 zero bytes, each followed by a blank: the bytes above an ACM row's byte.
-wxString ZeroBytes(int bytes)
+std::string ZeroBytes(int bytes)
 {
-    wxString text;
+    std::string text;
     for (int i = 1; i < bytes; ++i)
         text += "00 ";
+    return text;
+}
+
+// The text with every from replaced by to.
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -52,16 +65,27 @@ uint64_t HexDumpGenerator::PackedWord(uint32_t dataPart, uint32_t lowWord) const
            ((dataPart & mask(mGeometry.miDataBits)) << (low + aw));
 }
 
-wxString HexDumpGenerator::PackWord(uint32_t dataPart, uint32_t lowWord) const
+void HexDumpGenerator::AppendPackedWord(std::string& out, uint32_t dataPart, uint32_t lowWord) const
 {
     const uint64_t word = PackedWord(dataPart, lowWord);
-    wxString text;
     for (int byte = mGeometry.BytesPerWord() - 1; byte >= 0; --byte) {
-        if (!text.empty())
-            text += ' ';
-        text += wxString::Format("%02X", static_cast<unsigned>((word >> (8 * byte)) & 0xFF));
+        AppendHex(out, (word >> (8 * byte)) & 0xFF, 2);
+        if (byte > 0)
+            out += ' ';
     }
+}
+
+std::string HexDumpGenerator::PackWord(uint32_t dataPart, uint32_t lowWord) const
+{
+    std::string text;
+    AppendPackedWord(text, dataPart, lowWord);
     return text;
+}
+
+// Before the first texts (the listing always has its head) there is nothing to outdate.
+bool HexDumpGenerator::IsOutdated() const
+{
+    return !msOutput.empty() && mGeometrySource && mGeometrySource() != mGeometry;
 }
 
 void HexDumpGenerator::Begin()
@@ -70,13 +94,23 @@ void HexDumpGenerator::Begin()
     if (mGeometrySource)
         mGeometry = mGeometrySource();
     const MemoryGeometry& g = mGeometry;
-    msOutput += wxString::Format("Data Bits: %2i\nAddr Bits: %2i\nSlot Bits: %2i (for %i slots)\n\n",
-                                 g.miDataBits, g.miAddrBits, g.miSlotBits, g.miSlots);
+    const size_t source = mpMarkUp ? mpMarkUp->msRunText.size() : 0;
+    msOutput.reserve(kListingBytesPerSourceByte * source);
+    msHexText.reserve(source);
+    msOutput += "Data Bits: ";
+    AppendDecimal(msOutput, g.miDataBits, 2);
+    msOutput += "\nAddr Bits: ";
+    AppendDecimal(msOutput, g.miAddrBits, 2);
+    msOutput += "\nSlot Bits: ";
+    AppendDecimal(msOutput, g.miSlotBits, 2);
+    msOutput += " (for ";
+    AppendDecimal(msOutput, g.miSlots);
+    msOutput += " slots)\n\n";
     const int bytes = g.BytesPerWord();
-    msBytesHeader = "Bytes" + wxString(' ', bytes * 3 > 5 ? bytes * 3 - 5 : 0);
-    wxString header = msBytesHeader;
-    header.Replace("Bytes       ", "Byte Stream ");
-    msOutput += "Data     Addr  Slot Sub Cmd | " + header + "| Assembler\n";
+    msBytesHeader = "Bytes" + std::string(bytes * 3 > 5 ? bytes * 3 - 5 : 0, ' ');
+    msOutput += "Data     Addr  Slot Sub Cmd | ";
+    msOutput += Replaced(msBytesHeader, "Bytes       ", "Byte Stream ");
+    msOutput += "| Assembler\n";
 }
 
 void HexDumpGenerator::GenerateLine()
@@ -85,33 +119,50 @@ void HexDumpGenerator::GenerateLine()
     const AssemblerMarkUp& line = *mpMarkUp;
     if (line.mbDefLine || !line.mbStatementLine)
         return;
-    const wxString source = SourceText();
-    AppendWord(EncodeInstruction(), source);
+    AppendWord(EncodeInstruction());
     // The keyword's own word (0) comes first, then the table, so that every word keeps the
     // address that the assembler gave it.
     if (line.mbIncludeLine)
         AppendAcmTable();
 }
 
-void HexDumpGenerator::AppendWord(uint32_t lowWord, const wxString& source)
+// "%08X %04X  %s %s %s | %s | %s\n": the data part, the address field, the slot, sub and
+// command fields, the bytes (also the hex text's line) and the source.
+void HexDumpGenerator::AppendWord(uint32_t lowWord)
 {
-    const wxString bytes = PackWord(miDataPart, lowWord);
-    msOutput += wxString::Format("%08X %04X", miDataPart, static_cast<int32_t>(lowWord) >> 10);
-    msOutput += wxString::Format("  %s %s %s | %s | %s\n", BitString(lowWord >> 6, 4),
-                                 BitString(lowWord >> 3, 3), BitString(lowWord, 3), bytes, source);
-    msHexText += bytes + "\n";
+    AppendHex(msOutput, miDataPart, 8);
+    msOutput += ' ';
+    AppendHex(msOutput, static_cast<uint32_t>(static_cast<int32_t>(lowWord) >> 10), 4);
+    msOutput += "  ";
+    AppendBitString(msOutput, static_cast<int>(lowWord >> 6), 4);
+    msOutput += ' ';
+    AppendBitString(msOutput, static_cast<int>(lowWord >> 3), 3);
+    msOutput += ' ';
+    AppendBitString(msOutput, static_cast<int>(lowWord), 3);
+    msOutput += " | ";
+    const size_t bytesStart = msOutput.size();
+    AppendPackedWord(msOutput, miDataPart, lowWord);
+    msHexText.append(msOutput, bytesStart, std::string::npos);
+    msHexText += '\n';
+    msOutput += " | ";
+    msOutput += SourceText();
+    msOutput += '\n';
 }
 
 void HexDumpGenerator::AppendAcmTable()
 {
-    wxString header = msBytesHeader;
-    header.Replace("Bytes   ", "ACMTABLE");
-    msOutput += kAcmRowLead + header + "|\n";
-    const wxString zeros = ZeroBytes(mGeometry.BytesPerWord());
+    msOutput += kAcmRowLead;
+    msOutput += Replaced(msBytesHeader, "Bytes   ", "ACMTABLE");
+    msOutput += "|\n";
+    const std::string zeros = ZeroBytes(mGeometry.BytesPerWord());
     const std::vector<uint8_t> rows = AcmTableRows(mAcmImageSource ? mAcmImageSource() : wxString());
     for (uint8_t row : rows) {
-        const wxString byte = wxString::Format("%02X", row);
-        msOutput += kAcmRowLead + zeros + byte + " |\n";
-        msHexText += zeros + byte + "\n";
+        msOutput += kAcmRowLead;
+        msOutput += zeros;
+        AppendHex(msOutput, row, 2);
+        msOutput += " |\n";
+        msHexText += zeros;
+        AppendHex(msHexText, row, 2);
+        msHexText += '\n';
     }
 }

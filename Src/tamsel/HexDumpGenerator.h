@@ -1,6 +1,6 @@
 #pragma once
 // The line generator that encodes each assembled line into a packed instruction word. It
-// builds two texts over the last pass: the binary listing (msOutput: data, address, slot,
+// builds two texts from the last pass: the binary listing (msOutput: data, address, slot,
 // sub and command fields, the word's bytes and the source) and the hex text (msHexText: one
 // line per instruction word, bytes most significant first), from which every memory image
 // is made. Hex-text line n is the word at address n.
@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+#include <wx/string.h>
 
 class HexDumpGenerator : public InstructionEncoder
 {
 public:
     // Where Begin takes the current geometry from (the analysis recomputes it from the
-    // parameters); without a source the geometry stays as set.
+    // parameters), when the texts are made; without a source the geometry stays as set.
+    // Texts made for another geometry than the source's are outdated.
     using GeometrySource = std::function<MemoryGeometry()>;
     // The ACM table's image text: lines "[XX]" (the row's byte in hex) for rows 0 up.
     using AcmImageSource = std::function<wxString()>;
@@ -23,10 +25,11 @@ public:
     void Begin() override;
     void GenerateLine() override;
     void Finish() override {}
+    bool IsOutdated() const override;
 
     // The packed word of (data part, low word) for the geometry: its bytes most significant
     // first, each as two upper-case hex digits, separated by one blank.
-    wxString PackWord(uint32_t dataPart, uint32_t lowWord) const;
+    std::string PackWord(uint32_t dataPart, uint32_t lowWord) const;
     // The packed word as a number (bits above miInstructionBits are 0).
     uint64_t PackedWord(uint32_t dataPart, uint32_t lowWord) const;
 
@@ -34,11 +37,12 @@ public:
     // Without a source (or with an empty one) every row of the table is 0.
     void SetAcmImageSource(AcmImageSource source);
 
-    wxString msBytesHeader; // the "Bytes" column header, as wide as one word's bytes
-    wxString msHexText;
+    std::string msBytesHeader; // the "Bytes" column header, as wide as one word's bytes
+    std::string msHexText;
 
 private:
-    void AppendWord(uint32_t lowWord, const wxString& source);
+    void AppendPackedWord(std::string& out, uint32_t dataPart, uint32_t lowWord) const;
+    void AppendWord(uint32_t lowWord);
     void AppendAcmTable();
 
     GeometrySource mGeometrySource;

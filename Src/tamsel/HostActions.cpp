@@ -36,6 +36,11 @@ void ReadPagesFromTgi(const HostPages& pages)
     ShuttleTgi shuttle;
     shuttle.mbStoreInVariables = false;
     shuttle.ReadFromTgi();
+    StorePagesValues(shuttle, pages);
+}
+
+void StorePagesValues(Shuttle& shuttle, const HostPages& pages)
+{
     for (const HostPage& page : pages)
     {
         shuttle.mbStoreInVariables = true;

@@ -27,6 +27,8 @@ void WritePagesToTgi(const HostPages& pages);
 // The host's parameters into the pages by name; the controls show them, with change
 // handling held back (gbGuiReady) meanwhile.
 void ReadPagesFromTgi(const HostPages& pages);
+// The shuttle's values into the pages by name, shown as ReadPagesFromTgi shows the host's.
+void StorePagesValues(Shuttle& shuttle, const HostPages& pages);
 
 // "Configuring <core> (<VLNV_N> <VLNV_Ver>)" where <core> is the unique name between its
 // first and its last "_"; "" when there is no such part (the title stays as it is).

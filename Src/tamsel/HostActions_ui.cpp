@@ -5,15 +5,19 @@
 #include <wx/utils.h>
 
 #include "app/CommandLine.h"
+#include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CharFuncs.h"
 #include "framework/GuiBuilder.h"
+#include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
 #include "framework/Shuttle.h"
 #include "tamsel/AcmTable.h"
 #include "tamsel/ComponentFile.h"
 #include "tamsel/PathHelpers.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
+#include "tgi/ShuttleTgi.h"
 #include "tgi/TgiClientTestImpl.h"
 
 wxString gsVlogInstructionsTemplatePath;
@@ -59,13 +63,20 @@ void SetTemplatePaths()
     AssignSrcFilePath(gsTemplateRtlPath, "TemplateRtl.h");
 }
 
+const char* const kHostCaption = "TGI Host";
+
 // The host's values into the pages, shown and validated, under the host's window title.
+// Without the host an unattended run ends here, having written nothing; an interactive
+// one goes on with the defaults.
 void StartWithHost(TheFrame* frame)
 {
     SetFrameTitle(frame);
     TgiToGui();
     if (gTamselPage)
         gTamselPage->UpdateAll();
+    if (NoticeHostUnreachable("The configurator goes on with the default values and writes nothing to the host.") &&
+        CommandLine::IsUnattended())
+        frame->EndRun(kExitHostUnreachable);
 }
 
 void WriteDebugText(const wxString& text)
@@ -119,6 +130,22 @@ void TgiToGui()
     ReadPagesFromTgi(CurrentHostPages());
 }
 
+bool NoticeHostUnreachable(const wxString& consequence)
+{
+    const std::string sNotice = TakeTgiLinkFailureNotice();
+    if (!sNotice.empty())
+        ShowMessageBox(Latin1ToWx(sNotice) + (CommandLine::IsUnattended() || consequence.empty() ? wxString() : "\n" + consequence),
+                       kHostCaption, wxOK | wxICON_ERROR);
+    return !TgiLinkFailure().empty();
+}
+
+void WriteBackToHost()
+{
+    GuiToTgi();
+    if (NoticeHostUnreachable("The values were not written to the host."))
+        TheApp::mnExitCode = kExitHostUnreachable;
+}
+
 bool GenCxf()
 {
     if (!CommandLine::HasHostUrl())
@@ -133,7 +160,7 @@ bool GenCxf()
     wxString error;
     if (WriteCxf(inputs, error))
         return true;
-    std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+    std::fprintf(stderr, "%s\n", WxToLatin1(error).c_str());
     if (gGenerationLink.mAppendProgress)
         gGenerationLink.mAppendProgress("<font color=\"red\">" + error + "</font><br>\n");
     return false;

@@ -1,6 +1,5 @@
 #include "tamsel/InstructionEncoder.h"
 
-#include "framework/Latin1.h"
 #include "tamsel/AssemblerMarkUp.h"
 
 
@@ -90,11 +89,11 @@ const Mnemonic kMnemonics[] = {
     {"XOR", 3, {S::kDataSource, E}, 0},
 };
 
-const Mnemonic* FindMnemonic(const wxString& word)
+const Mnemonic* FindMnemonic(std::string_view word)
 {
     if (word.empty())
         return nullptr;
-    const wxUniChar first = word[0];
+    const char first = word[0];
     for (const Mnemonic& m : kMnemonics)
         if (m.mpWord[0] == first && word == m.mpWord)
             return &m;
@@ -121,12 +120,17 @@ uint32_t InstructionEncoder::OpcodeField(int op)
     return static_cast<uint32_t>(((op << 3) & 0x3F) | ((op >> 3) & 7));
 }
 
-wxString InstructionEncoder::BitString(int value, int n)
+std::string InstructionEncoder::BitString(int value, int n)
 {
-    wxString bits;
-    for (int i = n - 1; i >= 0; --i)
-        bits += (static_cast<uint32_t>(value) >> (i & 31)) & 1 ? '1' : '0';
+    std::string bits;
+    AppendBitString(bits, value, n);
     return bits;
+}
+
+void InstructionEncoder::AppendBitString(std::string& out, int value, int n)
+{
+    for (int i = n - 1; i >= 0; --i)
+        out += (static_cast<uint32_t>(value) >> (i & 31)) & 1 ? '1' : '0';
 }
 
 uint32_t InstructionEncoder::EncodeCondition()
@@ -135,7 +139,7 @@ uint32_t InstructionEncoder::EncodeCondition()
         miDataPart |= 1;
         return kIfBit;
     }
-    const wxString sense = PopToken();
+    const std::string_view sense = PopToken();
     uint32_t ifBit = kIfBit;
     if (sense == "iIFNOT") {
         ifBit = 0;
@@ -144,7 +148,7 @@ uint32_t InstructionEncoder::EncodeCondition()
         miDataPart |= 1;
         return kIfBit;
     }
-    const wxString condition = PopToken();
+    const std::string_view condition = PopToken();
     for (const ConditionMask& c : kConditionMasks)
         if (condition == c.mpToken) {
             miDataPart |= c.miMask;
@@ -169,8 +173,8 @@ uint32_t InstructionEncoder::PackDataWord(uint32_t value)
 uint32_t InstructionEncoder::EncodeInstruction()
 {
     miDataPart = 0;
-    wxString word = PopToken();
-    if (word.StartsWith("$"))
+    std::string_view word = PopToken();
+    if (!word.empty() && word[0] == '$')
         word = PopToken();
     if (word == "DATA") {
         PopToken();
@@ -199,7 +203,7 @@ uint32_t InstructionEncoder::EncodeInstruction()
             low += EncodeCondition();
             continue;
         }
-        const wxString token = PopToken();
+        const std::string_view token = PopToken();
         switch (step) {
         case S::kSlot:
         case S::kOptionalSlot: low += slot; break;
@@ -207,7 +211,7 @@ uint32_t InstructionEncoder::EncodeInstruction()
         case S::kAddress:
         case S::kOptionalAddress: low += address; break;
         case S::kLabelAddress:
-            low += static_cast<uint32_t>(line.LabelAddress(WxToLatin1(token))) << 10;
+            low += static_cast<uint32_t>(line.LabelAddress(token)) << 10;
             break;
         case S::kValue:
         case S::kOptionalValue: miDataPart |= value; break;
@@ -232,9 +236,9 @@ uint32_t InstructionEncoder::EncodeInstruction()
     return low;
 }
 
-wxString InstructionEncoder::SourceText() const
+std::string InstructionEncoder::SourceText() const
 {
-    wxString text;
+    std::string text;
     const std::vector<std::string>& tokens = mpMarkUp->mTokens;
     bool first = true;
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -247,7 +251,7 @@ wxString InstructionEncoder::SourceText() const
         if (!first)
             text += ' ';
         first = false;
-        text += Latin1ToWx(token.data() + start, token.size() - start);
+        text.append(token, start, std::string::npos);
     }
     return text;
 }

@@ -23,12 +23,14 @@ public:
     uint32_t PackDataWord(uint32_t value);
     // The line's tokens joined by blanks, without a leading label and with one "i" and then
     // one "#" taken off the front of each token. Pops nothing.
-    wxString SourceText() const;
+    std::string SourceText() const;
 
     // The opcode's two octal digits swapped: 19 (octal 23) gives 26 (octal 32).
     static uint32_t OpcodeField(int op);
     // n characters '0'/'1', bit n-1 first.
-    static wxString BitString(int value, int n);
+    static std::string BitString(int value, int n);
+    // The same, appended.
+    static void AppendBitString(std::string& out, int value, int n);
 
     uint32_t miDataPart = 0;
     MemoryGeometry mGeometry; // what DATA words and packed words are laid out for

@@ -3,6 +3,8 @@
 #include "framework/TextUtils.h"
 #include "tamsel/TamselParameters.h"
 
+#include <tuple>
+
 void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wxString& family)
 {
     miInsMode = p.miINSMODE;
@@ -24,10 +26,14 @@ int MemoryGeometry::BytesPerWord() const
     return miInstructionBits > 0 ? TextUtils::CeilDiv(miInstructionBits, 8) : 0;
 }
 
-bool MemoryGeometry::PacksLike(const MemoryGeometry& other) const
+bool MemoryGeometry::operator==(const MemoryGeometry& other) const
 {
-    return miSlotBits == other.miSlotBits && miAddrBits == other.miAddrBits &&
-           miDataBits == other.miDataBits;
+    const auto fields = [](const MemoryGeometry& g) {
+        return std::tie(g.miSlots, g.miDataBits, g.miAddrBits, g.miMaxInstructions, g.miSlotBits,
+                        g.miInsMode, g.miInstructionBits, g.miBlockColumns, g.miBlockRows,
+                        g.miWordsPerBlock);
+    };
+    return fields(*this) == fields(other);
 }
 
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)

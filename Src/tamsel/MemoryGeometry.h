@@ -14,9 +14,8 @@ struct MemoryGeometry
     void ComputeMemoryGeometry(const TamselParameterSet& parameters, const wxString& family);
     // Bytes of one packed instruction word: ceil(miInstructionBits / 8).
     int BytesPerWord() const;
-    // Whether words packed for this geometry are packed for the other one as well: the same
-    // slot, address and data widths.
-    bool PacksLike(const MemoryGeometry& other) const;
+    bool operator==(const MemoryGeometry& other) const;
+    bool operator!=(const MemoryGeometry& other) const { return !(*this == other); }
 
     int miSlots = 0;           // APB slots, 2 to 16
     int miDataBits = 0;        // DW: 8, 16 or 32

@@ -110,5 +110,5 @@ bool WriteMemoryImages(AssemblerAnalysis& analysis, const TamselParameterSet& pa
         settings.msUniqueName = commandLine("UniqueName");
         settings.msWorkDirectory = commandLine("WorkDirectory");
     }
-    return WriteMemoryImages(analysis.HexTextForCurrentGeometry(), analysis, settings, writer);
+    return WriteMemoryImages(analysis.GetHexText(), analysis, settings, writer);
 }

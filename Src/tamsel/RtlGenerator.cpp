@@ -1,6 +1,5 @@
 #include "tamsel/RtlGenerator.h"
 
-#include "framework/Latin1.h"
 #include "tamsel/AssemblerMarkUp.h"
 
 void RtlGenerator::GenerateLine()
@@ -21,9 +20,9 @@ bool RtlGenerator::TokensLeft() const
            static_cast<size_t>(miPopIndex) < mpMarkUp->mTokens.size();
 }
 
-wxString RtlGenerator::PopToken()
+std::string_view RtlGenerator::PopToken()
 {
     if (!TokensLeft())
         return "BAD-POP";
-    return Latin1ToWx(mpMarkUp->mTokens[miPopIndex++]);
+    return mpMarkUp->mTokens[miPopIndex++];
 }

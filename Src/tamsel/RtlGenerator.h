@@ -1,9 +1,16 @@
 #pragma once
-// A per-source-line output generator driven by the assembler: attached at the start of every
-// pass, fed each assembled line of the last pass, finished after it. While a line is fed, the
-// generator reads that line's tokens and fields from the assembler.
+// A per-source-line output generator driven by the assembler. Its texts are made from the
+// assembler's last run when they are first asked for, and again when they are stale
+// (AssemblerMarkUp::MakeGeneratorTexts): the run is repeated with the generator attached,
+// fed each assembled line of the last pass (before the assembler's address moves past the
+// line's word) and finished. While a line is fed, the generator reads that line's tokens and
+// fields from the assembler.
+//
+// The texts are single-byte (ISO-8859-1) strings, built with reserved buffers; a reader
+// converts a text to the toolkit's string once, whole.
 
-#include <wx/string.h>
+#include <string>
+#include <string_view>
 
 class AssemblerMarkUp;
 
@@ -12,22 +19,25 @@ class RtlGenerator
 public:
     virtual ~RtlGenerator() = default;
 
-    // One line of the last pass, before the assembler's address moves past its word. The
-    // base version only rewinds the token pop index.
+    // One line of the last pass. The base version only rewinds the token pop index.
     virtual void GenerateLine();
-    // Start of a pass (after Attach has emptied the output); the base does nothing.
+    // Start of the texts (after Attach has emptied the output); the base does nothing.
     virtual void Begin() {}
-    // After the last pass; the base does nothing.
+    // After the last line; the base does nothing.
     virtual void Finish() {}
+    // Whether texts made before no longer fit what the generator reads besides the
+    // assembler's run, so that they are made again (the hex dump: the store geometry it packs
+    // words for); the base reads nothing else.
+    virtual bool IsOutdated() const { return false; }
 
     // Empties the output, remembers the assembler and calls Begin.
     void Attach(AssemblerMarkUp* markUp);
 
     // The current line's next token, or "BAD-POP" (index unchanged) when none is left.
-    wxString PopToken();
+    std::string_view PopToken();
     bool TokensLeft() const;
 
     AssemblerMarkUp* mpMarkUp = nullptr; // not owned
-    wxString msOutput;                   // the whole output text of the pass
+    std::string msOutput;                // the whole output text
     int miPopIndex = 0;
 };

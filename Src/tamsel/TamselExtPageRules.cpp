@@ -52,7 +52,7 @@ CloseCheckSteps PageCloseCheckSteps()
         if (auto* page = dynamic_cast<TamselExtPage*>(gTamselPage))
             page->DataWidthNote();
     };
-    steps.mGuiToTgi = GuiToTgi;
+    steps.mGuiToTgi = WriteBackToHost;
     return steps;
 }
 } // namespace

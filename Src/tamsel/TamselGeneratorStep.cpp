@@ -1,6 +1,8 @@
 // The tooling side's module step hook: the host actions and developer commands, the
 // "Generation" page at step 3, then, in a generator run, the run itself, the component file
-// and the end of the run. A file that could not be written ends the process with 1.
+// and the end of the run. A file that could not be written ends the process with 1; a host
+// that could not be reached ends it with 3, before anything is written when that is known
+// at the start.
 #include "framework/ModuleStep.h"
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
@@ -13,12 +15,14 @@ void TamselGeneratorStep(TheFrame* frame, int step)
     HostActionsStep(frame, step);
     if (step == 3)
         AddGeneratorPage(frame);
-    if (step == 7 && CommandLine::IsGeneratorMode())
+    if (step == 7 && CommandLine::IsGeneratorMode() && !frame->mbRunEnded)
     {
         const bool generated = RunGeneration(CommandLine::IsVhdl());
         const bool announced = GenCxf();
         if (!generated || !announced)
             TheApp::mnExitCode = 1;
+        if (NoticeHostUnreachable(wxString()))
+            TheApp::mnExitCode = kExitHostUnreachable; // lost on the way: the host was not told
         frame->Destroy();
     }
 }

@@ -10,6 +10,7 @@
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
 
+#include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 
 TamselProgramPage* gTamselProgramPage = nullptr;
@@ -73,10 +74,19 @@ void TamselProgramPage::LayoutPage(GuiBuilder& S)
     S.EndBookPage();
 
     if (creating) {
-        S.StartBookPage("Analysis");
+        wxWindow* analysisPage = S.StartBookPage("Analysis");
         mpAnalysisPane = S.AddHtmlText(1, "");
         mpAnalysisPane->mbPassMouseMotion = true;
         S.EndBookPage();
+        // The report is laid out only on a shown page (ShowAnalysis): again whenever the page
+        // is shown. It calls the one program page, not this one: the book may outlive it.
+        wxWindow* book = analysisPage->GetParent();
+        book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [book, analysisPage](wxBookCtrlEvent& event) {
+            event.Skip();
+            const auto* shown = dynamic_cast<wxBookCtrlBase*>(event.GetEventObject());
+            if (shown == book && shown->GetCurrentPage() == analysisPage && gTamselProgramPage)
+                gTamselProgramPage->ShowReport();
+        });
     }
     UpdateAll();
 }
@@ -109,13 +119,24 @@ void TamselProgramPage::RefreshProgram(bool force)
     mpEditor->Refresh(false);
 }
 
+// Parsing and laying out the report costs more than the assembly of a long program: a page
+// that is not shown gets it when it is shown.
 void TamselProgramPage::ShowAnalysis()
 {
     if (!mpEditor)
         return;
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
-    mpAnalysisPane->SetPageKeepView(gAssemblerAnalysis.BuildAnalysisReport());
+    if (mpAnalysisPane->GetParent()->IsShown())
+        ShowReport();
+    else
+        gAssemblerAnalysis.SetMinimumVariables();
+}
+
+void TamselProgramPage::ShowReport()
+{
+    if (mpAnalysisPane)
+        mpAnalysisPane->SetPageKeepView(gAssemblerAnalysis.BuildAnalysisReport());
 }
 
 bool TamselProgramPage::IsProgramValid()

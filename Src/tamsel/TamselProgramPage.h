@@ -24,8 +24,12 @@ public:
     // Brings the assembly and the core page's rules up to date; force assembles a text
     // that changed while "Analyze program as I type" was unticked.
     void RefreshProgram(bool force);
-    // Assembles if needed and shows the analysis report.
+    // Assembles if needed and brings the analysis up to date: the "$Min" variables for the
+    // rules, and the report on the "Analysis" page when that page is shown.
     void ShowAnalysis();
+    // Lays the report of the last assembly out on the "Analysis" page; also whenever that
+    // page is shown, as it is laid out only there.
+    void ShowReport();
     // The program part of the close check: no validation failure and no line message.
     bool IsProgramValid();
 

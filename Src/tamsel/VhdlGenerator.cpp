@@ -1,18 +1,19 @@
 #include "tamsel/VhdlGenerator.h"
 
-#include "framework/Latin1.h"
+#include "framework/ByteFormat.h"
 #include "tamsel/AssemblerMarkUp.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-uint32_t ParseDigits(const wxString& digits, unsigned base)
+uint32_t ParseDigits(std::string_view digits, unsigned base)
 {
     static const char kDigits[] = "0123456789ABCDEF";
     uint32_t value = 0;
-    for (wxUniChar c : digits) {
-        const unsigned code = static_cast<unsigned>(c.GetValue());
+    for (char c : digits) {
+        const unsigned code = static_cast<unsigned char>(c);
         const unsigned upper = code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code;
         unsigned digit = 0;
         while (digit < base && static_cast<unsigned char>(kDigits[digit]) != upper)
@@ -29,27 +30,36 @@ bool IsNegative(uint32_t value)
     return static_cast<int32_t>(value) < 0;
 }
 
-wxString Signed(uint32_t value)
+std::string Signed(uint32_t value)
 {
     return VhdlIntegerText(static_cast<int32_t>(value));
 }
 
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// About how many bytes of case statement a byte of source makes: the texts are reserved
+// from the run's text, so that they grow without moving.
+constexpr size_t kCodeBytesPerSourceByte = 3;
+
 } // namespace
 
-uint32_t ParseHexDigits(const wxString& digits)
+uint32_t ParseHexDigits(std::string_view digits)
 {
     return ParseDigits(digits, 16);
 }
 
-uint32_t ParseBinaryDigits(const wxString& digits)
+uint32_t ParseBinaryDigits(std::string_view digits)
 {
     return ParseDigits(digits, 2);
 }
 
-uint32_t ParseDecimalDigits(const wxString& digits)
+uint32_t ParseDecimalDigits(std::string_view digits)
 {
-    const bool minus = digits.StartsWith("-");
-    const uint32_t value = ParseDigits(minus || digits.StartsWith("+") ? digits.Mid(1) : digits, 10);
+    const bool minus = StartsWith(digits, "-");
+    const uint32_t value = ParseDigits(minus || StartsWith(digits, "+") ? digits.substr(1) : digits, 10);
     return minus ? 0u - value : value;
 }
 
@@ -58,24 +68,42 @@ uint32_t ParseDecimalDigits(const wxString& digits)
 const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
 {
     static const Texts texts = {
-        "constant %s : integer := %s;\n",
-        "constant %s : integer := %i;\n",
+        "constant ",
+        " : integer := ",
+        "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\n",
+        "begin\n   ADDRINT := conv_integer(ADDRESS);\n",
         "   case ADDRINT is\n",
         "      when others => INS <= ( others => '-');\n   end case;\n",
         "end process;\n",
         "      -- ",
         "      --  ",
         "      -- CCDirective Insert ACM\n",
-        "      when %2i => INS <= ext(X\"%08X\", IWWIDTH);\n",
+        "      when ",
+        " => INS <= ",
+        false,
+        "ext(X\"",
+        "\", IWWIDTH);\n",
     };
     return texts;
 }
 
-void VhdlGenerator::BeginOutput()
+std::string VhdlGenerator::ConstantName(std::string_view prefix, std::string_view name)
 {
-    msOutput += "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\n";
-    msOutput += msConstants + "begin\n   ADDRINT := conv_integer(ADDRESS);\n";
-    msOutput += LanguageTexts().mpCaseHead;
+    std::string identifier(prefix);
+    identifier += name;
+    return mIdentifiers.Spelling(identifier);
+}
+
+void VhdlGenerator::AppendConstant(std::string_view prefix, std::string_view name, int value)
+{
+    const Texts& texts = LanguageTexts();
+    msConstants += texts.mpConstant;
+    msConstants += ConstantName(prefix, name);
+    msConstants += texts.mpConstantIs;
+    std::string digits;
+    AppendDecimal(digits, value);
+    msConstants += FormatDecimal(digits);
+    msConstants += ";\n";
 }
 
 void VhdlGenerator::Begin()
@@ -83,123 +111,139 @@ void VhdlGenerator::Begin()
     msCode.clear();
     msConstants.clear();
     mIdentifiers.Clear();
-    const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& markUp = *mpMarkUp;
+    const size_t expected = kCodeBytesPerSourceByte * markUp.msRunText.size();
+    msCode.reserve(expected);
+    msOutput.reserve(expected);
     for (size_t i = 0; i < markUp.mSymbolNames.size() && i < markUp.mSymbolValues.size(); ++i)
-        msConstants += wxString::Format(
-            texts.mpSymbol, DeclareName("Sym_" + markUp.mSymbolNames[i]),
-            FormatDecimal(wxString::Format("%i", markUp.mSymbolValues[i])));
+        AppendConstant("Sym_", markUp.mSymbolNames[i], markUp.mSymbolValues[i]);
     for (size_t i = 0; i < markUp.mLabelNames.size() && i < markUp.mLabelAddresses.size(); ++i) {
-        const std::string& name = markUp.mLabelNames[i];
-        msConstants += wxString::Format(
-            texts.mpLabel, DeclareName("Label_" + name.substr(name.empty() ? 0 : 1)),
-            markUp.mLabelAddresses[i]);
+        const std::string_view name = markUp.mLabelNames[i];
+        AppendConstant("Label_", name.substr(name.empty() ? 0 : 1), markUp.mLabelAddresses[i]);
     }
-    BeginOutput();
+    const Texts& texts = LanguageTexts();
+    msOutput += texts.mpOutputHead;
+    msOutput += msConstants;
+    msOutput += texts.mpOutputBody;
+    msOutput += texts.mpCaseHead;
     msCode += texts.mpCaseHead;
 }
 
+// The line goes to the case statement and then, the same bytes, to the whole output.
 void VhdlGenerator::GenerateLine()
 {
     RtlGenerator::GenerateLine();
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& line = *mpMarkUp;
-    wxString out;
-    if (line.mbLabelLine)
-        out += texts.mpLabelComment + PopToken() + "\n";
-    if (line.mbCommentLine)
-        out += texts.mpComment + FormatComment(PopToken().Mid(2)) + "\n";
+    const size_t start = msCode.size();
+    if (line.mbLabelLine) {
+        msCode += texts.mpLabelComment;
+        msCode += PopToken();
+        msCode += '\n';
+    }
+    if (line.mbCommentLine) {
+        const std::string_view comment = PopToken();
+        msCode += texts.mpComment;
+        msCode += FormatComment(comment.substr(std::min<size_t>(2, comment.size())));
+        msCode += '\n';
+    }
     if (line.mbStatementLine) {
         if (line.mbIncludeLine) {
-            out += texts.mpAcmMarker;
+            msCode += texts.mpAcmMarker;
             miPopIndex = static_cast<int>(line.mTokens.size());
         } else if (line.mbDefLine) {
         } else if (line.mbDataLine) {
-            out += wxString::Format(texts.mpDataLine, line.miAddress,
-                                    static_cast<uint32_t>(line.miValue));
+            msCode += texts.mpWhen;
+            AppendDecimal(msCode, line.miAddress, 2);
+            msCode += texts.mpThen;
+            msCode += texts.mpDataHead;
+            AppendHex(msCode, static_cast<uint32_t>(line.miValue), 8);
+            msCode += texts.mpDataTail;
         } else {
-            const wxString mnemonic = PopToken();
-            out += InstructionLine(line.miAddress, mnemonic);
+            const std::string_view mnemonic = PopToken();
+            AppendInstruction(msCode, line.miAddress, mnemonic);
         }
     }
-    msOutput += out;
-    msCode += out;
+    msOutput.append(msCode, start, std::string::npos);
 }
 
 void VhdlGenerator::Finish()
 {
     const Texts& texts = LanguageTexts();
     msCode += texts.mpCaseTail;
-    msOutput += wxString(texts.mpCaseTail) + texts.mpOutputTail;
+    msOutput += texts.mpCaseTail;
+    msOutput += texts.mpOutputTail;
 }
 
-wxString VhdlGenerator::InstructionLine(int address, const wxString& mnemonic)
+void VhdlGenerator::AppendInstruction(std::string& out, int address, std::string_view mnemonic)
 {
-    return wxString::Format("      when %2i => INS <= doins( i", address) + mnemonic +
-           OperandList() + ");\n";
+    const Texts& texts = LanguageTexts();
+    const std::string operands = OperandList();
+    out += texts.mpWhen;
+    AppendDecimal(out, address, 2);
+    out += texts.mpThen;
+    out += "doins";
+    if (texts.mbNumberedCall)
+        AppendDecimal(out, miOperandCount);
+    out += "( i";
+    out += mnemonic;
+    out += operands;
+    out += ");\n";
 }
 
-wxString VhdlGenerator::OperandList()
+std::string VhdlGenerator::OperandList()
 {
     miOperandCount = 1;
-    wxString list;
+    std::string list;
     while (TokensLeft()) {
         ++miOperandCount;
-        wxString token = PopToken();
-        if (token.StartsWith("0x"))
-            token = FormatHex(token.Mid(2));
-        else if (token.StartsWith("0b"))
-            token = FormatBinary(token.Mid(2));
-        else if (token.StartsWith("#"))
-            token = FormatDecimal(token.Mid(1));
-        else if (token.StartsWith("'"))
-            token = FormatChar(token);
-        else if (token.StartsWith("$"))
-            token = NameReference("Label_" + WxToLatin1(token.Mid(1)));
-        else if (token.StartsWith("Sym_"))
-            token = NameReference(WxToLatin1(token));
-        list += ", " + token;
+        const std::string_view token = PopToken();
+        list += ", ";
+        if (StartsWith(token, "0x"))
+            list += FormatHex(token.substr(2));
+        else if (StartsWith(token, "0b"))
+            list += FormatBinary(token.substr(2));
+        else if (StartsWith(token, "#"))
+            list += FormatDecimal(token.substr(1));
+        else if (StartsWith(token, "'"))
+            list += FormatChar(token);
+        else if (StartsWith(token, "$"))
+            list += ConstantName("Label_", token.substr(1));
+        else if (StartsWith(token, "Sym_"))
+            list += ConstantName("Sym_", token.substr(4));
+        else
+            list += token;
     }
     return list;
 }
 
 // Decimal digits are read with 32-bit wrapping, as hex and binary digits are.
-wxString VhdlGenerator::FormatDecimal(const wxString& digits)
+std::string VhdlGenerator::FormatDecimal(std::string_view digits)
 {
     const uint32_t value = ParseDecimalDigits(digits);
-    return IsNegative(value) || !IsVhdlDecimalMagnitude(value) ? Signed(value) : digits;
+    return IsNegative(value) || !IsVhdlDecimalMagnitude(value) ? Signed(value) : std::string(digits);
 }
 
-wxString VhdlGenerator::FormatHex(const wxString& digits)
+std::string VhdlGenerator::FormatHex(std::string_view digits)
 {
     const uint32_t value = ParseHexDigits(digits);
-    return IsNegative(value) ? Signed(value) : "16#" + digits + "#";
+    return IsNegative(value) ? Signed(value) : "16#" + std::string(digits) + "#";
 }
 
-wxString VhdlGenerator::FormatBinary(const wxString& digits)
+std::string VhdlGenerator::FormatBinary(std::string_view digits)
 {
     const uint32_t value = ParseBinaryDigits(digits);
-    return IsNegative(value) ? Signed(value) : "2#" + digits + "#";
+    return IsNegative(value) ? Signed(value) : "2#" + std::string(digits) + "#";
 }
 
-wxString VhdlGenerator::FormatChar(const wxString& quoted)
+std::string VhdlGenerator::FormatChar(std::string_view quoted)
 {
     return VhdlCharOperand(quoted);
 }
 
-wxString VhdlGenerator::FormatComment(const wxString& text)
+std::string VhdlGenerator::FormatComment(std::string_view text)
 {
     return VhdlCommentText(text);
-}
-
-wxString VhdlGenerator::DeclareName(const std::string& identifier)
-{
-    return Latin1ToWx(mIdentifiers.Declare(identifier));
-}
-
-wxString VhdlGenerator::NameReference(const std::string& identifier)
-{
-    return Latin1ToWx(mIdentifiers.Spelling(identifier));
 }
 
 // ---- Verilog -----------------------------------------------------------------------------
@@ -207,69 +251,58 @@ wxString VhdlGenerator::NameReference(const std::string& identifier)
 const VhdlGenerator::Texts& VerilogGenerator::LanguageTexts() const
 {
     static const Texts texts = {
-        "parameter %s = %s;\n",
-        "parameter %s = %i;\n",
+        "parameter ",
+        " = ",
+        "",
+        "always @(ADDRESS)\nbegin : xhdl_1\n    integer ADDRINT;\n    ADDRINT = ADDRESS;\n",
         "    case (ADDRINT)\n",
         "      default  : INS <= doins1(iNOP) ;\n   endcase\n",
         "end\n",
         "      // ",
         "      //  ",
         "      // CCDirective Insert ACM\n",
-        "      %2i : INS <= 32'h%08X;\n",
+        "      ",
+        " : INS <= ",
+        true,
+        "32'h",
+        ";\n",
     };
     return texts;
 }
 
-void VerilogGenerator::BeginOutput()
+std::string VerilogGenerator::FormatDecimal(std::string_view digits)
 {
-    msOutput = msConstants + "always @(ADDRESS)\nbegin : xhdl_1\n    integer ADDRINT;\n"
-                             "    ADDRINT = ADDRESS;\n";
-    msOutput += LanguageTexts().mpCaseHead;
+    return std::string(digits);
 }
 
-wxString VerilogGenerator::InstructionLine(int address, const wxString& mnemonic)
-{
-    const wxString operands = OperandList();
-    return wxString::Format("      %2i : INS <= doins%i( i", address, miOperandCount) + mnemonic +
-           operands + ");\n";
-}
-
-wxString VerilogGenerator::FormatDecimal(const wxString& digits)
-{
-    return digits;
-}
-
-wxString VerilogGenerator::FormatHex(const wxString& digits)
+std::string VerilogGenerator::FormatHex(std::string_view digits)
 {
     // Eight zeros go in front of a text longer than eight digits (leading zeros only: the
     // assembler refuses values beyond 32 bits).
     const size_t pad = digits.length() <= 8 ? 8 - digits.length() : 8;
-    return "32'h" + wxString('0', pad) + digits;
+    return "32'h" + std::string(pad, '0') + std::string(digits);
 }
 
-wxString VerilogGenerator::FormatBinary(const wxString& digits)
+std::string VerilogGenerator::FormatBinary(std::string_view digits)
 {
-    return "32'b" + digits;
+    return "32'b" + std::string(digits);
 }
 
 // A character is its value: a quote or backslash inside a Verilog string would break it.
-wxString VerilogGenerator::FormatChar(const wxString& quoted)
+std::string VerilogGenerator::FormatChar(std::string_view quoted)
 {
     return VerilogCharOperand(quoted);
 }
 
-wxString VerilogGenerator::FormatComment(const wxString& text)
+std::string VerilogGenerator::FormatComment(std::string_view text)
 {
     return VerilogCommentText(text);
 }
 
-// Verilog is case-sensitive and every name is a legal identifier there.
-wxString VerilogGenerator::DeclareName(const std::string& identifier)
+// Verilog is case-sensitive and takes every name of the program as an identifier.
+std::string VerilogGenerator::ConstantName(std::string_view prefix, std::string_view name)
 {
-    return Latin1ToWx(identifier);
-}
-
-wxString VerilogGenerator::NameReference(const std::string& identifier)
-{
-    return Latin1ToWx(identifier);
+    std::string identifier(prefix);
+    identifier += name;
+    return identifier;
 }

@@ -2,7 +2,7 @@
 // The line generators that write the instruction store's program as HDL: one case line per
 // instruction, calling the core support package's encoding function (`doins` in VHDL,
 // `doins1`..`doins5` by argument count in Verilog) with the instruction constant and the
-// operands; the HDL text never encodes. Over a pass each builds:
+// operands; the HDL text never encodes. Each builds:
 //   msConstants  one constant/parameter per symbol, then per label
 //   msCode       the case statement over ADDRINT alone
 //   msOutput     the whole process (VHDL) or always block (Verilog)
@@ -11,7 +11,6 @@
 #include "tamsel/RtlGenerator.h"
 
 #include <cstdint>
-#include <string>
 
 class VhdlGenerator : public RtlGenerator
 {
@@ -22,71 +21,75 @@ public:
 
     // Operand texts, given without their prefix ("0x", "0b", "#"); a character with its
     // quotes.
-    virtual wxString FormatDecimal(const wxString& digits);
-    virtual wxString FormatHex(const wxString& digits);
-    virtual wxString FormatBinary(const wxString& digits);
-    virtual wxString FormatChar(const wxString& quoted);
-    // A comment's text after its "//".
-    virtual wxString FormatComment(const wxString& text);
-    // A symbol's ("Sym_" and the name) or label's ("Label_" and the name) constant: declared
-    // once per pass, in table order, before any reference to it.
-    virtual wxString DeclareName(const std::string& identifier);
-    virtual wxString NameReference(const std::string& identifier);
+    virtual std::string FormatDecimal(std::string_view digits);
+    virtual std::string FormatHex(std::string_view digits);
+    virtual std::string FormatBinary(std::string_view digits);
+    virtual std::string FormatChar(std::string_view quoted);
+    // A comment's text after its "//", as the language's one-line comment holds it.
+    virtual std::string FormatComment(std::string_view text);
+    // The HDL name of a symbol's ("Sym_") or a label's ("Label_") constant, the name given
+    // without its "$": where the constant is declared and wherever an operand names it.
+    // Begin names every constant, symbols then labels in table order, before any line names
+    // one: VHDL spells a name by the names before it (VhdlIdentifiers).
+    virtual std::string ConstantName(std::string_view prefix, std::string_view name);
 
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
     // miOperandCount to 1 + their number.
-    wxString OperandList();
+    std::string OperandList();
 
-    wxString msConstants;
-    wxString msCode;
+    std::string msConstants;
+    std::string msCode;
     int miOperandCount = 0;
 
 protected:
     // The language's texts and line forms.
     struct Texts
     {
-        const char* mpSymbol;       // identifier, value as FormatDecimal writes it
-        const char* mpLabel;        // identifier, address
+        const char* mpConstant;     // in front of a constant's name
+        const char* mpConstantIs;   // between the name and the value, as FormatDecimal writes it
+        const char* mpOutputHead;   // the output's text in front of the constants
+        const char* mpOutputBody;   // the output's text between the constants and the case
         const char* mpCaseHead;     // the case statement's first line
         const char* mpCaseTail;     // the default branch and the case statement's end
         const char* mpOutputTail;   // what closes the whole output after the case
         const char* mpLabelComment; // followed by the label token
         const char* mpComment;      // followed by the comment without its "//"
         const char* mpAcmMarker;    // where the ACM table is included
-        // A DATA word (address, value): the value in the low 32 bits of the instruction
-        // word and no more, whatever the word's width and the operand's form (an integer
-        // operand would not fit the VHDL vector and would be sign-extended in Verilog).
-        const char* mpDataLine;
+        const char* mpWhen;         // a case line up to its address
+        const char* mpThen;         // after the address, up to the instruction word
+        bool mbNumberedCall;        // the encoding function is named by its argument count
+        // A DATA word's value in eight hex digits between these: the value in the low 32
+        // bits of the instruction word and no more, whatever the word's width and the
+        // operand's form (an integer operand would not fit the VHDL vector and would be
+        // sign-extended in Verilog).
+        const char* mpDataHead;
+        const char* mpDataTail;
     };
     virtual const Texts& LanguageTexts() const;
-    // The output's text in front of the case statement, constants included.
-    virtual void BeginOutput();
-    // The case line of an instruction.
-    virtual wxString InstructionLine(int address, const wxString& mnemonic);
 
 private:
-    VhdlIdentifiers mIdentifiers;
+    void AppendConstant(std::string_view prefix, std::string_view name, int value);
+    void AppendInstruction(std::string& out, int address, std::string_view mnemonic);
+
+    VhdlIdentifiers mIdentifiers; // the names' VHDL spellings of the texts being made
 };
 
 class VerilogGenerator : public VhdlGenerator
 {
 public:
-    wxString FormatDecimal(const wxString& digits) override;
-    wxString FormatHex(const wxString& digits) override;
-    wxString FormatBinary(const wxString& digits) override;
-    wxString FormatChar(const wxString& quoted) override;
-    wxString FormatComment(const wxString& text) override;
-    wxString DeclareName(const std::string& identifier) override;
-    wxString NameReference(const std::string& identifier) override;
+    std::string FormatDecimal(std::string_view digits) override;
+    std::string FormatHex(std::string_view digits) override;
+    std::string FormatBinary(std::string_view digits) override;
+    std::string FormatChar(std::string_view quoted) override;
+    std::string FormatComment(std::string_view text) override;
+    std::string ConstantName(std::string_view prefix, std::string_view name) override;
 
 protected:
     const Texts& LanguageTexts() const override;
-    void BeginOutput() override;
-    wxString InstructionLine(int address, const wxString& mnemonic) override;
 };
 
 // Digits read into a 32-bit value (wrapping), stopping at the first other character.
 // Decimal takes one leading sign.
-uint32_t ParseHexDigits(const wxString& digits);
-uint32_t ParseBinaryDigits(const wxString& digits);
-uint32_t ParseDecimalDigits(const wxString& digits);
+uint32_t ParseHexDigits(std::string_view digits);
+uint32_t ParseBinaryDigits(std::string_view digits);
+uint32_t ParseDecimalDigits(std::string_view digits);

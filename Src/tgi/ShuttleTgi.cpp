@@ -16,6 +16,9 @@ namespace
 // Where the offline client "connects"; it never contacts anything.
 const char* const kOfflineEndpoint = "http://127.0.0.1:0/offline-tgi";
 
+// Whether the current client's failure has been told.
+bool gbTgiLinkFailureTold = false;
+
 // The command line asks the host for the instance's VLNV on its first use, before any
 // window exists, so the reader is in place from start-up.
 const HostVlnvReader gInstalledVlnvReader = SetHostVlnvReader(ReadHostVlnvFromTgi);
@@ -130,6 +133,21 @@ void DeleteTgiClient()
 {
     delete gpTgiClient;
     gpTgiClient = nullptr;
+    gbTgiLinkFailureTold = false;
+}
+
+std::string TgiLinkFailure()
+{
+    return gpTgiClient ? gpTgiClient->LinkFailure() : std::string();
+}
+
+std::string TakeTgiLinkFailureNotice()
+{
+    const std::string sFailure = TgiLinkFailure();
+    if (sFailure.empty() || gbTgiLinkFailureTold)
+        return std::string();
+    gbTgiLinkFailureTold = true;
+    return sFailure;
 }
 
 std::vector<std::string> TgiIdListToStrings(const TgiIdList& list)

@@ -55,6 +55,13 @@ extern std::string gsTgiInstanceName; // "MyInstance" without a host
 // Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null.
 void DeleteTgiClient();
 
+// Why the host can no longer be reached, one line naming its address and the cause; ""
+// while it can, and without a client or a host.
+std::string TgiLinkFailure();
+// The same, but only the first time it is asked for after the failure, so that the user
+// is told once; "" afterwards, until a new client is made.
+std::string TakeTgiLinkFailureNotice();
+
 // A copy of every id of the list, in list order.
 std::vector<std::string> TgiIdListToStrings(const TgiIdList& list);
 

@@ -186,3 +186,8 @@ void DumpTgiData()
 {
     gTgiDataTable.Dump();
 }
+
+int TgiTestNumber()
+{
+    return 1234;
+}

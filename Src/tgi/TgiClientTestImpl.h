@@ -93,3 +93,7 @@ Tgiclient* CreateTgiClientTestImpl(const std::string& sEndpoint);
 
 // Every row of gTgiDataTable to the debug log (the "Log: Tgi Data" command).
 void DumpTgiData();
+
+// The offline client's fixed number, 1234: a probe that its code is linked in. Nothing in
+// the program calls it.
+int TgiTestNumber();

@@ -5,7 +5,8 @@
 // behind gpTgiClient.
 //
 // Host calls are taken as they come: no operation throws or reports. A failed call or an
-// empty or missing answer gives "", false, 0x7fffffff for an integer or an empty list.
+// empty or missing answer gives "", false, 0x7fffffff for an integer or an empty list;
+// LinkFailure tells whether the host is still reached at all.
 // Strings are single-byte (ISO-8859-1) std::string; the shuttles convert at the seam.
 
 #include <iosfwd>
@@ -82,6 +83,10 @@ public:
                                     bool bValue) = 0;
     virtual TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) = 0;
     virtual bool ReconcileInstance(const std::string& sInstanceId) = 0;
+
+    // Why the host can no longer be reached (one line naming its address and the cause);
+    // "" while it can. A client that needs no transport is always reached.
+    virtual std::string LinkFailure() const { return std::string(); }
 
     virtual ~Tgiclient() {}
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <sys/socket.h>
 
+#include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
 #include "TgiSoapH.h"
 
 const char* const gsTgiApiVersion = "1.4";
@@ -12,7 +13,7 @@ const char* const gsTgiApiVersion = "1.4";
 namespace
 {
 
-// A list argument as a SOAP-encoded array in the context.
+// A list argument as a SOAP-encoded array in the context, its entries as UTF-8.
 soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
 {
     soapStringArrayType* pArray = soap_new_soapStringArrayType(pSoap);
@@ -21,37 +22,30 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
     for (size_t i = 0; i < items.size(); ++i)
     {
         pArray->__ptr[i] = soap_new_std__string(pSoap);
-        *pArray->__ptr[i] = items[i];
+        *pArray->__ptr[i] = Latin1ToUtf8(items[i]);
     }
     return pArray;
 }
 
-// An answered array as an id list. A nil item, and an item that the array announced but
-// the host never sent, arrive as null pointers; they read as "" so that callers can
-// dereference every item.
+// An answered array as an id list of single-byte ids. The list ends with the last item
+// the host sent, whatever size the array announced; a nil item before it reads as "", so
+// that callers can dereference every item. Each item becomes a new string, since items
+// that the host sent as references may share one.
 TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
 {
-    if (!array.__ptr || array.__size <= 0)
+    if (!array.__ptr)
         return TgiIdList();
-    for (int i = 0; i < array.__size; ++i)
-        if (!array.__ptr[i])
-            array.__ptr[i] = soap_new_std__string(pSoap);
-    return TgiIdList(array.__ptr, array.__size);
-}
-
-// Sends one extension message; answer is its answer child, "" when absent. Returns the
-// call's return code.
-template <class Request, class Response>
-int SendExtension(struct soap* pSoap, const std::string& sUrl,
-                  int (*call)(struct soap*, const char*, const char*, Request*, Response&),
-                  Request& request, std::string* Response::*answerChild, std::string& answer)
-{
-    request.soap = pSoap;
-    Response response;
-    response.soap = pSoap;
-    const int nResult = call(pSoap, sUrl.c_str(), "", &request, response);
-    answer = response.*answerChild ? *(response.*answerChild) : std::string();
-    return nResult;
+    int nCount = array.__size;
+    while (nCount > 0 && !array.__ptr[nCount - 1])
+        --nCount;
+    for (int i = 0; i < nCount; ++i)
+    {
+        std::string* pItem = soap_new_std__string(pSoap);
+        if (array.__ptr[i])
+            *pItem = Utf8ToLatin1(*array.__ptr[i]);
+        array.__ptr[i] = pItem;
+    }
+    return TgiIdList(array.__ptr, nCount);
 }
 
 bool StartsWith(const std::string& sText, const char* pPrefix)
@@ -61,40 +55,60 @@ bool StartsWith(const std::string& sText, const char* pPrefix)
 
 } // namespace
 
-TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl) : msUrl(sUrl)
+TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds)
+    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
 {
-    mpSoap = soap_new();
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
     bool bStatus = false;
-    soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus);
+    if (mLink.BeginCall(bounds.mInit))
+        mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
     xsd__integer sDeStatus;
-    soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus);
+    if (mLink.BeginCall(mLink.Bounds().mAnswer))
+        soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus);
     soap_destroy(mpSoap);
     soap_end(mpSoap);
     soap_free(mpSoap);
 }
 
+template <class Request, class Response>
+bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&),
+                                       Request& request, std::string* Response::*answerChild, std::string& answer)
+{
+    answer.clear();
+    if (!mLink.BeginCall(mLink.Bounds().mAnswer))
+        return false;
+    request.soap = mpSoap;
+    Response response;
+    response.soap = mpSoap;
+    const int nResult = call(mpSoap, msUrl.c_str(), "", &request, response);
+    mLink.EndCall(nResult);
+    if (response.*answerChild)
+        answer = Utf8ToLatin1(*(response.*answerChild));
+    return nResult == SOAP_OK;
+}
+
 // Start values of the answer holders, and how each kind becomes its result. A call's
-// return code is not looked at: a failed call leaves the holder's reset or start value.
+// return code is looked at only by the link: a failed call, and a call that is not sent
+// because the host is no longer reached, leave the holder's reset or start value.
 #define TGI_START_STRING {}
 #define TGI_START_ENDIAN {"little"}
 #define TGI_START_TWO {}
 #define TGI_START_INT {}
 #define TGI_START_BOOL {false}
 #define TGI_START_LIST {}
-#define TGI_CONVERT_STRING(holder) holder
-#define TGI_CONVERT_ENDIAN(holder) holder
+#define TGI_CONVERT_STRING(holder) Utf8ToLatin1(holder)
+#define TGI_CONVERT_ENDIAN(holder) Utf8ToLatin1(holder)
 #define TGI_CONVERT_TWO(holder) ((void)holder, 2)
 #define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
 #define TGI_CONVERT_BOOL(holder) holder
 #define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
-#define TGI_SEND_S(name) name
-#define TGI_SEND_N(name) name
+#define TGI_SEND_S(name) Latin1ToUtf8(name)
+#define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
 #define TGI_SEND_L(name) NewSoapList(mpSoap, name)
 
@@ -102,7 +116,8 @@ TgiclientGsoapImpl::~TgiclientGsoapImpl()
     TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) \
     {                                                                                      \
         answerType holder TGI_START_##kind;                                                \
-        soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder); \
+        if (mLink.BeginCall(mLink.Bounds().mAnswer))                                       \
+            mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder)); \
         return TGI_CONVERT_##kind(holder);                                                 \
     }
 #include "tgi/TgiOperations.def"
@@ -111,11 +126,11 @@ TgiclientGsoapImpl::~TgiclientGsoapImpl()
 int TgiclientGsoapImpl::addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet)
 {
     _ns4__nrvTGIExtaddFile request;
-    request.fileName = sFileName;
-    request.filePath = sFilePath;
-    request.fileSet = sFileSet;
+    request.fileName = Latin1ToUtf8(sFileName);
+    request.filePath = Latin1ToUtf8(sFilePath);
+    request.fileSet = Latin1ToUtf8(sFileSet);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtaddFile, request,
+    SendExtension(soap_call___ns4__nrvTGIExtaddFile, request,
                   &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer);
     return 0; // the host's answer is not looked at
 }
@@ -125,11 +140,11 @@ TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const T
     _ns4__nrvTGIExtinvokeGenerator request;
     std::ostringstream vlnvText;
     FormatVlnv(vlnvText, vlnv);
-    request.vlnvID = vlnvText.str();
+    request.vlnvID = Latin1ToUtf8(vlnvText.str());
     for (const auto& param : params)
-        request.params += param.first + ";" + param.second + ";";
+        request.params += Latin1ToUtf8(param.first + ";" + param.second + ";");
     TgiGeneratorResult result;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtinvokeGenerator, request,
+    SendExtension(soap_call___ns4__nrvTGIExtinvokeGenerator, request,
                   &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText);
     std::string sLower = result.msText;
     std::transform(sLower.begin(), sLower.end(), sLower.begin(),
@@ -144,9 +159,9 @@ TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const T
 std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
 {
     _ns4__nrvTGIExtGetPortTiedAttribute request;
-    request.port_id = sPortId;
+    request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
+    SendExtension(soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
                   &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer);
     return sAnswer;
 }
@@ -154,28 +169,28 @@ std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
 bool TgiclientGsoapImpl::RenameTopLevelPort(const std::string& sPortId, const std::string& sName)
 {
     _ns4__nrvTGIExtRenameTopLevelPort request;
-    request.port_id = sPortId;
-    request.sName = sName;
+    request.port_id = Latin1ToUtf8(sPortId);
+    request.sName = Latin1ToUtf8(sName);
     std::string sAnswer;
-    return SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
-                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer) == SOAP_OK;
+    return SendExtension(soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
+                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer);
 }
 
 bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
 {
     _ns4__nrvTGIExtRemoveTopLevelPort request;
-    request.port_id = sPortId;
+    request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
-    return SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
-                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer) == SOAP_OK;
+    return SendExtension(soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
+                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer);
 }
 
 std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPortId)
 {
     _ns4__nrvTGIExtGetConnAdHocConnectionId request;
-    request.port_id = sPortId;
+    request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
+    SendExtension(soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
                   &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer);
     return sAnswer;
 }
@@ -183,10 +198,10 @@ std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPor
 bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, const std::string& sControlType)
 {
     _ns4__nrvTGIExtGetInstanceControl request;
-    request.component_id = sComponentId;
-    request.sControlType = sControlType;
+    request.component_id = Latin1ToUtf8(sComponentId);
+    request.sControlType = Latin1ToUtf8(sControlType);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetInstanceControl, request,
+    SendExtension(soap_call___ns4__nrvTGIExtGetInstanceControl, request,
                   &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer);
     return sAnswer == "true";
 }
@@ -194,11 +209,11 @@ bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, con
 bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue)
 {
     _ns4__nrvTGIExtSetInstanceControl request;
-    request.component_id = sComponentId;
-    request.sControlType = sControlType;
+    request.component_id = Latin1ToUtf8(sComponentId);
+    request.sControlType = Latin1ToUtf8(sControlType);
     request.bValue = bValue;
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtSetInstanceControl, request,
+    SendExtension(soap_call___ns4__nrvTGIExtSetInstanceControl, request,
                   &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer);
     return sAnswer == "true";
 }
@@ -206,9 +221,9 @@ bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, con
 TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstanceId)
 {
     _ns4__nrvTGIExtGetSubsystemInstanceIds request;
-    request.instance_id = sInstanceId;
+    request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
+    SendExtension(soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
                   &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer);
     TgiStringList pieces;
     SplitString(sAnswer, pieces, ";");
@@ -218,9 +233,9 @@ TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstan
 bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)
 {
     _ns4__nrvTGIExtReconcileInstance request;
-    request.instance_id = sInstanceId;
+    request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
-    SendExtension(mpSoap, msUrl, soap_call___ns4__nrvTGIExtReconcileInstance, request,
+    SendExtension(soap_call___ns4__nrvTGIExtReconcileInstance, request,
                   &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer);
     return sAnswer == "true";
 }

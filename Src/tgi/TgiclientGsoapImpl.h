@@ -2,9 +2,12 @@
 // The TGI client that sends every operation to the host's TGI server over SOAP 1.1 and
 // HTTP. Construction sends the TGI init message, destruction the end message. Answers
 // (and the id lists handed out) live in the SOAP context until the client is deleted.
+// Every wait is bounded (TgiHostLink); once the host could not be reached, no message is
+// sent any more. Texts travel as UTF-8 and are single-byte (ISO-8859-1) on this side.
 
 #include <string>
 
+#include "tgi/TgiHostLink.h"
 #include "tgi/Tgiclient.h"
 
 struct soap;
@@ -12,7 +15,7 @@ struct soap;
 class TgiclientGsoapImpl : public Tgiclient
 {
 public:
-    explicit TgiclientGsoapImpl(const std::string& sUrl);
+    explicit TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds = TgiWaitBounds());
     ~TgiclientGsoapImpl() override;
     TgiclientGsoapImpl(const TgiclientGsoapImpl&) = delete;
     TgiclientGsoapImpl& operator=(const TgiclientGsoapImpl&) = delete;
@@ -33,9 +36,18 @@ public:
     TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) override;
     bool ReconcileInstance(const std::string& sInstanceId) override;
 
+    std::string LinkFailure() const override { return mLink.Failure(); }
+
 private:
+    // Sends one extension message; answer is its answer child, "" when absent. True when
+    // the call succeeded.
+    template <class Request, class Response>
+    bool SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&), Request& request,
+                       std::string* Response::*answerChild, std::string& answer);
+
     struct soap* mpSoap = nullptr;
     std::string msUrl;
+    TgiHostLink mLink;
 };
 
 // The TGI API version announced in the init message.

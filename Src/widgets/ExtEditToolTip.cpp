@@ -1,13 +1,28 @@
 #include "widgets/ExtEditToolTip.h"
 
+#include <algorithm>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 namespace {
 constexpr int kTipId = 4547;
 constexpr int kDismissed = 5101;
+
+// The tip's place moved onto the display that shows the pointer: the marker column is at
+// the editor's right edge, which in a maximised window is the display's.
+wxPoint PlaceOnDisplay(const wxRect& tip, const wxPoint& pointer)
+{
+    const int display = wxDisplay::GetFromPoint(pointer);
+    if (display == wxNOT_FOUND)
+        return tip.GetPosition();
+    const wxRect area = wxDisplay(display).GetGeometry();
+    return wxPoint(std::max(area.x, std::min(tip.x, area.GetRight() + 1 - tip.width)),
+                   std::max(area.y, std::min(tip.y, area.GetBottom() + 1 - tip.height)));
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxDialog)
@@ -16,7 +31,7 @@ wxBEGIN_EVENT_TABLE(ExtEditToolTip, wxDialog)
     EVT_LEFT_DOWN(ExtEditToolTip::OnDismiss)
     EVT_RIGHT_DOWN(ExtEditToolTip::OnDismiss)
     EVT_MIDDLE_DOWN(ExtEditToolTip::OnDismiss)
-    EVT_LEAVE_WINDOW(ExtEditToolTip::OnDismiss)
+    EVT_LEAVE_WINDOW(ExtEditToolTip::OnLeave)
     EVT_MOUSE_CAPTURE_LOST(ExtEditToolTip::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
@@ -25,9 +40,14 @@ void ExtEditToolTip::ShowAt(wxWindow* parent, const wxString& text, int x, int y
     Create(parent, kTipId, "Eep", wxDefaultPosition, wxDefaultSize, 0, "dialog");
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, text), 1, wxEXPAND | wxALL, 1);
+    auto* label = new wxStaticText(this, wxID_ANY, text);
+    // The tip's own text colour: the window text colour can be as dark as its background.
+    label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    row->Add(label, 1, wxEXPAND | wxALL, 1);
     SetSizerAndFit(row);
-    Move(x - 4, y - GetSize().GetHeight() / 2);
+    Move(PlaceOnDisplay(wxRect(wxPoint(x - 4, y - GetSize().GetHeight() / 2), GetSize()),
+                        wxPoint(x, y)),
+         wxSIZE_ALLOW_MINUS_ONE); // -1 is a place here, not "keep the default"
     ShowModal();
 }
 
@@ -59,6 +79,16 @@ void ExtEditToolTip::OnMotion(wxMouseEvent& event)
 void ExtEditToolTip::OnDismiss(wxMouseEvent& event)
 {
     Dismiss();
+    event.Skip();
+}
+
+void ExtEditToolTip::OnLeave(wxMouseEvent& event)
+{
+    // The modal grab routes the crossings of the application's other windows here as well:
+    // the click that opens the tip sees the pointer leave the editor for the tip. Only a
+    // pointer that is really off the tip ends it.
+    if (!GetScreenRect().Contains(wxGetMousePosition()))
+        Dismiss();
     event.Skip();
 }
 

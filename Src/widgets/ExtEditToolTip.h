@@ -16,6 +16,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnDismiss(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void Dismiss();
     void CaptureOnScreen();

@@ -1,4 +1,5 @@
 #include "widgets/ExtHtmlWindow.h"
+#include "widgets/ScrolledStartSize.h"
 
 wxBEGIN_EVENT_TABLE(ExtHtmlWindow, wxHtmlWindow)
     EVT_MOTION(ExtHtmlWindow::OnMotion)
@@ -6,7 +7,7 @@ wxEND_EVENT_TABLE()
 
 ExtHtmlWindow::ExtHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                              long style, const wxString& name)
-    : wxHtmlWindow(parent, id, pos, size, style | wxSUNKEN_BORDER, name)
+    : wxHtmlWindow(parent, id, pos, ScrolledStartSize(size), style | wxSUNKEN_BORDER, name)
 {
 }
 

@@ -118,7 +118,7 @@ void ExtMessageBox::LayoutInvalidConfig()
     S.AddIcon(InvalidConfigIcon());
     S.AddFixedText(kInvalidConfigText, true);
     S.EndHorizontalLay();
-    S.StartHorizontalLay(1);
+    S.StartHorizontalLay(wxALIGN_LEFT); // the answers stand at the left edge, under the icon
     S.Id(wxID_EXIT).AddButton("Yes", wxALIGN_CENTER);
     if (wxButton* no = S.Id(wxID_CANCEL).AddButton("No", wxALIGN_CENTER))
         no->SetFocus();

@@ -1,4 +1,5 @@
 #include "widgets/ExtVListBox.h"
+#include "widgets/ScrolledStartSize.h"
 
 #include <algorithm>
 #include <wx/dc.h>
@@ -17,7 +18,8 @@ wxEND_EVENT_TABLE()
 
 ExtVListBox::ExtVListBox(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                          const wxSize& size, int count, long style, const wxString& name)
-    : wxScrolledWindow(parent, id, pos, size, style | wxVSCROLL | wxWANTS_CHARS, name),
+    : wxScrolledWindow(parent, id, pos, ScrolledStartSize(size), style | wxVSCROLL | wxWANTS_CHARS,
+                       name),
       miCount(count)
 {
     SetBackgroundColour(*wxWHITE);

@@ -356,7 +356,9 @@ INSTANTIATE_TEST_SUITE_P(Maxima, AssemblerMaxima, testing::ValuesIn(kMaximaCases
 
 // ---- line generators ---------------------------------------------------------------------
 
-TEST(AssemblerGenerators, AreAttachedEveryPassAndFedTheLinesOfTheLast)
+// A run feeds no generator: the texts are made when first asked for, by repeating the last
+// run with the generators attached, each line of its last pass fed, and finished.
+TEST(AssemblerGenerators, AreFedTheLastRunWhenTheirTextsAreAskedFor)
 {
     AssemblerMarkUp assembler;
     RecordingGenerator first;
@@ -366,14 +368,57 @@ TEST(AssemblerGenerators, AreAttachedEveryPassAndFedTheLinesOfTheLast)
     const char* const program = "// c\n$L NOP\nDEF X 1\nJUMP $NOWHERE\n#IF 1\n#ENDIF\nDATA 2+3\n"
                                 "#INCLUDE \"ACMTABLE\"\n$END";
     assembler.MarkUpBytes(0, program);
-    EXPECT_EQ(Joined(first.mEvents), "begin");
+    EXPECT_EQ(Joined(first.mEvents), "");
+    assembler.MakeGeneratorTexts();
+    EXPECT_EQ(Joined(first.mEvents), "begin"); // a first pass alone starts the texts only
     assembler.MarkUpBytes(1, program);
+    EXPECT_EQ(Joined(first.mEvents), "begin");
+    assembler.MakeGeneratorTexts();
+    assembler.MakeGeneratorTexts(); // once per run
     const std::string expected = "begin|begin|0: // c|0: $L NOP|1: DEF Sym_X #1|1: DATA #5|"
                                  "2: #INCLUDE \"ACMTABLE\"|93: $END|finish";
     EXPECT_EQ(Joined(first.mEvents), expected);
     EXPECT_EQ(Joined(second.mEvents), expected);
     EXPECT_EQ(first.mpMarkUp, &assembler);
     EXPECT_EQ(first.PopToken(), "BAD-POP");
+
+    assembler.MarkUpBytes(0, "HALT");
+    assembler.MarkUpBytes(1, "HALT");
+    assembler.MakeGeneratorTexts();
+    EXPECT_EQ(Joined(first.mEvents), expected + "|begin|0: HALT|finish");
+}
+
+// The repeat runs on a copy: what the run left (its messages, even when emptied since, its
+// figures and tables) stays, and the rules' variables are not set again.
+TEST(AssemblerGenerators, MakingTheirTextsLeavesTheRunAsItWas)
+{
+    AssemblerMarkUp assembler;
+    RecordingVariables variables;
+    RecordingGenerator generator;
+    assembler.SetScriptVariables(&variables);
+    assembler.AddGenerator(generator);
+    const char* const program = "DEF N 7\n$L APBWRT DAT 3 0x20 N\nJUMP $NOWHERE\nCALL $L\n";
+    const std::string stream = AssembleBoth(assembler, program);
+    const std::string messages = Messages(assembler);
+    const std::vector<std::string> used = assembler.mUsedInstructions;
+    const size_t published = variables.mSet.size();
+    ASSERT_NE(messages, "");
+
+    assembler.MakeGeneratorTexts();
+    EXPECT_EQ(Messages(assembler), messages);
+    EXPECT_EQ(assembler.mUsedInstructions, used);
+    EXPECT_EQ(assembler.miAddress, 2);
+    EXPECT_EQ(assembler.mMaxApbData, 7);
+    EXPECT_EQ(assembler.mLabelAddresses, std::vector<int>{0});
+    EXPECT_EQ(variables.mSet.size(), published);
+    EXPECT_EQ(Joined(generator.mEvents),
+              "begin|0: DEF Sym_N #7|0: $L APBWRT iDAT #3 0x20 Sym_N|1: CALL $L|finish");
+
+    // The program page empties the messages while typing does not assemble.
+    AssembleBoth(assembler, program);
+    assembler.mLineMessages.clear();
+    assembler.MakeGeneratorTexts();
+    EXPECT_TRUE(assembler.mLineMessages.empty());
 }
 
 TEST(AssemblerGenerators, CommentsCanBeKeptFromThem)
@@ -383,7 +428,8 @@ TEST(AssemblerGenerators, CommentsCanBeKeptFromThem)
     assembler.AddGenerator(generator);
     assembler.mbCommentsToGenerators = false;
     AssembleBoth(assembler, "// c\nNOP");
-    EXPECT_EQ(Joined(generator.mEvents), "begin|begin|0: NOP|finish");
+    assembler.MakeGeneratorTexts();
+    EXPECT_EQ(Joined(generator.mEvents), "begin|0: NOP|finish");
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void RecordingGenerator::GenerateLine()
     RtlGenerator::GenerateLine();
     std::string event = std::to_string(mpMarkUp->miAddress) + ":";
     while (TokensLeft())
-        event += " " + WxToLatin1(PopToken());
+        event += " " + std::string(PopToken());
     mEvents.push_back(event);
 }
 

@@ -1,5 +1,6 @@
 // Every tie kind through the three passes of one layout function: the create pass shows
-// the variable, a get pass reads an edited control back, a set pass writes a changed variable.
+// the variable, a get pass reads an edited control back, a set pass writes a changed variable;
+// radio groups keep a value that matches none of their buttons.
 #include "framework/GuiBuilder.h"
 
 #include <functional>
@@ -219,4 +220,125 @@ TEST_F(TiesTest, ShuttleModesHandEachTiedValueToNoShuttleWithoutTouchingControls
     Pass(bmShuttle);
     EXPECT_EQ("abc", As<wxTextCtrl>(created[3])->GetValue());
     EXPECT_EQ("changed", mVars.text);
+}
+
+namespace {
+// Two tied groups side by side, then a group of texts on a named setting.
+struct Groups {
+    int mode = 1;
+    int edge = 0;
+    wxString level = "Low";
+};
+
+struct GroupButtons {
+    std::vector<wxRadioButton*> mode;
+    std::vector<wxRadioButton*> edge;
+    std::vector<wxRadioButton*> level;
+};
+
+GroupButtons GroupLayout(GuiBuilder& S, Groups& g)
+{
+    GroupButtons b;
+    S.StartRadioButtonGroup(g.mode);
+    for (int value : {0, 1, 2})
+        b.mode.push_back(S.TieRadioButton(wxString::Format("Mode %i", value), value));
+    S.EndRadioButtonGroup();
+    S.StartRadioButtonGroup(g.edge);
+    for (int value : {0, 1})
+        b.edge.push_back(S.TieRadioButton(value ? "Falling" : "Rising", value));
+    S.EndRadioButtonGroup();
+    S.StartRadioButtonGroup("Level", g.level);
+    for (const char* value : {"Low", "High"})
+        b.level.push_back(S.TieRadioButton(value, value));
+    S.EndRadioButtonGroup();
+    return b;
+}
+
+// Which shown button of a group is on: its index, or "none".
+wxString Selected(const std::vector<wxRadioButton*>& buttons)
+{
+    wxString on;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->GetValue())
+            on += wxString::Format(on.empty() ? "%zu" : "+%zu", i);
+    return on.empty() ? wxString("none") : on;
+}
+
+// The page a case lays out, on a frame of its own.
+class GroupPage
+{
+public:
+    GroupPage()
+        : mpFrame(new wxFrame(nullptr, wxID_ANY, "radio groups")), mpPage(new wxPanel(mpFrame))
+    {
+    }
+    ~GroupPage() { delete mpFrame; }
+
+    GroupButtons Pass(int mode)
+    {
+        GuiBuilder S(mpPage, mode);
+        return GroupLayout(S, mGroups);
+    }
+
+    wxFrame* mpFrame;
+    wxPanel* mpPage;
+    Groups mGroups;
+};
+} // namespace
+
+TEST(RadioGroups, AValueThatMatchesNoButtonSelectsNoneAndSurvivesEveryPass)
+{
+    struct Case {
+        const char* name;
+        int mode, edge;           // the values the layout starts from,
+        const char* level;
+        const char* shown;        // the buttons it shows (mode, edge, level),
+        int modeLater, edgeLater; // the values a set pass writes afterwards
+        const char* shownLater;   // and the buttons that shows
+    };
+    const Case cases[] = {
+        {"all match", 2, 1, "High", "2 1 1", 7, 0, "none 0"},
+        {"none matches", 7, -1, "Medium", "none none none", 0, 1, "0 1"},
+        {"the first group only", 0, 5, "Low", "0 none 0", -3, 0, "none 0"},
+        {"the last group only", 9, 0, "low", "none 0 none", 1, 2, "1 none"},
+    };
+    for (const Case& c : cases) {
+        GroupPage page;
+        page.mGroups = {c.mode, c.edge, c.level};
+        const GroupButtons b = page.Pass(bmCreate);
+        EXPECT_EQ(wxString(c.shown),
+                  Selected(b.mode) + " " + Selected(b.edge) + " " + Selected(b.level)) << c.name;
+        for (int pass = 0; pass < 2; ++pass) { // the page re-reads at every change
+            page.Pass(bmGetFromControls);
+            EXPECT_EQ(c.mode, page.mGroups.mode) << c.name;
+            EXPECT_EQ(c.edge, page.mGroups.edge) << c.name;
+        }
+
+        page.mGroups.mode = c.modeLater;
+        page.mGroups.edge = c.edgeLater;
+        page.Pass(bmSetToControls);
+        EXPECT_EQ(wxString(c.shownLater), Selected(b.mode) + " " + Selected(b.edge)) << c.name;
+        page.Pass(bmGetFromControls);
+        EXPECT_EQ(c.modeLater, page.mGroups.mode) << c.name;
+        EXPECT_EQ(c.edgeLater, page.mGroups.edge) << c.name;
+    }
+}
+
+TEST(RadioGroups, PickingAButtonAfterAnUnmatchedValueTakesItsValueInItsGroupOnly)
+{
+    GroupPage page;
+    page.mGroups.mode = 9;
+    page.mGroups.edge = 4;
+    const GroupButtons b = page.Pass(bmCreate);
+    b.edge[1]->SetValue(true); // the user picks "Falling"
+    page.Pass(bmGetFromControls);
+    EXPECT_EQ(1, page.mGroups.edge);
+    EXPECT_EQ(9, page.mGroups.mode); // the group before keeps its own unmatched value
+    EXPECT_EQ("none", Selected(b.mode));
+
+    b.mode[0]->SetValue(true);
+    page.Pass(bmGetFromControls);
+    EXPECT_EQ(0, page.mGroups.mode);
+    EXPECT_EQ(1, page.mGroups.edge);
+    EXPECT_EQ("1", Selected(b.edge));
 }

@@ -19,6 +19,7 @@ TEST_P(EncodingTest, LowWordAndDataPart)
     encoder.mGeometry = rig.mAnalysis;
     rig.mAssembler.AddGenerator(encoder);
     rig.Assemble(kEncodingPrologue + std::string(c.source) + "\n");
+    rig.mAssembler.MakeGeneratorTexts();
     for (size_t i = 0; i < rig.mAssembler.mLineMessages.size(); ++i)
         ASSERT_EQ(rig.mAssembler.mLineMessages[i], "") << "line " << i;
     ASSERT_EQ(encoder.mWords.size(), 7u);
@@ -107,6 +108,7 @@ TEST(HexDump, ListingOfANopOn24Bits)
 {
     AnalysisRig rig;
     rig.Assemble("NOP");
+    rig.mAssembler.MakeGeneratorTexts();
     EXPECT_EQ(rig.mAnalysis.mHexDumpGenerator.msOutput,
               "Data Bits:  8\nAddr Bits:  8\nSlot Bits:  2 (for 4 slots)\n\n"
               "Data     Addr  Slot Sub Cmd | Bytes    | Assembler\n"
@@ -118,6 +120,7 @@ TEST(HexDump, ListingShowsEveryFieldAndTheSourceWithoutPrefixes)
 {
     AnalysisRig rig(16, 32, 16, 256);
     rig.Assemble("// setup\nDEF TEN 10\n$TOP\n$GO APBWRT DAT 5 0x1234 TEN\n  JUMP IFNOT ZERO $TOP\n");
+    rig.mAssembler.MakeGeneratorTexts();
     EXPECT_EQ(rig.mAnalysis.mHexDumpGenerator.msOutput,
               "Data Bits: 32\nAddr Bits: 16\nSlot Bits:  4 (for 16 slots)\n\n"
               "Data     Addr  Slot Sub Cmd | Byte Stream             | Assembler\n"
@@ -133,6 +136,7 @@ TEST(HexDump, AnAbsentLabelGivesEveryAddressBit)
 {
     AnalysisRig rig;
     rig.Assemble("NOP");
+    rig.mAssembler.MakeGeneratorTexts(); // the generator as its texts left it
     HexDumpGenerator& generator = rig.mAnalysis.mHexDumpGenerator;
     rig.mAssembler.mTokens = {"JUMP", "$NOWHERE"};
     rig.mAssembler.miInput = -1;
@@ -148,6 +152,7 @@ TEST(HexDump, AMissingOperandStillTakesTheLinesValue)
 {
     AnalysisRig rig;
     rig.Assemble("NOP");
+    rig.mAssembler.MakeGeneratorTexts(); // the generator as its texts left it
     HexDumpGenerator& generator = rig.mAnalysis.mHexDumpGenerator;
     rig.mAssembler.mTokens = {"RAMREAD"};
     rig.mAssembler.miOperandAddress = 7;

@@ -1,7 +1,6 @@
 // How the program's names and comments are spelled in the generated store: legal texts as
 // they are, the others so that the tools take them (the tools themselves run in
 // Tests/storehdl).
-#include "framework/Latin1.h"
 #include "tamsel/HdlSpelling.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +19,9 @@ TEST(HdlSpelling, VhdlBasicIdentifiers)
         EXPECT_EQ(IsVhdlBasicIdentifier(c.first), c.second) << c.first;
 }
 
-// Declared in order: the first of names that differ only in case keeps its basic spelling,
-// so a program that is valid VHDL today keeps its text.
+// Named in declaration order: the first of names that differ only in case keeps its basic
+// spelling, so a program that is valid VHDL today keeps its text; a later reference is
+// spelled as the declaration.
 TEST(HdlSpelling, VhdlIdentifiersKeepEveryNameApart)
 {
     const std::pair<const char*, const char*> declarations[] = {
@@ -32,14 +32,14 @@ TEST(HdlSpelling, VhdlIdentifiersKeepEveryNameApart)
     };
     VhdlIdentifiers identifiers;
     for (const auto& d : declarations)
-        EXPECT_EQ(identifiers.Declare(d.first), d.second) << d.first;
-    for (const auto& d : declarations)
         EXPECT_EQ(identifiers.Spelling(d.first), d.second) << d.first;
+    for (const auto& d : declarations)
+        EXPECT_EQ(identifiers.Spelling(d.first), d.second) << "again: " << d.first;
     EXPECT_EQ(identifiers.Spelling("Label_never"), "Label_never");
 
     identifiers.Clear();
-    EXPECT_EQ(identifiers.Declare("Label_FOO"), "Label_FOO");
-    EXPECT_EQ(identifiers.Declare("Label_foo"), "\\Label_foo\\");
+    EXPECT_EQ(identifiers.Spelling("Label_FOO"), "Label_FOO");
+    EXPECT_EQ(identifiers.Spelling("Label_foo"), "\\Label_foo\\");
 }
 
 // A character that ends the tool's comment line while text follows, or that the tool
@@ -63,8 +63,8 @@ TEST(HdlSpelling, CommentTexts)
         {std::string("a\0b\x7F\xAC\xFF", 6), std::string("a\0b\x7F\xAC\xFF", 6), std::string("a\0b\x7F\xAC\xFF", 6)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WxToLatin1(VhdlCommentText(Latin1ToWx(c.text))), c.vhdl);
-        EXPECT_EQ(WxToLatin1(VerilogCommentText(Latin1ToWx(c.text))), c.verilog);
+        EXPECT_EQ(VhdlCommentText(c.text), c.vhdl);
+        EXPECT_EQ(VerilogCommentText(c.text), c.verilog);
     }
 }
 

@@ -201,7 +201,7 @@ const FormatCase kFormatCases[] = {
     {Format::Char, "'\xFF'", "-1", "-1"},
 };
 
-wxString Apply(VhdlGenerator& generator, Format format, const wxString& operand)
+std::string Apply(VhdlGenerator& generator, Format format, std::string_view operand)
 {
     switch (format) {
     case Format::Decimal: return generator.FormatDecimal(operand);
@@ -209,7 +209,7 @@ wxString Apply(VhdlGenerator& generator, Format format, const wxString& operand)
     case Format::Binary: return generator.FormatBinary(operand);
     case Format::Char: return generator.FormatChar(operand);
     }
-    return wxString();
+    return std::string();
 }
 
 class FormatTest : public ::testing::TestWithParam<FormatCase> {};
@@ -217,11 +217,10 @@ class FormatTest : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatTest, PerLanguage)
 {
     const FormatCase& c = GetParam();
-    const wxString operand = Latin1ToWx(c.operand);
     VhdlGenerator vhdl;
     VerilogGenerator verilog;
-    EXPECT_EQ(Apply(vhdl, c.format, operand), Latin1ToWx(c.vhdl));
-    EXPECT_EQ(Apply(verilog, c.format, operand), Latin1ToWx(c.verilog));
+    EXPECT_EQ(Apply(vhdl, c.format, c.operand), c.vhdl);
+    EXPECT_EQ(Apply(verilog, c.format, c.operand), c.verilog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operands, FormatTest, ::testing::ValuesIn(kFormatCases));

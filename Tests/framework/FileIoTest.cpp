@@ -2,7 +2,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 #include <wx/dir.h>
+#include <wx/filename.h>
 
 TEST(FileIo, WritesWholeAndReadsBackTheSameBytes)
 {
@@ -33,4 +35,32 @@ TEST(FileIo, AFailedWriteReportsAndLeavesNothing)
     std::string bytes = "kept";
     EXPECT_FALSE(ReadFileBytes(folder.File("absent.txt"), bytes));
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(FileIo, FilesThatBelongTogetherAreWrittenAllOrNone)
+{
+    TempFolder folder;
+    wxString error;
+    const std::string one = "one", two = "two", three = "three";
+    ASSERT_TRUE(WriteFilesWhole({{folder.File("a"), one}, {folder.File("b"), two}}, error))
+        << error;
+    std::string back;
+    ASSERT_TRUE(ReadFileBytes(folder.File("b"), back));
+    EXPECT_EQ("two", back);
+
+    // The last target cannot be replaced: "a" gets its old bytes back, "c" did not exist
+    // before and goes again, and no temporary file stays.
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("d")));
+    ASSERT_TRUE(WriteFileWhole(folder.File("d/inside"), "x", error));
+    EXPECT_FALSE(WriteFilesWhole(
+        {{folder.File("a"), three}, {folder.File("c"), three}, {folder.File("d"), three}}, error));
+    EXPECT_TRUE(error.Contains("Could not replace")) << error;
+    ASSERT_TRUE(ReadFileBytes(folder.File("a"), back));
+    EXPECT_EQ("one", back);
+    EXPECT_FALSE(wxFileName::FileExists(folder.File("c")));
+    wxArrayString left;
+    wxDir::GetAllFiles(folder.Path(), &left, "", wxDIR_FILES);
+    left.Sort();
+    EXPECT_EQ((std::vector<wxString>{folder.File("a"), folder.File("b")}),
+              std::vector<wxString>(left.begin(), left.end()));
 }

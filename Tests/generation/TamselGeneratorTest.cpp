@@ -11,6 +11,7 @@
 #include "templates/TemplateRtl.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -293,15 +294,19 @@ TEST(TamselGenerator, TemplateRtlForwardsToTheTexts)
     EXPECT_EQ("", TamselGenerator::TemplateRtl(4));
 }
 
-TEST(TamselGenerator, GetMakesOneAndTheConstructorRegisters)
+TEST(TamselGenerator, GetMakesOneAndEachGeneratorUnregistersOnlyItself)
 {
     EXPECT_EQ(TamselGenerator::Get(), TamselGenerator::Get());
     TamselGenerator* const one = TamselGenerator::Get();
     {
-        TamselGenerator other;
-        EXPECT_EQ(&other, TamselGenerator::Get());
+        auto first = std::make_unique<TamselGenerator>();
+        TamselGenerator second;
+        EXPECT_EQ(&second, TamselGenerator::Get());
+        first.reset(); // no longer the registered one: the pointer stays
+        EXPECT_EQ(&second, gTamselGenerator);
     }
-    EXPECT_NE(one, nullptr);
+    EXPECT_EQ(nullptr, gTamselGenerator) << "a destroyed generator leaves no pointer to itself";
+    gTamselGenerator = one; // Get's generator stays the process's one for the tests after
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The core-parameter page's part in the running frame: the window stripped down under a
 // host, OK with a valid and an invalid configuration (the question's answers, what reaches
-// the host), the AMB090 data-width note, and the validator's verdict.
+// the host), OK without a host that can be reached, the AMB090 data-width note, and the
+// validator's verdict.
+#include <memory>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
@@ -10,6 +13,7 @@
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "tamsel/TamselPage.h"
+#include "tgi/RawHttpResponder.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 #include "widgets/BookControls.h"
@@ -142,6 +146,51 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
         }
         DeleteTgiClient();
     }
+}
+
+TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
+{
+    const struct
+    {
+        std::string sUrl;
+        const char* pCause;
+    } cases[] = {
+        {ClosedPortUrl(), "Connection refused."},
+        {"http://:8080/", "-url must be an http://host[:port]/ address (the host is missing)."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sUrl);
+        CommandLine::SetParam("url", Latin1ToWx(c.sUrl));
+        Start();
+        ASSERT_NE(nullptr, gpTheFrame);
+        EXPECT_TRUE(gpTheFrame->IsShown()); // the run goes on, with the defaults
+        const std::vector<wxString> expected = {"TGI Host|Cannot reach the TGI host \"" + Latin1ToWx(c.sUrl) + "\": " +
+                                                c.pCause +
+                                                "\nThe configurator goes on with the default values and writes "
+                                                "nothing to the host."};
+        EXPECT_EQ(expected, gBoxes);
+        EXPECT_TRUE(PressOk());
+        EXPECT_EQ(expected, gBoxes); // told once
+        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        DeleteTgiClient();
+        gBoxes.clear();
+    }
+}
+
+TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
+{
+    auto host = std::make_unique<TgiTestHost>();
+    const wxString url = Latin1ToWx(host->Url());
+    CommandLine::SetParam("url", url);
+    Start();
+    EXPECT_TRUE(gBoxes.empty());
+    host.reset(); // nothing listens there any more
+    EXPECT_TRUE(PressOk());
+    EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
+                                     "\": Connection refused.\nThe values were not written to the host."}),
+              gBoxes);
+    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
 }
 
 TEST_F(CloseCheckTest, TheDataWidthNoteComesBeforeTheValuesGoToTheHost)

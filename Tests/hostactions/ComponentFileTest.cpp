@@ -154,6 +154,20 @@ TEST_F(ComponentFileTest, TheWrittenFileIsAnnouncedToTheHost)
     wxUnsetEnv("TAMSEL_TEST_OUT");
 }
 
+TEST_F(ComponentFileTest, ControlCharactersInTheHostsNameDoNotSpoilTheFile)
+{
+    ConnectOffline();
+    TempFolder folder;
+    ComponentFileInputs inputs = Inputs(folder.Path(), true, {{"a.vhd", 2}});
+    inputs.msVlnvName = Latin1ToWx("Tam\x01sel\x1b");
+    wxString error;
+    ASSERT_TRUE(WriteCxf(inputs, error)) << error;
+    const std::string sText = ReadBytes(ComponentFilePath(inputs));
+    EXPECT_NE(sText.find("<name>d_core_0_Tam?sel?</name>\n"), std::string::npos);
+    EXPECT_NE(sText.find("<logicalName>Tam?sel?_LIB</logicalName>\n"), std::string::npos);
+    EXPECT_TRUE(XmlLintAccepts(ComponentFilePath(inputs)));
+}
+
 TEST_F(ComponentFileTest, AFileThatCannotBeWrittenIsReportedAndNotAnnounced)
 {
     TgiTestHost host;

@@ -1,7 +1,11 @@
 // A generator run of the built program against a loopback TGI host: it reads the host's
-// values, writes the component file into the work directory, announces it, and ends.
+// values, writes the generated files and the component file into the work directory,
+// announces the component file, and ends.
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -12,6 +16,7 @@
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
 #include "tgi/TgiTestHost.h"
+#include "../images/ImageTestSupport.h"
 
 namespace
 {
@@ -79,6 +84,146 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     EXPECT_EQ((std::vector<std::string>{"CXF", sPath, ""}), addFile->mArgs);
 }
 
+// A program with a definition, labels, a loop, a subroutine and a data word, each line with
+// the word it assembles to on 4 slots, 8 data bits and 8 address bits: the low 8 bits
+// (command, sub-command and slot), then the address, then the data bits.
+const char kProgramHead[] = "// Walks a bit out on slot 1, pausing in a subroutine.\n"
+                            "DEF LED 1\n"
+                            "\n";
+const struct ProgramLine
+{
+    const char* source;
+    uint32_t word;
+} kProgram[] = {
+    {"$START  LOADLOOP 4", 0x040003},
+    {"        LOAD 1", 0x010038},
+    {"$STEP   APBWRT ACC LED 0x20", 0x002042},
+    {"        SHL0", 0x000028},
+    {"        CALL IF NEGATIVE $PAUSE", 0x04080D},
+    {"        DECLOOP", 0xFF000B},
+    {"        JUMP IFNOT ZERO $STEP", 0x020204},
+    {"        JUMP $START", 0x01000C},
+    {"$PAUSE  PUSH 6", 0x060023},
+    {"        ADD 5", 0x050020},
+    {"        POP", 0x00002B},
+    {"        RETURN", 0x01000E},
+    {"        DATA 0x12345678", 0x345678},
+};
+
+std::string ProgramText()
+{
+    std::string text = kProgramHead;
+    for (const ProgramLine& line : kProgram)
+        text += std::string(line.source) + "\n";
+    return text;
+}
+
+// What a RAM block column holds: nine bits of each of its 512 words, zero past the program.
+std::string ExpectedBlock(int column)
+{
+    std::string bits;
+    for (size_t i = 0; i < 512; ++i)
+        bits += BlockBits(i < std::size(kProgram) ? kProgram[i].word : 0, column);
+    return bits;
+}
+
+// The words as the memory sees them: four bytes each, the least significant first.
+std::string ExpectedBytes()
+{
+    std::string bytes;
+    for (const ProgramLine& line : kProgram)
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>(line.word >> (8 * i) & 0xFF);
+    return bytes;
+}
+
+std::string ExpectedCArray()
+{
+    std::string text;
+    for (const ProgramLine& line : kProgram) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "0x%02X%02X%02X%02X,\n", line.word & 0xFF,
+                      line.word >> 8 & 0xFF, line.word >> 16 & 0xFF, line.word >> 24 & 0xFF);
+        text += digits;
+    }
+    return text;
+}
+
+TEST(GeneratorRunWithHost, AProgramGoesIntoTheImagesOfItsInstructionStore)
+{
+    struct Case
+    {
+        const char* name;
+        const char* insMode;
+        bool ram;                        // RAM block images, else flash images
+        std::vector<std::string> images; // written and listed
+        std::vector<std::string> absent; // neither
+    };
+    const Case cases[] = {
+        {"soft", "1", true,
+         {"d_core_0_RAM_00.mem", "d_core_0_RAM_01.mem", "d_core_0_RAM_02.mem", "d_core_0_RAM.mem",
+          "d_core_0_Mem.c"},
+         {"d_core_0_NVM.hex", "d_core_0_NVM.mem"}},
+        {"NVM", "2", false,
+         {"d_core_0_NVM.hex", "d_core_0_NVM.mem", "d_core_0_Mem.c"},
+         {"d_core_0_RAM_00.mem", "d_core_0_RAM.mem"}},
+    };
+    for (const Case& c : cases)
+    {
+        TgiTestDesign design;
+        design.mParameters = {{"TMSCODE", ProgramText()}, {"INSMODE", c.insMode},
+                              {"APB_SDEPTH", "4"},        {"APB_DWIDTH", "8"},
+                              {"APB_AWIDTH", "8"},        {"ICWIDTH", "8"}};
+        TgiTestHost host(design);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
+                                " -InstanceName " + design.msInstanceName +
+                                " -UniqueName d_core_0_ -WorkDirectory " + sWork + " -HDL Verilog"))
+            << c.name;
+
+        std::string sXml;
+        ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf"), sXml)) << c.name;
+        const std::vector<std::string> listed = ListedFiles(sXml);
+        for (const std::string& sImage : c.images)
+        {
+            EXPECT_NE(listed.end(), std::find(listed.begin(), listed.end(), "./" + sImage)) << c.name << sImage;
+            EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + sImage))) << c.name << sImage;
+        }
+        for (const std::string& sImage : c.absent)
+        {
+            EXPECT_EQ(listed.end(), std::find(listed.begin(), listed.end(), "./" + sImage)) << c.name << sImage;
+            EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + sImage))) << c.name << sImage;
+        }
+
+        std::string sBytes;
+        ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_Mem.c"), sBytes)) << c.name;
+        EXPECT_EQ(ExpectedCArray(), sBytes) << c.name;
+        if (c.ram)
+        {
+            std::string sJoined;
+            for (int column = 0; column < 3; ++column)
+            {
+                const std::string sFile = "d_core_0_RAM_0" + std::to_string(column) + ".mem";
+                ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + sFile), sBytes)) << sFile;
+                EXPECT_EQ(ExpectedBlock(column), sBytes) << sFile;
+                sJoined += ExpectedBlock(column);
+            }
+            ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_RAM.mem"), sBytes));
+            EXPECT_EQ(sJoined, sBytes);
+        }
+        else
+        {
+            // The Intel HEX image as a real reader sees it.
+            std::string sOutput;
+            ASSERT_TRUE(RunInFolder(sWork, "objcopy -I ihex -O binary d_core_0_NVM.hex image.bin", sOutput))
+                << sOutput;
+            ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "image.bin"), sBytes));
+            EXPECT_EQ(ExpectedBytes(), sBytes);
+        }
+    }
+}
+
 TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 {
     TgiTestDesign design;
@@ -107,13 +252,19 @@ TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
     TgiTestHost host;
     TempFolder folder;
     wxString error;
-    ASSERT_TRUE(WriteFileWhole(folder.File("blocked"), "x", error));
-    const int code = RunBounded(Program() + " -url " + host.Url() + " -UniqueName d_core_0_ -WorkDirectory " +
-                                WxToLatin1(folder.File("blocked")) + "/");
+    // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
+    const std::string sBlocked = WxToLatin1(folder.Path()) + "/blocked\xE9";
+    ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sBlocked), "x", error));
+    const std::string sErrors = WxToLatin1(folder.File("stderr"));
+    const int code = RunBounded(Program() + " -url " + host.Url() + " -UniqueName d_core_0_ -WorkDirectory '" +
+                                sBlocked + "/' 2>'" + sErrors + "'");
     EXPECT_NE(kTimedOut, code);
     EXPECT_NE(0, code);
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    std::string sStderr;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sErrors), sStderr));
+    EXPECT_NE(std::string::npos, sStderr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << sStderr;
 }
 
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)

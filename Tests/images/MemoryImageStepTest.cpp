@@ -93,7 +93,8 @@ TEST(MemoryImageStep, CutsTheAssembledWordsByTheCurrentGeometry)
 }
 
 // The text did not change, the store's widths did: the images come from words packed for
-// the new widths, as a fresh assembly under them packs them.
+// the new widths, as a fresh assembly under them packs them, whether or not a generation
+// under the old widths made the texts in between.
 TEST(MemoryImageStep, AfterAWidthChangeTheWordsArePackedForTheNewWidths)
 {
     struct Geometry
@@ -119,18 +120,23 @@ TEST(MemoryImageStep, AfterAWidthChangeTheWordsArePackedForTheNewWidths)
                 EXPECT_TRUE(WriteMemoryImages(rig.mAnalysis, rig.mParameters, Lookup(rig), writer));
                 return writer.mFiles;
             };
-            AnalysisRig changed(c.before.slots, c.before.dataBits, c.before.addrBits, 512);
-            changed.Assemble(Program(2));
-            SelectGeometry(changed.mParameters, c.after.slots, c.after.dataBits, c.after.addrBits, 512);
-            const std::vector<WrittenFile> files = images(changed);
-
             AnalysisRig fresh(c.after.slots, c.after.dataBits, c.after.addrBits, 512);
             fresh.Assemble(Program(2));
             const std::vector<WrittenFile> expected = images(fresh);
-            ASSERT_EQ(files.size(), expected.size()) << c.title;
-            for (size_t i = 0; i < files.size(); ++i) {
-                EXPECT_EQ(files[i].name, expected[i].name) << c.title;
-                EXPECT_TRUE(files[i].text == expected[i].text) << c.title << " " << files[i].name;
+
+            for (bool generatedBefore : {false, true}) {
+                const std::string title = std::string(c.title) + (generatedBefore ? ", generated before" : "");
+                AnalysisRig changed(c.before.slots, c.before.dataBits, c.before.addrBits, 512);
+                changed.Assemble(Program(2));
+                if (generatedBefore)
+                    images(changed);
+                SelectGeometry(changed.mParameters, c.after.slots, c.after.dataBits, c.after.addrBits, 512);
+                const std::vector<WrittenFile> files = images(changed);
+                ASSERT_EQ(files.size(), expected.size()) << title;
+                for (size_t i = 0; i < files.size(); ++i) {
+                    EXPECT_EQ(files[i].name, expected[i].name) << title;
+                    EXPECT_TRUE(files[i].text == expected[i].text) << title << " " << files[i].name;
+                }
             }
         }
     }

@@ -172,6 +172,42 @@ TEST(SpiritComponentTest, EscapesTextsSoTheFileStaysWellFormed)
     EXPECT_TRUE(XmlLintAccepts(path));
 }
 
+TEST(SpiritComponentTest, ControlCharactersThatXmlForbidsAreWrittenAsQuestionMarks)
+{
+    const struct
+    {
+        std::string sText;
+        const char* pWritten;
+    } cases[] = {
+        {std::string("a\x01" "b"), "a?b"},
+        {std::string("a\x00" "b", 3), "a?b"},
+        {"\x08\x0b\x0c\x0e\x1f", "?????"},
+        {"tab\tend", "tab\tend"},
+        {"del\x7f" "caf\xe9", "del\x7f" "caf&#233;"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWritten);
+        TempFolder folder;
+        SpiritCxf cxf("core" + c.sText, "");
+        cxf.AddView(SpiritView("HDL"));
+        SpiritFileSet fileSet("set" + c.sText);
+        fileSet.AddFile(SpiritFileDescriptor("file" + c.sText, "type" + c.sText, "lib" + c.sText));
+        fileSet.AddVendorExtension("note", "value" + c.sText);
+        ASSERT_TRUE(cxf.AddFileSet(fileSet, "HDL"));
+        const wxString path = folder.File("control.cxf");
+        ASSERT_TRUE(cxf.Write(WxToLatin1(path)));
+        const std::string sText = ReadBytes(path);
+        const std::string sWritten = c.pWritten;
+        for (const std::string& sLine :
+             {"<name>core" + sWritten + "</name>\n", "<fileSet fileSetId=\"set" + sWritten + "\">\n",
+              "<name>file" + sWritten + "</name>\n", "<userFileType>type" + sWritten + "</userFileType>\n",
+              "<logicalName>lib" + sWritten + "</logicalName>\n", "<note>value" + sWritten + "</note>\n"})
+            EXPECT_NE(sText.find(sLine), std::string::npos) << sLine;
+        EXPECT_TRUE(XmlLintAccepts(path));
+    }
+}
+
 TEST(SpiritComponentTest, AddFileSetNeedsAnExistingViewAndANewName)
 {
     SpiritCxf cxf("C", "");
@@ -281,6 +317,29 @@ TEST(SpiritVendorExtensionTest, ChildrenFollowTheSameRules)
     EXPECT_TRUE(parent.RemoveChild("y"));
     EXPECT_TRUE(parent.Matches("p"));
     EXPECT_FALSE(parent.Matches("P"));
+}
+
+TEST(SpiritVendorExtensionTest, OnlyXmlNamesAreTaken)
+{
+    const struct
+    {
+        std::string sName;
+        bool bTaken;
+    } cases[] = {
+        {"isIncludeFile", true}, {"_x", true}, {"a.b-c_9", true}, {"Z", true},
+        {"", false}, {"9a", false}, {"-a", false}, {".a", false}, {"a b", false}, {"a<b", false}, {"a&b", false},
+        {"ns:tag", false}, {"caf\xe9", false}, {"a\x01", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sName);
+        SpiritView view("V");
+        EXPECT_EQ(view.AddVendorExtension(c.sName, "1"), c.bTaken);
+        EXPECT_EQ(ExtensionNames(view).size(), c.bTaken ? 1u : 0u);
+        SpiritVendorExtension parent("p", "");
+        EXPECT_EQ(parent.AddChild(c.sName, "1"), c.bTaken);
+        EXPECT_EQ(view.AddVendorExtension(SpiritVendorExtension(c.sName, "2")), c.bTaken);
+    }
 }
 
 TEST(SpiritViewTest, FileSetReferencesAndComparisons)

@@ -1,13 +1,20 @@
 // Test tool: writes a page class from a description and the template page, as the
-// developer's run does: FillPage description template.cpp template.h page.cpp page.h
+// developer's run does: FillPage description template.cpp template.h page.cpp page.h messages
+// What the run writes on stderr goes to the messages file; a failed run names it.
 #include "tools/pagegen/GeneratePageCode.h"
 
+#include <cstdio>
 #include <wx/init.h>
 
 int main(int argc, char** argv)
 {
-    if (argc != 6)
+    if (argc != 7)
+        return 2;
+    if (!std::freopen(argv[6], "w", stderr))
         return 2;
     wxInitializer toolkit;
-    return GeneratePageCode({argv[1], argv[2], argv[3], argv[4], argv[5]}) ? 0 : 1;
+    if (GeneratePageCode({argv[1], argv[2], argv[3], argv[4], argv[5]}))
+        return 0;
+    std::printf("page code not written, see %s\n", argv[6]);
+    return 1;
 }

@@ -55,6 +55,10 @@ TEST(GenInterfaceWalk, BoxesGroupsAndItemLines)
          Section({"S.StartStatic( \"Timing\", 0 );", "---Unknown type Widget---",
                   "S.EndStatic();"}),
          Section({"idW,"}), Section({"case idW:"})},
+        {"box title with quotes and a byte above 127", "Say \"R\xE9\"\n" + item,
+         Section({"S.StartStatic( Latin1ToWx(\"Say \\\"R\\351\\\"\"), 0 );",
+                  "---Unknown type Widget---", "S.EndStatic();"}),
+         Section({"idW,"}), Section({"case idW:"})},
         {"items without a box", "NOBOX\n" + item,
          Section({"S.AddFixedText( \"\" );", "---Unknown type Widget---"}), Section({"idW,"}),
          Section({"case idW:"})},
@@ -299,6 +303,8 @@ TEST(GenInterfaceCondition, WrapsCodeUnderTheCommandLineCondition)
         {"MODE=2", "if( CommandLine::Param(\"MODE\") == \"2\" )\n{" + code + "\n}\n"},
         {"A=B=C", "if( CommandLine::Param(\"A\") == \"B=C\" )\n{" + code + "\n}\n"},
         {"=on", "if( CommandLine::Param(\"\") == \"on\" )\n{" + code + "\n}\n"},
+        {"M\"=\xE9", "if( CommandLine::Param(\"M\\\"\") == Latin1ToWx(\"\\351\") )\n{" + code
+                          + "\n}\n"},
     };
     for (const auto& [condition, expected] : cases) {
         std::string wrapped = code;

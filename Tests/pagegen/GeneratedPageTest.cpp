@@ -8,12 +8,16 @@
 #include "framework/TamselPage.h" // written by the generator at build time
 #include "widgets/BookControls.h"
 
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 int gnButtonRuns = 0;
 void RunGeneratedPageButton()
@@ -41,6 +45,27 @@ protected:
 
     wxFrame* mpFrame = nullptr;
 };
+
+// Runs the event loop until done() holds or five seconds have passed; done()'s last answer.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return true;
+}
+
+// A real pointer click on the middle of the window, through the display server.
+void Click(wxWindow* window)
+{
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+    pointer.MouseClick();
+}
 
 } // namespace
 
@@ -105,12 +130,40 @@ TEST_F(GeneratedPageTest, AChangedControlIsReadAgainAndTheValuesDerived)
     dynamic_cast<wxChoice*>(page->FindWindow(GeneratedPage::idK))->SetSelection(0);
     GuiBuilder get(mpFrame, bmGetFromControls);
     page->AcceptChange(get, GeneratedPage::idW);
-    page->AcceptChange(get, GeneratedPage::idR);
+    page->AcceptChange(get, GeneratedPage::idR_0); // the id that selecting the button sends
     page->AcceptChange(get, GeneratedPage::idK);
     EXPECT_EQ(20, page->miW);
     EXPECT_EQ(0, page->miR);
     EXPECT_EQ(0, page->miK);
     EXPECT_EQ(8, page->midK);
+}
+
+TEST_F(GeneratedPageTest, AClickOnARadioButtonReachesTheMemberAndTheHdlText)
+{
+    GeneratedPage* page = Build();
+    mpFrame->SetClientSize(600, 700);
+    mpFrame->Show();
+    auto* rising = dynamic_cast<wxRadioButton*>(page->FindWindow(GeneratedPage::idR_0));
+    auto* falling = dynamic_cast<wxRadioButton*>(page->FindWindow(GeneratedPage::idR_1));
+    ASSERT_NE(nullptr, rising);
+    ASSERT_NE(nullptr, falling);
+    ASSERT_TRUE(PumpUntil([&] { return rising->IsShownOnScreen() && rising->GetSize().y > 1; }));
+    ASSERT_EQ(1, page->miR);
+    gbGuiReady = true;
+
+    // Each button sends its own id; the page's change case for it reads the group.
+    Click(rising);
+    EXPECT_TRUE(PumpUntil([&] { return page->miR == 0; })) << "the click did not reach miR";
+    EXPECT_TRUE(rising->GetValue());
+    EXPECT_EQ(0, page->midR);
+    EXPECT_NE(wxNOT_FOUND,
+              page->VerilogParameterText().Find("  parameter R                    = Rising;\n"));
+
+    Click(falling);
+    EXPECT_TRUE(PumpUntil([&] { return page->miR == 1; }));
+    EXPECT_NE(wxNOT_FOUND,
+              page->VerilogParameterText().Find("  parameter R                    = Falling;\n"));
+    gbGuiReady = false;
 }
 
 TEST_F(GeneratedPageTest, WritesItsHdlParameterTexts)

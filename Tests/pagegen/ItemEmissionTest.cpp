@@ -77,12 +77,17 @@ std::string Params(const std::string& id)
     return "mParamNames.Add( \"" + id + "\" );mParamIds.Add( id" + id + " );";
 }
 
+// A warning about the description: the line (the header is line 1, "NOBOX" line 2, so the
+// first item's name stands on line 3) and the message.
+using Warnings = std::vector<std::pair<int, std::string>>;
+
 struct EmissionCase
 {
     const char* mName;
     std::string mItems; // items of one "NOBOX" box
     Sections mExpected; // by marker name; a section not named must stay empty
     Terms mIntTerms = {};
+    Warnings mWarnings = {};
 };
 
 void Check(const EmissionCase& c)
@@ -91,7 +96,13 @@ void Check(const EmissionCase& c)
     Yaml reader;
     ASSERT_TRUE(LoadDescription(folder, "Page\nNOBOX\n" + c.mItems + "End\n", reader)) << c.mName;
     GenInterface gen;
+    testing::internal::CaptureStderr();
     gen.DoBoxes(reader);
+    std::string warnings;
+    for (const auto& [line, message] : c.mWarnings)
+        warnings += reader.Path() + ":" + std::to_string(line) + ": warning: " + message + "\n";
+    EXPECT_EQ(warnings, testing::internal::GetCapturedStderr()) << c.mName;
+    EXPECT_EQ(int(c.mWarnings.size()), gen.WarningCount()) << c.mName;
     Sections expected = c.mExpected;
     AddIntTerms(c.mIntTerms, expected);
     expected["PopEx"] = Section({"S.AddFixedText( \"\" );"}) + expected["PopEx"];
@@ -208,7 +219,8 @@ TEST(ItemEmission, NumberItems)
                {"Validations", Section({"SetValidation( (-4000<=miA) && (miA<=4000), idA, \"'Count' "
                                         "must be between -4,000 and 4,000\");"})}}),
          {{"A", "miA"}}},
-        {"shared name: tied and set through the shared member, no declaration",
+        {"shared name: everything through the shared member, no declaration; a shared "
+         "name that no item declares is warned of",
          Item("A", {"Count", "SharedName: Z", "Default: 3", "Number 1..8"}),
          {{"PopEx", Section({kOpen3, "S.Id( idA ).TieTextBox( \"Count :\", miZ );", kValid,
                              kClose})},
@@ -218,10 +230,25 @@ TEST(ItemEmission, NumberItems)
           {"Validations", Section({"SetValidation( (1<=miZ) && (miZ<=8), idA, \"'Count' must be "
                                    "between 1 and 8\");"})},
           {"ValueSetters", Section({Setter("A", "miZ", "atoi( Value.c_str() )")})},
-          {"ShuttleExchanges", Section({TransferInt("A", "miA", "3")})},
-          {"ShuttleExchangesDerived", Section({TransferInt("A", "miA", "3")})},
+          {"ShuttleExchanges", Section({TransferInt("A", "miZ", "3")})},
+          {"ShuttleExchangesDerived", Section({TransferInt("A", "miZ", "3")})},
           {"Params", Section({Params("A")})}},
-         {{"A", "miA"}}},
+         {{"A", "miZ"}},
+         {{5, "item \"A\" shares miZ, which no item of this part declares"}}},
+        {"shared name of a later item of the part: declared there, no warning",
+         Item("A", {"Count", "SharedName: Z", "Hidden: y", "Number"})
+             + Item("Z", {"Total", "Hidden: y", "Number"}),
+         {{"Ids", Section({"idA,", "idZ,"})},
+          {"AcceptChange", Section({"case idA:", "case idZ:"})},
+          {"ValueSetters", Section({Setter("A", "miZ", "atoi( Value.c_str() )"),
+                                    Setter("Z", "miZ", "atoi( Value.c_str() )")})},
+          {"ShuttleExchanges", Section({TransferInt("A", "miZ", "0"), TransferInt("Z", "miZ", "0")})},
+          {"ShuttleExchangesDerived",
+           Section({TransferInt("A", "miZ", "0"), TransferInt("Z", "miZ", "0")})},
+          {"Params", Section({Params("A"), Params("Z")})},
+          {"VarDeclares", Section({"int miZ;"})},
+          {"VarInits", Section({Init("miZ", "0")})}},
+         {{"A", "miZ"}, {"Z", "miZ"}}},
         {"display only: not exchanged, not registered",
          Item("A", {"Count", "DisplayOnly: yes", "Number"}),
          with(common("A", "0"),
@@ -330,16 +357,17 @@ TEST(ItemEmission, StringItems)
 
 TEST(ItemEmission, TickItems)
 {
-    const auto transfer = [](const std::string& x, const std::string& d) {
-        return Section({"S.TransferBool(  " + Left("\"" + x + "\"", 20) + ", " + Left("mb" + x, 25)
+    const auto transfer = [](const std::string& x, const std::string& member,
+                             const std::string& d) {
+        return Section({"S.TransferBool(  " + Left("\"" + x + "\"", 20) + ", " + Left(member, 25)
                         + ", " + Left(d, 10) + ");"});
     };
     const auto exchanged = [&](const std::string& x, const std::string& member,
                                const std::string& d) {
         return Sections{{"Ids", Section({"id" + x + ","})},
                         {"ValueSetters", Section({Setter(x, member, "(Value==\"true\")")})},
-                        {"ShuttleExchanges", transfer(x, d)},
-                        {"ShuttleExchangesDerived", transfer(x, d)},
+                        {"ShuttleExchanges", transfer(x, member, d)},
+                        {"ShuttleExchangesDerived", transfer(x, member, d)},
                         {"Params", Section({Params(x)})}};
     };
     const auto with = [](Sections sections, const Sections& more) {
@@ -378,15 +406,18 @@ TEST(ItemEmission, TickItems)
                {"VarDeclares", Section({"bool mbT;"})},
                {"VarInits", Section({Init("mbT", "false")})}}),
          {{"T", "mbT ? 1:0"}}},
-        {"shared tick box: shared member in the control, terms and setter, own in the transfer",
+        {"shared tick box: the shared member everywhere, the transfer included",
          Item("T", {"Enable", "SharedName: U", "Tickbox"}),
          with(exchanged("T", "mbU", "false"),
               {{"PopEx", Section({kOpen2, "S.Id( idT ).TieCheckBox( \"Enable\", mbU );", kValid,
                                   kClose})},
                {"AcceptChange", Section({"case idT:",
                                          "   S.Id( idT ).TieCheckBox( \"Enable\", mbU );",
-                                         "   break;"})}}),
-         {{"T", "mbU ? 1:0"}}},
+                                         "   break;"})},
+               {"ShuttleExchanges", transfer("T", "mbU", "false")},
+               {"ShuttleExchangesDerived", transfer("T", "mbU", "false")}}),
+         {{"T", "mbU ? 1:0"}},
+         {{5, "item \"T\" shares mbU, which no item of this part declares"}}},
         {"hidden tick box: no control",
          Item("T", {"Enable", "Default: true", "Hidden: y", "Tickbox"}),
          with(exchanged("T", "mbT", "true"),
@@ -408,11 +439,12 @@ TEST(ItemEmission, TickItems)
           {"ValueSetters", Section({Setter("T", "mbT", "(Value==\"true\")"),
                                     Setter("N", "miN", "atoi( Value.c_str() )"),
                                     Setter("U", "mbU", "(Value==\"true\")")})},
-          {"ShuttleExchanges", transfer("T", "false") + Section({TransferInt("N", "miN", "0")})
-                                   + transfer("U", "false")},
-          {"ShuttleExchangesDerived", transfer("T", "false")
+          {"ShuttleExchanges", transfer("T", "mbT", "false")
+                                   + Section({TransferInt("N", "miN", "0")})
+                                   + transfer("U", "mbU", "false")},
+          {"ShuttleExchangesDerived", transfer("T", "mbT", "false")
                                           + Section({TransferInt("N", "miN", "0")})
-                                          + transfer("U", "false")},
+                                          + transfer("U", "mbU", "false")},
           {"Params", Section({Params("T"), Params("N"), Params("U")})},
           {"VarDeclares", Section({"bool mbT;", "int miN;", "bool mbU;"})},
           {"VarInits", Section({Init("mbT", "false"), Init("miN", "0"), Init("mbU", "false")})}},
@@ -488,7 +520,7 @@ TEST(ItemEmission, ChoiceItems)
           {"ShuttleExchangesDerived", Section({TransferInt("E", "midE", "1")})},
           {"Params", Section({Params("E")})},
           {"VarInits", Section({Init("miE", "1")})}}},
-        {"string choice: a default that names no entry stays as written",
+        {"string choice: a default that names no entry stays as written, and is warned of",
          Item("S", {"Kind", "Default: Gamma", "ChoiceStr", "    a:b:Alpha", "    Beta"}),
          {{"PopEx", Section({kOpen3, tieS, kValid, kClose})},
           {"Ids", Section({"idS,"})},
@@ -508,7 +540,9 @@ TEST(ItemEmission, ChoiceItems)
           {"ShuttleExchanges", Section({TransferEnum("S", "Gamma", "mSEnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("S", "midS", "Gamma")})},
           {"Params", Section({Params("S")})},
-          {"VarInits", Section({Init("miS", "Gamma")})}}},
+          {"VarInits", Section({Init("miS", "Gamma")})}},
+         {},
+         {{5, "the default \"Gamma\" of \"S\" names none of its entries"}}},
         {"counted choice: integer terms and transfers of the index",
          Item("I", {"Level", "Default: high", "ChoiceIota", "    low", "    high"}),
          {{"PopEx", Section({kOpen3, tieI, kValid, kClose})},
@@ -524,18 +558,52 @@ TEST(ItemEmission, ChoiceItems)
           {"Params", Section({Params("I")})},
           {"VarInits", Section({Init("miI", "1")})}},
          {{"I", "miI"}}},
-        {"constant choice: no control, no lists, the constant as written",
+        {"constant choice: no control, but the lists its terms read and the entry's index",
          Item("P", {"Pick", "Constant: b", "ChoiceEnum", "    1:a", "    2:b"}),
          {{"Ids", Section({"idP,"})},
           {"AcceptChange", Section({"case idP:"})},
+          {"ChoiceInits", Section({"mPEnumValues.Add( \"1\" );mPChoices.Add( \"a\" );",
+                                   "mPEnumValues.Add( \"2\" );mPChoices.Add( \"b\" );"})},
+          {"ChoiceDeclares", Section({"wxArrayString mPEnumValues;", "wxArrayString mPChoices;"})},
           {"VarDeclares", Section({"int miP;"})},
           {"VerilogGenerics", Section({ChoiceTerms("P", "mPEnumValues", "P")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("P", "mPEnumValues", "P")})},
           {"ValueSetters", Section({Setter("P", "miP", "atoi( Value.c_str() )")})},
-          {"ShuttleExchanges", Section({TransferEnum("P", "b", "mPEnumValues")})},
-          {"ShuttleExchangesDerived", Section({TransferInt("P", "miP", "b")})},
+          {"ShuttleExchanges", Section({TransferEnum("P", "1", "mPEnumValues")})},
+          {"ShuttleExchangesDerived", Section({TransferInt("P", "miP", "1")})},
           {"Params", Section({Params("P")})},
-          {"VarInits", Section({Init("miP", "b")})}}},
+          {"VarInits", Section({Init("miP", "1")})}}},
+        {"hidden plain choice: the lists too; an index outside them is warned of",
+         Item("H", {"Pick", "Default: 2", "Hidden: y", "Choice", "    one", "    two"}),
+         {{"Ids", Section({"idH,"})},
+          {"AcceptChange", Section({"case idH:"})},
+          {"ChoiceInits", Section({"mHChoices.Add( \"one\" );", "mHChoices.Add( \"two\" );"})},
+          {"ChoiceDeclares", Section({"wxArrayString mHChoices;"})},
+          {"VarDeclares", Section({"int miH;"})},
+          {"VerilogGenerics", Section({ChoiceTerms("H", "mHChoices", "H")})},
+          {"VhdlGenerics", Section({ChoiceVhdlTerms("H", "mHChoices", "H")})},
+          {"ValueSetters", Section({Setter("H", "miH", "atoi( Value.c_str() )")})},
+          {"ShuttleExchanges", Section({TransferEnum("H", "2", "mHChoices")})},
+          {"Params", Section({Params("H")})},
+          {"VarInits", Section({Init("miH", "2")})}},
+         {},
+         {{5, "the default 2 of \"H\" is outside its 2 entries"}}},
+        {"visible choice without entries is warned of at its type line",
+         Item("C", {"Mode", "Choice"}),
+         {{"PopEx", Section({kOpen3, tieC, kValid, kClose})},
+          {"Ids", Section({"idC,"})},
+          {"AcceptChange", Section({"case idC:", "   " + tieC, "   break;"})},
+          {"ChoiceDeclares", Section({"wxArrayString mCChoices;"})},
+          {"VarDeclares", Section({"int midC;", "int miC;"})},
+          {"VarDeriv", Section({"midC = TranslateInt( miC, mCChoices );"})},
+          {"VerilogGenerics", Section({ChoiceTerms("C", "mCChoices", "C")})},
+          {"VhdlGenerics", Section({ChoiceVhdlTerms("C", "mCChoices", "C")})},
+          {"ValueSetters", Section({Setter("C", "miC", "atoi( Value.c_str() )")})},
+          {"ShuttleExchanges", Section({TransferEnum("C", "0", "mCChoices")})},
+          {"Params", Section({Params("C")})},
+          {"VarInits", Section({Init("miC", "0")})}},
+         {},
+         {{5, "\"C\" has no entries to choose from"}}},
         {"inline choice without a default: no group, an empty entry does not make the default",
          Item("L", {"Pick", "ChoiceInline", "    x:y", "    -"}),
          {{"PopEx", Section({tieL, kValid})},
@@ -572,8 +640,10 @@ TEST(ItemEmission, RadioItems)
          Item("R", {"Edge", "Default: Falling", "Radio", "    Rising", "    Falling", "    Both"}),
          {{"PopEx", Section({kOpen3}) + plain + Section({kValid, kClose})},
           {"Ids", Section({"idR,", "idR_0,", "idR_1,", "idR_2,"})},
-          // The whole group again: its first line indented once more, then an empty line.
-          {"AcceptChange", Section({"case idR:"}) + "   " + plain + "\n" + Section({"   break;"})},
+          // A click sends a button's id: each leads to the group's case. Then the whole
+          // group again, its first line indented once more, then an empty line.
+          {"AcceptChange", Section({"case idR:", "case idR_0:", "case idR_1:", "case idR_2:"})
+                               + "   " + plain + "\n" + Section({"   break;"})},
           {"ChoiceInits", Section({"mRChoices.Add( \"Rising\" );", "mRChoices.Add( \"Falling\" );",
                                    "mRChoices.Add( \"Both\" );"})},
           {"ChoiceDeclares", Section({"wxArrayString mRChoices;"})},
@@ -590,7 +660,8 @@ TEST(ItemEmission, RadioItems)
          {{"PopEx", Section({kOpen3}) + "if( CommandLine::Param(\"M\") == \"1\" )\n{" + shared
                         + Section({kValid}) + "\n}\n" + Section({kClose})},
           {"Ids", Section({"idR,", "idR_0,", "idR_1,"})},
-          {"AcceptChange", Section({"case idR:"}) + "   " + shared + "\n" + Section({"   break;"})},
+          {"AcceptChange", Section({"case idR:", "case idR_0:", "case idR_1:"}) + "   " + shared
+                               + "\n" + Section({"   break;"})},
           {"ChoiceInits", Section({"mREnumValues.Add( \"0\" );mRChoices.Add( \"Off\" );",
                                    "mREnumValues.Add( \"1\" );mRChoices.Add( \"On\" );"})},
           {"ChoiceDeclares", Section({"wxArrayString mREnumValues;", "wxArrayString mRChoices;"})},
@@ -601,14 +672,16 @@ TEST(ItemEmission, RadioItems)
           {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
           {"ShuttleExchanges", Section({TransferEnum("R", "0", "mREnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("R", "midR", "0")})},
-          {"Params", Section({Params("R")})}}},
+          {"Params", Section({Params("R")})}},
+         {},
+         {{5, "item \"R\" shares miZ, which no item of this part declares"}}},
         {"inline counted radio group: no column group",
          Item("R", {"Edge", "RadioInline", "    Rising"}),
          {{"PopEx", Section({"S.Id( idR ).StartRadioButtonGroup( miR );",
                              "S.Id( idR_0 ).TieRadioButton( \"Rising\", 0);",
                              "S.EndRadioButtonGroup();", kValid})},
           {"Ids", Section({"idR,", "idR_0,"})},
-          {"AcceptChange", Section({"case idR:"}) + "   "
+          {"AcceptChange", Section({"case idR:", "case idR_0:"}) + "   "
                                + Section({"S.Id( idR ).StartRadioButtonGroup( miR );",
                                           "S.Id( idR_0 ).TieRadioButton( \"Rising\", 0);",
                                           "S.EndRadioButtonGroup();"})
@@ -677,4 +750,61 @@ TEST(ItemEmission, ButtonAndTextItems)
     };
     for (const EmissionCase& c : cases)
         Check(c);
+}
+
+TEST(ItemEmission, DescriptionTextsReachTheCodeAsLiterals)
+{
+    const struct
+    {
+        const char* mName;
+        std::string mItems;
+        const char* mSection;
+        std::string mLine;
+    } cases[] = {
+        {"prompt with quotes and a backslash", Item("A", {"Say \"hi\" \\ now", "Number 1..8"}),
+         "PopEx", "S.Id( idA ).TieTextBox( \"Say \\\"hi\\\" \\\\ now :\", miA );"},
+        {"the prompt in a range message", Item("A", {"Say \"hi\"", "Number 1..8"}),
+         "Validations",
+         "SetValidation( (1<=miA) && (miA<=8), idA, \"'Say \\\"hi\\\"' must be between 1 "
+         "and 8\");"},
+        {"units above 127", Item("A", {"Delay", "Units: \xB5s", "Number"}), "PopEx",
+         "S.AddUnits(Latin1ToWx(\"\\265s\"));"},
+        {"choice entry above 127", Item("L", {"Language", "Choice", "    Fran\xE7" "ais"}),
+         "ChoiceInits", "mLChoices.Add( Latin1ToWx(\"Fran\\347ais\") );"},
+        {"enumerated entry with quotes", Item("E", {"Count", "ChoiceEnum", "    8:\"eight\""}),
+         "ChoiceInits", "mEEnumValues.Add( \"8\" );mEChoices.Add( \"\\\"eight\\\"\" );"},
+        {"choice prompt", Item("C", {"Mode \"x\"", "Choice", "    a"}), "PopEx",
+         "S.Id( idC ).TieChoice(  \"Mode \\\"x\\\" :\", miC, &mCChoices );"},
+        {"radio label", Item("R", {"Edge", "Radio", "    a\\b"}), "PopEx",
+         "S.Id( idR_0 ).TieRadioButton( \"a\\\\b\", 0);"},
+        {"string default", Item("S", {"Season", "Default: \xE9t\xE9", "String"}), "VarInits",
+         "msS                      = Latin1ToWx(\"\\351t\\351\");"},
+        {"string default in the transfer, padded before it is escaped",
+         Item("S", {"Season", "Default: \xE9t\xE9", "String"}), "ShuttleExchanges",
+         "S.TransferString(\"S\"                 , msS                      , "
+         "Latin1ToWx(\"\\351t\\351       \"));"},
+        {"tick box label", Item("T", {"\"On\"", "Tickbox"}), "PopEx",
+         "S.Id( idT ).TieCheckBox( \"\\\"On\\\"\", mbT );"},
+        {"button label", Item("B", {"Go \xBB", "Button RunIt"}), "PopEx",
+         "S.Id( idB ).AddButton(  Latin1ToWx(\"Go \\273\"));"},
+        {"text prompt as the parameter's name", Item("V", {"Ver\"sion", "Text"}), "PopEx",
+         "S.AddFixedText(  CommandLine::Param(\"Ver\\\"sion\"));"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        Yaml reader;
+        ASSERT_TRUE(LoadDescription(folder, "Page\nNOBOX\n" + c.mItems + "End\n", reader))
+            << c.mName;
+        GenInterface gen;
+        testing::internal::CaptureStderr();
+        gen.DoBoxes(reader);
+        EXPECT_EQ("", testing::internal::GetCapturedStderr()) << c.mName;
+        for (const PageSectionInfo& section : gPageSections) {
+            const std::string& text = gen.Sections().*section.mText;
+            if (std::string(section.mName) == c.mSection) {
+                EXPECT_NE(std::string::npos, text.find("   " + c.mLine + "\n"))
+                    << c.mName << "\n" << text;
+            }
+        }
+    }
 }

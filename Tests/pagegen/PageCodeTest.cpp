@@ -7,7 +7,11 @@
 #include "tools/pagegen/GenInterfaceStep.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 namespace {
@@ -348,16 +352,89 @@ TEST(PageCode, FailuresAreReportedAndWriteNothing)
     EXPECT_FALSE(wxFileName::FileExists(paths.mPageH));
 }
 
-TEST(PageCode, APageFileThatCannotBeWrittenIsReported)
+namespace {
+
+// The names in folder, sorted.
+std::vector<std::string> Listing(const wxString& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+        names.push_back(name.ToStdString());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MakeFolderWithAFile(const wxString& path)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(path));
+    Write(path + "/inside", "x");
+}
+
+} // namespace
+
+TEST(PageCode, BothPageFilesAreWrittenOrNeither)
+{
+    const struct
+    {
+        const char* mName;
+        bool mbOldPair;                        // an earlier run's pair stands
+        std::function<void(PageCodePaths&, const TempFolder&)> mBreak;
+        const char* mMessage;
+    } cases[] = {
+        {"the header's target is a folder: the new source is taken back", true,
+         [](PageCodePaths& paths, const TempFolder&) { MakeFolderWithAFile(paths.mPageH); },
+         "Could not replace"},
+        {"the source's target is a folder: found before anything is replaced", true,
+         [](PageCodePaths& paths, const TempFolder&) { MakeFolderWithAFile(paths.mPageCpp); },
+         "Could not keep the old contents of"},
+        {"no earlier pair, the header's target a folder: no source is left", false,
+         [](PageCodePaths& paths, const TempFolder&) { MakeFolderWithAFile(paths.mPageH); },
+         "Could not replace"},
+        {"the header's folder cannot be made", true,
+         [](PageCodePaths& paths, const TempFolder& folder) {
+             Write(folder.File("plain"), "a file where a folder should be");
+             paths.mPageH = folder.File("plain/TamselPage.h");
+         },
+         "Cannot create the folder"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        PageCodePaths paths = Paths(folder);
+        WriteInputs(paths, kDescription);
+        c.mBreak(paths, folder);
+        // The earlier pair, where the broken paths leave room for it.
+        for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
+                                        std::pair{paths.mPageH, "old header\n"}})
+            if (c.mbOldPair && wxFileName::DirExists(path.BeforeLast('/'))
+                && !wxFileName::DirExists(path))
+                Write(path, old);
+        const std::vector<std::string> before = Listing(folder.Path());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GeneratePageCode(paths)) << c.mName;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, message.find(c.mMessage)) << c.mName << ": " << message;
+        // Nothing new, nothing left over, and the old files as they were.
+        EXPECT_EQ(before, Listing(folder.Path())) << c.mName;
+        for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
+                                        std::pair{paths.mPageH, "old header\n"}})
+            if (wxFileName::FileExists(path)) {
+                EXPECT_EQ(old, Read(path)) << c.mName << ": " << path;
+            }
+    }
+}
+
+TEST(PageCode, MissingFoldersOfThePageFilesAreCreated)
 {
     TempFolder folder;
     PageCodePaths paths = Paths(folder);
     WriteInputs(paths, kDescription);
-    paths.mPageCpp = folder.File("missing/TamselPage.cpp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(GeneratePageCode(paths));
-    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("TamselPage.cpp"));
-    EXPECT_FALSE(wxFileName::FileExists(paths.mPageH));
+    paths.mPageCpp = folder.File("src/pages/TamselPage.cpp");
+    paths.mPageH = folder.File("include/TamselPage.h");
+    ASSERT_TRUE(GeneratePageCode(paths));
+    EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB"));
+    EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;"));
 }
 
 TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)

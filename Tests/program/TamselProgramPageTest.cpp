@@ -99,6 +99,12 @@ protected:
         click.SetInt(on ? 1 : 0);
         box->GetEventHandler()->ProcessEvent(click);
     }
+    // 0: the program page, 1: the analysis page, as a click on its tab shows it.
+    void ShowBookPage(int offset)
+    {
+        ExtNotebook* book = gpTheFrame->mpPageBook;
+        book->SetSelection(book->FindPage(mpPage) + offset);
+    }
     bool Coloured() const
     {
         const std::vector<int>& styles = mpEditor->mPristineRuns.mStyles;
@@ -274,9 +280,34 @@ TEST_F(ProgramPage, ShowAnalysisAssemblesAChangedText)
     EXPECT_TRUE(gAssemblerMarkUp.mbCommentsToGenerators);
     EXPECT_FALSE(mpEditor->GetLineMessage(1).empty());
     EXPECT_TRUE(mpEditor->mbParsed);
+    ShowBookPage(1);
     const wxString shown = mpPage->mpAnalysisPane->ToText();
     EXPECT_TRUE(shown.Strip(wxString::leading).StartsWith("Analysis")) << shown;
     EXPECT_TRUE(shown.Contains("Programming Errors")) << shown;
+}
+
+// The report is laid out on its page only, as its page is shown: an analysis while the page
+// is hidden reaches it when it is shown, one while it is shown at once.
+TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
+{
+    ShowBookPage(0);
+    SetText("HALT\n");
+    TypeText("NOPE");
+    mpPage->ShowAnalysis(); // as the core-parameter page's validation does
+    EXPECT_EQ("", mpPage->mpAnalysisPane->ToText());
+
+    ShowBookPage(1);
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    Type(WXK_BACK);
+    mpPage->ShowAnalysis();
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+
+    ShowBookPage(0);
+    TypeText("E");
+    mpPage->ShowAnalysis();
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    ShowBookPage(1);
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
 }
 
 TEST_F(ProgramPage, TmscodeTravelsWholeThroughAStringShuttle)

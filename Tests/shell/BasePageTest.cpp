@@ -1,10 +1,12 @@
-// Pages: the validation pass and its marks, lookups by parameter name, change handling
-// and the registry entry of a page.
+// Pages: the validation pass and its marks, lookups by parameter name, change handling,
+// the registry entry of a page and the titled panel of a control.
 #include "framework/BasePage.h"
 #include "framework/FileIo.h"
 #include "framework/GuiBuilder.h"
+#include "framework/HelpTopicHook.h"
 #include "framework/ValidationMark.h"
 #include "framework/ValidationMarkState.h"
+#include "widgets/ExtPanel.h"
 
 #include "support/TestSupport.h"
 
@@ -210,6 +212,83 @@ TEST_F(PageTest, PagesAreKnownToTheRunTimeClassInformation)
 {
     EXPECT_TRUE(mpPage->IsKindOf(wxCLASSINFO(BasePage)));
     EXPECT_FALSE(mpFrame->IsKindOf(wxCLASSINFO(BasePage)));
+}
+
+namespace {
+constexpr int kAlphaId = 2301; // a control in the titled panel "Alpha"
+constexpr int kBetaId = 2302;  // a control in the titled panel "Beta"
+constexpr int kLooseId = 2303; // a control in no panel
+
+// A page whose controls stand in two titled panels and beside them.
+class PanelPage : public BasePage
+{
+public:
+    explicit PanelPage(wxWindow* parent)
+    {
+        Create(parent, wxID_ANY);
+        GuiBuilder S(this, bmCreate);
+        mpAlpha = dynamic_cast<ExtPanel*>(S.StartTitledPanel("Alpha"));
+        S.Id(kAlphaId).AddTextBox("", "8", 4);
+        S.EndPanel();
+        mpBeta = dynamic_cast<ExtPanel*>(S.StartTitledPanel("Beta"));
+        S.Id(kBetaId).AddCheckBox("Flag", "true");
+        S.EndPanel();
+        S.Id(kLooseId).AddTextBox("", "x", 4);
+    }
+    ExtPanel* mpAlpha = nullptr;
+    ExtPanel* mpBeta = nullptr;
+};
+
+wxArrayString gTopics;
+void RecordTopic(const wxString& topic)
+{
+    gTopics.Add(topic);
+}
+bool gbProgramText = false;
+bool AnswerProgramText()
+{
+    return gbProgramText;
+}
+} // namespace
+
+TEST(PagePanels, ShowPanelOfControlClicksThePanelThatHoldsTheControl)
+{
+    const HelpTopicHandler oldHandler = SetHelpTopicHandler(RecordTopic);
+    const HelpTextQuery oldQuery = SetHelpTextQuery(AnswerProgramText);
+    struct Case {
+        const char* name;
+        int id;
+        bool programText; // the help display shows a text the program set
+        const char* topics;
+        bool betaStaysLit;
+    };
+    const Case cases[] = {
+        {"a control in a panel", kAlphaId, false, "Alpha", false},
+        {"its panel is the lit one", kBetaId, false, "Beta", false},
+        {"a control in no panel", kLooseId, false, "", true},
+        {"no such control", 4711, false, "", true},
+        {"the program's help text stays", kAlphaId, true, "", true},
+    };
+    for (const Case& c : cases) {
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "panels");
+        PanelPage* page = new PanelPage(frame);
+        ASSERT_NE(nullptr, page->mpAlpha);
+        ASSERT_NE(nullptr, page->mpBeta);
+        page->mpBeta->SetHighlight(1);
+        gTopics.clear();
+        gbProgramText = c.programText;
+
+        page->ShowPanelOfControl(c.id);
+        EXPECT_EQ(c.topics, wxJoin(gTopics, ',')) << c.name;
+        EXPECT_EQ(c.betaStaysLit ? 1 : 0, page->mpBeta->miHighlight) << c.name;
+        EXPECT_EQ(c.betaStaysLit ? page->mpBeta : nullptr, gpActivePanel) << c.name;
+        // The click toggles from the state it sets: the clicked panel ends unlit.
+        EXPECT_EQ(0, page->mpAlpha->miHighlight) << c.name;
+        delete frame;
+    }
+    EXPECT_EQ(nullptr, gpActivePanel); // a destroyed panel leaves no highlight behind
+    SetHelpTopicHandler(oldHandler);
+    SetHelpTextQuery(oldQuery);
 }
 
 TEST(PageValuesFile, ChoiceAndNumberHelpers)

@@ -189,6 +189,31 @@ TEST(ExtMessageBox, TheInvalidConfigurationQuestion)
     store.SetParam("VLNV_N", oldName);
 }
 
+TEST(ExtMessageBox, TheInvalidConfigurationAnswersStandAtTheLeftEdge)
+{
+    ExtMessageBox* box = new ExtMessageBox("Validation", kMessageBoxStyle, nullptr);
+    box->LayoutInvalidConfig();
+    wxRect yes, no, icon;
+    wxSize client;
+    RunModal(box, [&](ExtMessageBox* b) {
+        const std::vector<wxButton*> buttons = ButtonsLeftToRight(b);
+        ASSERT_EQ(2u, buttons.size());
+        yes = buttons[0]->GetRect();
+        no = buttons[1]->GetRect();
+        for (wxWindow* child : b->GetChildren())
+            if (dynamic_cast<wxButton*>(child) && child->GetLabel().empty())
+                icon = child->GetRect();
+        client = b->GetClientSize();
+        b->EndModal(wxID_CANCEL);
+    });
+    box->Destroy();
+    // The row is narrower than the text above it, so a centred row would stand off the edge.
+    ASSERT_LT(no.GetRight() + 50, client.x);
+    EXPECT_EQ(icon.x, yes.x) << "the answers start where the icon does";
+    EXPECT_LT(yes.GetRight(), no.x);
+    EXPECT_LT(no.x - yes.GetRight(), 20) << "No follows Yes";
+}
+
 namespace {
 struct Shown {
     wxString message, caption;

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -35,6 +38,23 @@ std::string Output(const std::string& command)
     }
     return text;
 }
+
+// A file's bytes; "" when it cannot be read. Paths are bytes here: some hold 0xE9.
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string FolderOf(const TempFolder& folder)
+{
+    return std::string(folder.Path().utf8_str());
+}
+
+// An ISO-8859-1 argument (0xE9, e acute), quoted for the shell. The program reads it from the
+// bytes that main keeps; the toolkit must neither drop it nor warn about it.
+const std::string kLatin1Design = "'Caf\xE9'";
+const std::string kLatin1Folder = "R\xE9glages";
 } // namespace
 
 TEST(RunModes, AGeneratorRunEndsByItselfWithZero)
@@ -59,4 +79,59 @@ TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
     const std::string output =
         Output("timeout 60 " TAMSEL_CLOSE_SCRIPT " " + Program("Tamsel") + " 2>/dev/null");
     EXPECT_EQ("exit=1\n", output);
+}
+
+TEST(RunModes, AnInteractiveRunWithTracesAndALatin1ArgumentLeavesStderrEmpty)
+{
+    ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";
+    TempFolder folder;
+    const std::string work = FolderOf(folder) + "/" + kLatin1Folder + "/";
+    const std::string errors = FolderOf(folder) + "/stderr.txt";
+    // "Log: Generate Vhdl", the ninth "&Test" command, traces every file that it writes; the
+    // first layout of the frame's pages is where the toolkit used to complain.
+    const std::string keys = "alt+t Down Down Down Down Down Down Down Down Return";
+    const std::string output =
+        Output("timeout 60 " TAMSEL_CLOSE_SCRIPT " --keys '" + keys + "' " + Program("Tamsel") +
+               " -DesignName " + kLatin1Design + " -WorkDirectory '" + work + "' 2>'" + errors + "'");
+    EXPECT_EQ("exit=1\n", output);
+    EXPECT_FALSE(ReadBytes(work + "coreparameters_tgi.vhd").empty())
+        << "the traced command did not run in the Latin-1 work directory";
+    EXPECT_EQ("", ReadBytes(errors));
+}
+
+// Unattended runs: stderr holds a line for each real problem and nothing else.
+TEST(RunModes, UnattendedRunsWriteOnlyRealProblemsOnStderr)
+{
+    struct Case {
+        const char* program;
+        std::string arguments;
+        int exitCode;
+        const char* problem; // every stderr line begins with it; null: stderr stays empty
+    };
+    TempFolder folder;
+    const std::string work = FolderOf(folder) + "/" + kLatin1Folder + "/";
+    const Case cases[] = {
+        {"TamselGenerator", "-DesignName " + kLatin1Design + " -WorkDirectory '" + work + "'", 0,
+         nullptr},
+        {"TamselValidator", "-DesignName " + kLatin1Design, 0, nullptr},
+        // a folder on /proc cannot be made, even by the superuser
+        {"TamselGenerator", "-WorkDirectory /proc/tamsel-work/", 1, "Generation: could not write "},
+    };
+    const std::string errors = FolderOf(folder) + "/stderr.txt";
+    for (const Case& c : cases) {
+        const int code =
+            RunBounded(Program(c.program) + " " + c.arguments + " 2>'" + errors + "'", 60);
+        EXPECT_EQ(c.exitCode, code) << c.program << " " << c.arguments;
+        const std::string text = ReadBytes(errors);
+        if (!c.problem) {
+            EXPECT_EQ("", text) << c.program << " " << c.arguments;
+            continue;
+        }
+        EXPECT_FALSE(text.empty()) << c.arguments;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_EQ(0u, line.rfind(c.problem, 0)) << line;
+    }
+    EXPECT_FALSE(ReadBytes(work + "Tamsel.log").empty())
+        << "the generator did not write into the Latin-1 work directory";
 }

@@ -41,6 +41,9 @@ TEST(TheApp, StartUpLeavesTheExitCodeOfItsRun)
     CommandLineStore& store = TheCommandLineStore();
     const wxString oldExe = store.Param("Exe:");
     const wxString oldPhase = store.Param("GeneratorPhase");
+    const wxString oldWork = store.Param("WorkDirectory");
+    TempFolder folder; // the generator run writes its files there, not where the test started
+    store.SetParam("WorkDirectory", folder.Path() + "/");
     ModuleStepHook saved[kModuleStepHookCount];
     std::copy(std::begin(gModuleStepHooks), std::end(gModuleStepHooks), saved);
     gModuleStepHooks[2] = InstallValidity; // where the core-parameter page's hook stands
@@ -73,4 +76,5 @@ TEST(TheApp, StartUpLeavesTheExitCodeOfItsRun)
     std::copy(std::begin(saved), std::end(saved), gModuleStepHooks);
     store.SetParam("Exe:", oldExe);
     store.SetParam("GeneratorPhase", oldPhase);
+    store.SetParam("WorkDirectory", oldWork);
 }

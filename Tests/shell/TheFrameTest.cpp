@@ -5,9 +5,12 @@
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
+#include "framework/HelpTopicHook.h"
+#include "support/TestSupport.h"
 #include "widgets/BookControls.h"
 
 #include <algorithm>
+#include <numeric>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -166,22 +169,19 @@ TEST_F(FrameTest, MenusAndCommandIdsFollowTheHooks)
     EXPECT_EQ("&Help", bar->GetMenuLabel(2));
     EXPECT_EQ(0u, bar->GetMenu(0)->GetMenuItemCount());
 
-    // The commands present are those of the full table, in its order, numbered from 1234.
+    // Every command of the table, in its order, numbered from 1234 across the menus.
     std::vector<std::pair<wxString, wxString>> present;
+    std::vector<int> ids;
     for (size_t m = 1; m < 3; ++m)
         for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
-            EXPECT_EQ(1234 + static_cast<int>(present.size()), item->GetId())
-                << item->GetItemLabelText();
             present.emplace_back(bar->GetMenuLabel(m), item->GetItemLabelText());
+            ids.push_back(item->GetId());
         }
-    std::vector<std::pair<wxString, wxString>> expected;
-    for (const auto& command : kAllCommands)
-        if (std::find(present.begin(), present.end(), command) != present.end())
-            expected.push_back(command);
-    EXPECT_EQ(expected, present);
-    // The commands built so far are among them.
-    for (const auto& built : {kAllCommands[12], kAllCommands[13], kAllCommands[14]})
-        EXPECT_NE(present.end(), std::find(present.begin(), present.end(), built)) << built.second;
+    EXPECT_EQ(kAllCommands, present);
+    std::vector<int> expectedIds(kAllCommands.size());
+    std::iota(expectedIds.begin(), expectedIds.end(), 1234);
+    EXPECT_EQ(expectedIds, ids);
+    EXPECT_EQ(1234 + static_cast<int>(kAllCommands.size()), gpTheFrame->mnNextCommandId);
 }
 
 TEST_F(FrameTest, PagesStandInTheirOrderAndTheCliPageShowsTheStore)
@@ -192,15 +192,10 @@ TEST_F(FrameTest, PagesStandInTheirOrderAndTheCliPageShowsTheStore)
     std::vector<wxString> titles;
     for (size_t i = 0; i < book->GetPageCount(); ++i)
         titles.push_back(book->GetPageText(i));
-    std::vector<wxString> expected;
-    for (const wxString& page : kAllPages)
-        if (std::find(titles.begin(), titles.end(), page) != titles.end())
-            expected.push_back(page);
-    EXPECT_EQ(expected, titles);
-    ASSERT_NE(titles.end(), std::find(titles.begin(), titles.end(), "CLI"));
+    ASSERT_EQ(kAllPages, titles);
 
     ASSERT_NE(nullptr, gpCommandLine);
-    EXPECT_EQ(book->GetPage(titles.size() - 1), gpCommandLine);
+    EXPECT_EQ(book->GetPage(4), gpCommandLine);
     wxGrid* grid = gpCommandLine->mpGrid;
     ASSERT_NE(nullptr, grid);
     const CommandLineStore& store = TheCommandLineStore();
@@ -222,6 +217,20 @@ TEST_F(FrameTest, TheFrameFitsItsContentAtLeast460Wide)
     EXPECT_TRUE(gpTheFrame->IsShown());
     EXPECT_NE(nullptr, gpTheFrame->FindWindow(wxID_OK));
     EXPECT_NE(nullptr, gpTheFrame->FindWindow(wxID_CANCEL));
+}
+
+TEST_F(FrameTest, TheHelpDisplayTellsWhetherItShowsTheProgramsText)
+{
+    Start();
+    EXPECT_FALSE(HelpShowsProgramText());
+    gpTheFrame->SetHelpText("<b>Width</b>");
+    EXPECT_TRUE(HelpShowsProgramText());
+    gpTheFrame->ShowHelp("Parameters"); // a topic replaces it
+    EXPECT_FALSE(HelpShowsProgramText());
+    gpTheFrame->AppendHelpText(" more");
+    EXPECT_TRUE(HelpShowsProgramText());
+    DeleteFrame();
+    EXPECT_FALSE(HelpShowsProgramText());
 }
 
 namespace {
@@ -357,6 +366,8 @@ bool AnswerValidity()
 
 TEST_F(FrameTest, AGeneratorRunEndsItselfHiddenWithExitCodeZero)
 {
+    TempFolder folder; // the run writes its files, and not where the test was started
+    ModeSwitch work("WorkDirectory", folder.Path() + "/");
     ModeSwitch generator("GeneratorPhase", "Generator");
     TheApp::mnExitCode = -3;
     CreateMainFrame();

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Starts the program stand-alone, waits for its visible "Tamsel" frame, presses the frame's
-# Cancel button (the right-most button of the bottom row) and prints the exit code.
-# Usage: close_frame.sh PROGRAM
+# Starts the program stand-alone with the arguments, waits for its visible "Tamsel" frame,
+# optionally types keys into it (xdotool key names, e.g. a menu command), presses the
+# frame's Cancel button (the right-most button of the bottom row) and prints the exit code.
+# Usage: close_frame.sh [--keys "KEY..."] PROGRAM [ARGUMENT...]
 set -u
+keys=""
+if [ "${1:-}" = "--keys" ]; then
+  keys="$2"
+  shift 2
+fi
 program="$1"
-"$program" &
+shift
+"$program" "$@" &
 pid=$!
 window=""
 for _ in $(seq 1 100); do
@@ -18,6 +25,14 @@ if [ -z "$window" ]; then
   kill "$pid" 2>/dev/null
   wait "$pid"
   exit 2
+fi
+if [ -n "$keys" ]; then
+  # The frame may still be taking its first layout: give it the focus, then the keys.
+  sleep 0.5
+  xdotool windowfocus "$window" 2>/dev/null
+  sleep 0.2
+  # shellcheck disable=SC2086 # one word per key
+  xdotool key --delay 100 $keys 2>/dev/null
 fi
 # Cancel sits in the bottom-right corner, inside the row's and the button's borders. A loaded
 # machine may still be laying the frame out when it first shows, so click until it ends.

@@ -1,11 +1,11 @@
 #include "support/TestSupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <system_error>
 #include <wx/debug.h>
-#include <wx/dir.h>
-#include <wx/filename.h>
 #include <wx/init.h>
 
 TempFolder::TempFolder()
@@ -19,8 +19,11 @@ TempFolder::TempFolder()
 
 TempFolder::~TempFolder()
 {
+    // Removed by its bytes: tests leave ISO-8859-1 names inside, which the toolkit's file
+    // functions cannot convert in the C locale.
+    std::error_code ignored;
     if (mPath != "/tmp")
-        wxFileName::Rmdir(mPath, wxPATH_RMDIR_RECURSIVE);
+        std::filesystem::remove_all(std::string(mPath.ToAscii()), ignored);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "RawHttpResponder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <netinet/in.h>
@@ -13,7 +14,7 @@ constexpr auto kLifetime = std::chrono::seconds(60);
 constexpr int kMaxRequests = 1000;
 constexpr int kPollMs = 20;
 
-int ListenOnFreePort(int& nPort)
+int ListenOnFreePort(int& nPort, int nBacklog = 16)
 {
     const int nSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -21,7 +22,7 @@ int ListenOnFreePort(int& nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t nSize = sizeof(address);
-    if (bind(nSocket, reinterpret_cast<sockaddr*>(&address), nSize) != 0 || listen(nSocket, 16) != 0)
+    if (bind(nSocket, reinterpret_cast<sockaddr*>(&address), nSize) != 0 || listen(nSocket, nBacklog) != 0)
     {
         close(nSocket);
         return -1;
@@ -39,8 +40,15 @@ bool Readable(int nSocket, int nTimeoutMs)
 }
 } // namespace
 
-RawHttpResponder::RawHttpResponder(std::string sResponse) : msResponse(std::move(sResponse))
+RawHttpResponder::RawHttpResponder(std::string sResponse)
+    : RawHttpResponder(std::vector<RawReply>{{std::move(sResponse), RawDelivery::kWhole}})
 {
+}
+
+RawHttpResponder::RawHttpResponder(std::vector<RawReply> replies) : mReplies(std::move(replies))
+{
+    if (mReplies.empty())
+        mReplies.emplace_back(); // closes every connection without a word
     mnListener = ListenOnFreePort(mnPort);
     if (mnListener >= 0)
         mThread = std::thread([this] { Run(); });
@@ -90,13 +98,13 @@ void RawHttpResponder::Run()
         const int nConnection = accept(mnListener, nullptr, nullptr);
         if (nConnection < 0)
             continue;
+        Serve(nConnection, mReplies[std::min<size_t>(nRequests, mReplies.size() - 1)]);
         ++nRequests;
-        Serve(nConnection);
         close(nConnection);
     }
 }
 
-void RawHttpResponder::Serve(int nConnection)
+void RawHttpResponder::Serve(int nConnection, const RawReply& reply)
 {
     // Read the headers, then as many body bytes as Content-Length announces.
     std::string sRequest;
@@ -123,8 +131,42 @@ void RawHttpResponder::Serve(int nConnection)
         std::lock_guard<std::mutex> lock(mMutex);
         mRequests.push_back(sRequest);
     }
-    send(nConnection, msResponse.data(), msResponse.size(), MSG_NOSIGNAL);
-    shutdown(nConnection, SHUT_WR);
+    const std::string& sResponse = reply.msResponse;
+    switch (reply.mDelivery)
+    {
+    case RawDelivery::kWhole:
+        SendBytes(nConnection, sResponse.data(), sResponse.size());
+        shutdown(nConnection, SHUT_WR);
+        break;
+    case RawDelivery::kSilent:
+        Wait(kLifetime);
+        break;
+    case RawDelivery::kTrickle:
+        for (const char& c : sResponse)
+            if (!SendBytes(nConnection, &c, 1) || !Wait(std::chrono::milliseconds(100)))
+                break;
+        break;
+    case RawDelivery::kReset:
+    {
+        SendBytes(nConnection, sResponse.data(), sResponse.size() / 2);
+        const linger reset{1, 0}; // closing now resets the connection
+        setsockopt(nConnection, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        break;
+    }
+    }
+}
+
+bool RawHttpResponder::SendBytes(int nConnection, const char* pData, size_t nLength)
+{
+    return !mbStop && send(nConnection, pData, nLength, MSG_NOSIGNAL) == static_cast<ssize_t>(nLength);
+}
+
+bool RawHttpResponder::Wait(std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (!mbStop && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return !mbStop;
 }
 
 std::string ClosedPortUrl()
@@ -133,4 +175,26 @@ std::string ClosedPortUrl()
     const int nSocket = ListenOnFreePort(nPort);
     close(nSocket); // nothing listens there any more
     return "http://127.0.0.1:" + std::to_string(nPort);
+}
+
+FullBacklogListener::FullBacklogListener()
+{
+    mnListener = ListenOnFreePort(mnPort, 0);
+    mnFiller = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(mnPort));
+    connect(mnFiller, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+}
+
+FullBacklogListener::~FullBacklogListener()
+{
+    close(mnFiller);
+    close(mnListener);
+}
+
+std::string FullBacklogListener::Url() const
+{
+    return "http://127.0.0.1:" + std::to_string(mnPort) + "/";
 }

@@ -1,21 +1,40 @@
 #pragma once
-// A bare HTTP server on 127.0.0.1 (a free port) that answers every request with one fixed
-// response, byte for byte: for the answers a SOAP server cannot make (missing or empty
-// answer elements, odd booleans, faults, HTTP errors, short arrays, nil items). It keeps
-// the raw requests, serves on its own thread and stops when destroyed, or by itself after
-// its time or request budget.
+// A bare HTTP server on 127.0.0.1 (a free port) that answers requests with fixed
+// responses, byte for byte: for the answers a SOAP server cannot make (missing or empty
+// answer elements, odd booleans, faults, HTTP errors, short arrays, nil items, texts in any
+// encoding), and for hosts that misbehave on the wire (silent, slow, cut off). It keeps the
+// raw requests, serves on its own thread and stops when destroyed, or by itself after its
+// time or request budget.
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+// How a response goes out once the request has been read.
+enum class RawDelivery
+{
+    kWhole,   // at once, then the connection is closed
+    kSilent,  // never: the connection stays open and nothing is sent
+    kTrickle, // one byte every 100 ms
+    kReset,   // the first half, then the connection is reset
+};
+
+struct RawReply
+{
+    std::string msResponse; // the whole HTTP response (status line, headers, body)
+    RawDelivery mDelivery = RawDelivery::kWhole;
+};
+
 class RawHttpResponder
 {
 public:
-    // sResponse is the whole HTTP response (status line, headers, body).
+    // Every request gets sResponse, whole.
     explicit RawHttpResponder(std::string sResponse);
+    // The n-th request gets the n-th reply; the last reply serves every later request.
+    explicit RawHttpResponder(std::vector<RawReply> replies);
     ~RawHttpResponder();
     RawHttpResponder(const RawHttpResponder&) = delete;
     RawHttpResponder& operator=(const RawHttpResponder&) = delete;
@@ -28,9 +47,13 @@ public:
 
 private:
     void Run();
-    void Serve(int nConnection);
+    void Serve(int nConnection, const RawReply& reply);
+    // Sends the bytes; false when the responder stops or the client has gone.
+    bool SendBytes(int nConnection, const char* pData, size_t nLength);
+    // Waits, unless the responder stops first; false when it stops.
+    bool Wait(std::chrono::milliseconds duration);
 
-    std::string msResponse;
+    std::vector<RawReply> mReplies;
     int mnListener = -1;
     int mnPort = 0;
     std::atomic<bool> mbStop{false};
@@ -41,3 +64,21 @@ private:
 
 // A URL on 127.0.0.1 where nothing listens.
 std::string ClosedPortUrl();
+
+// A listener on 127.0.0.1 whose queue of connections is full and never taken: a connection
+// to it is neither made nor refused, for as long as the object lives.
+class FullBacklogListener
+{
+public:
+    FullBacklogListener();
+    ~FullBacklogListener();
+    FullBacklogListener(const FullBacklogListener&) = delete;
+    FullBacklogListener& operator=(const FullBacklogListener&) = delete;
+
+    std::string Url() const;
+
+private:
+    int mnListener = -1;
+    int mnFiller = -1; // the one connection that fills the queue
+    int mnPort = 0;
+};

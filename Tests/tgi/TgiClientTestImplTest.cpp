@@ -176,6 +176,11 @@ TEST_F(OfflineClientTest, EveryOperationOutsideTheTableGivesItsFixedAnswer)
     EXPECT_EQ(AllOperations().size(), listed.size());
 }
 
+TEST(OfflineClientNumber, IsTheFixedTestNumber)
+{
+    EXPECT_EQ(1234, TgiTestNumber());
+}
+
 TEST_F(OfflineClientTest, FirstIdRequestTakesThePagesValuesAndNamesTheRowsInOrder)
 {
     EXPECT_EQ((std::vector<std::string>{"Id0", "Id1", "Id2"}), Ids());

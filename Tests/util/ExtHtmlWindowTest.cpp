@@ -1,3 +1,4 @@
+#include "support/GuiTestSupport.h"
 #include "widgets/ExtHtmlWindow.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,11 @@ protected:
         sizer->Add(mPane, 1, wxEXPAND);
         mFrame->SetSizer(sizer);
         mFrame->Show();
-        Pump();
+        // A window manager maps and sizes the frame when it gets to it: until then the pane
+        // has no size to scroll in.
+        ASSERT_TRUE(WaitUntilOnScreen(mPane));
+        ASSERT_TRUE(
+            WaitUntil([this] { return mPane->GetSize() == mFrame->GetClientSize(); }, 5000));
     }
     void TearDown() override { mFrame->Destroy(); Pump(); }
     static void Pump()

@@ -1,5 +1,7 @@
 #include "tools/pagegen/ByteText.h"
 
+#include <cstdio>
+
 std::string FormatArg::Text() const
 {
     return mbIsInt ? std::to_string(mInt) : mText;
@@ -37,6 +39,67 @@ std::string FormatBytes(const char* format, std::initializer_list<FormatArg> arg
         out += left ? text + pad : pad + text;
     }
     return out;
+}
+
+std::string CppLiteral(const std::string& text)
+{
+    std::string literal = "\"";
+    bool latin1 = false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (c == '\n') {
+            literal += "\\n";
+        } else if (c == '\r') {
+            literal += "\\r";
+        } else if (byte > 127) {
+            // Octal: a hexadecimal escape would swallow the letters a-f that follow it.
+            const char octal[] = {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)),
+                                  char('0' + (byte & 7))};
+            literal.append(octal, sizeof octal);
+            latin1 = true;
+        } else {
+            literal += c;
+        }
+    }
+    literal += '"';
+    return latin1 ? "Latin1ToWx(" + literal + ")" : literal;
+}
+
+std::string EscapePercent(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+bool IsIdentifierTail(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+              || c == '_'))
+            return false;
+    return true;
+}
+
+bool IsIdentifier(const std::string& text)
+{
+    return IsIdentifierTail(text) && !(text[0] >= '0' && text[0] <= '9');
+}
+
+void ReportLine(const std::string& message)
+{
+    const std::string text = message + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix)

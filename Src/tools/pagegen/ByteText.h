@@ -27,5 +27,22 @@ private:
 // copied whole, NUL bytes included. A conversion without its argument gives the empty text.
 std::string FormatBytes(const char* format, std::initializer_list<FormatArg> args);
 
+// The C++ expression of a single-byte text: a string literal in which a double quote, a
+// backslash, a line feed and a carriage return are escaped. A text with bytes above 127
+// escapes them in octal and goes through the Latin-1 seam, Latin1ToWx("..."): handed to the
+// toolkit as a plain literal they would be read as UTF-8, which they are not, and vanish.
+std::string CppLiteral(const std::string& text);
+
+// The text with every '%' doubled, for a place inside a printf-style format.
+std::string EscapePercent(const std::string& text);
+
+// Whether text is a C++ identifier; the tail form also lets it begin with a digit, as the
+// part after a prefix such as "mi" may.
+bool IsIdentifier(const std::string& text);
+bool IsIdentifierTail(const std::string& text);
+
+// Writes the message and a line end to stderr, byte for byte, at once.
+void ReportLine(const std::string& message);
+
 bool StartsWith(const std::string& text, const std::string& prefix);
 bool EndsWith(const std::string& text, const std::string& suffix);

@@ -81,28 +81,36 @@ void GenInterface::WrapCondition(std::string& code, const std::string& condition
     const std::string name = condition.substr(0, equals);
     const std::string value = equals == std::string::npos ? "" : condition.substr(equals + 1);
     code = value.empty()
-        ? FormatBytes("if( CommandLine::Param(\"%s\").IsEmpty() )\n{%s\n}\n", {name, code})
-        : FormatBytes("if( CommandLine::Param(\"%s\") == \"%s\" )\n{%s\n}\n",
-                      {name, value, code});
+        ? FormatBytes("if( CommandLine::Param(%s).IsEmpty() )\n{%s\n}\n",
+                      {CppLiteral(name), code})
+        : FormatBytes("if( CommandLine::Param(%s) == %s )\n{%s\n}\n",
+                      {CppLiteral(name), CppLiteral(value), code});
 }
 
 void GenInterface::DoBoxes(Yaml& reader)
 {
     std::string& popEx = mSections.msPopEx;
+    mCheck.SetSource(reader.Path());
     while (reader.HasMore()) {
         std::string line;
         reader.NextLine(line);
         if (StartsWith(line, "case")) {
-            // Each case of the page keeps only the layout of the parts before it.
-            const std::string layout = popEx + "   break;\n" + line + "\n";
+            // Each case of the page keeps only the layout of the parts before it. The layout
+            // is moved aside and back, never copied: a copy at every case line made the walk
+            // take time in the square of the description's length.
+            std::string layout = std::move(popEx);
+            mCheck.EndPart();
             Reset();
-            popEx = layout;
+            popEx = std::move(layout);
+            popEx += "   break;\n";
+            popEx += line;
+            popEx += '\n';
             reader.NextLine(line);
         }
         const bool boxed = line != "NOBOX";
         if (boxed) {
-            AddLine(popEx, FormatBytes("S.StartStatic( \"%s\", %i );",
-                                       {line, reader.BoxStretches() ? 1 : 0}));
+            AddLine(popEx, FormatBytes("S.StartStatic( %s, %i );",
+                                       {CppLiteral(line), reader.BoxStretches() ? 1 : 0}));
             miColumns = -1;
         } else {
             AddLine(popEx, "S.AddFixedText( \"\" );");
@@ -111,6 +119,7 @@ void GenInterface::DoBoxes(Yaml& reader)
         if (boxed)
             AddLine(popEx, "S.EndStatic();");
     }
+    mCheck.EndPart();
 }
 
 void GenInterface::DoBox(Yaml& reader)
@@ -144,17 +153,23 @@ void GenInterface::DoColumns(Yaml& reader)
 
 void GenInterface::DoParameter(Yaml& reader)
 {
+    ItemPlaces places;
+    places.mItem = reader.LastReadLineNumber(); // the item line, just read by the caller
     std::string promptLine;
     std::string typeLine;
     ItemKeyValues keys;
     reader.NextLine(promptLine);
     for (int k = 0; k < kItemKeyCount; ++k)
-        reader.GetValue(gItemKeys[k], keys[size_t(k)]);
+        if (reader.GetValue(gItemKeys[k], keys[size_t(k)]))
+            places.mKeys[size_t(k)] = reader.LastReadLineNumber();
     reader.NextLine(typeLine);
+    places.mType = reader.LastReadLineNumber();
     wxLogTrace(kTraceMask, "Name:%s Default:%s Type:%s", Latin1ToWx(promptLine),
                Latin1ToWx(keys[size_t(ItemKey::Default)]), Latin1ToWx(typeLine));
 
-    const PageItem item(msItem, promptLine, keys, typeLine);
+    PageItem item(msItem, promptLine, keys, typeLine);
+    item.mPlaces = places;
+    mCheck.AddItem(item);
     AddLine(mSections.msIds, FormatBytes("id%s,", {item.mId}));
     if (item.mbSmart)
         AddLine(mSections.msIds, FormatBytes("id%sSmartPrompt,", {item.mId}));

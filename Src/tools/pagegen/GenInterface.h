@@ -4,6 +4,7 @@
 // item, the id, the accept-change label and the smart-prompt switches; the lines particular
 // to each item type follow the item's family (GenInterfaceItems.cpp).
 
+#include "tools/pagegen/DescriptionCheck.h"
 #include "tools/pagegen/PageSections.h"
 
 #include <string>
@@ -50,6 +51,8 @@ public:
     const std::string& Template() const { return msTemplate; }
 
     const PageSections& Sections() const { return mSections; }
+    // Warnings about the description written during the walk.
+    int WarningCount() const { return mCheck.WarningCount(); }
     int Columns() const { return miColumns; }
     const std::string& LastLine() const { return msLastLine; }
 
@@ -69,6 +72,24 @@ private:
     void DoChoice(Yaml& reader, const PageItem& item, bool radio);
     void DoButton(const PageItem& item);
     void DoText(const PageItem& item);
+
+    // One entry line of a choice or radio group: for enumerated kinds the value before the
+    // line's last colon and the text after it, otherwise the whole line as the text.
+    struct ChoiceEntry
+    {
+        std::string mValue;
+        std::string mText;
+    };
+    std::vector<ChoiceEntry> ReadEntries(Yaml& reader, bool isEnum);
+    // Fills and declares the item's entry lists.
+    void AddChoiceLists(const PageItem& item, bool isEnum, const std::vector<ChoiceEntry>& entries);
+    // The member's default: the index of the entry that the default names, else the default
+    // as written (0 without one). Warns when that is no number, or, where the page indexes
+    // the lists with it, no entry's index.
+    std::string ChoiceDefault(const PageItem& item, const std::vector<ChoiceEntry>& entries,
+                              bool indexed);
+    // Adds the declaration "type member;" to section; the check learns the member.
+    void Declare(std::string& section, const char* type, const std::string& member);
     // Adds the last control line again to the accept-change case, then its break.
     void ReTie();
     // Adds the item's name and id to the page's parameter lists.
@@ -80,10 +101,6 @@ private:
     void FillMarkers(const char* const* names, size_t count);
     // Puts a control block under the item's condition and appends it to the layout.
     void AppendBlock(std::string& block, const PageItem& item);
-    // Reads a choice's entry lines into the choice lists; returns the entry texts and sets
-    // selection to the index of the entry whose text is the default.
-    std::vector<std::string> ReadEntries(Yaml& reader, const PageItem& item, bool isEnum,
-                                         std::string& selection);
 
     // After a units row: no later item of the box changes the group, and the box's end
     // closes it.
@@ -94,4 +111,5 @@ private:
     std::string msItem; // the item line as read: a parameter name or "Col:" and a count
     PageSections mSections;
     std::string msTemplate; // the template text being filled
+    DescriptionCheck mCheck;
 };

@@ -8,6 +8,7 @@
 #include "tools/pagegen/PageItem.h"
 #include "tools/pagegen/Yaml.h"
 
+#include <cstdlib>
 #include <wx/log.h>
 
 namespace {
@@ -66,6 +67,31 @@ std::string TransferInt(const std::string& quoted, const std::string& member,
     return FormatBytes("S.TransferInt(   %-20s, %-25s, %-10s);", {quoted, member, fallback});
 }
 
+// One term of the page's HDL parameter texts: format names the parameter with %s, padded
+// to 20 bytes; its own conversions are written %%.
+std::string HdlTerm(const char* format, const std::string& name, const std::string& args)
+{
+    const std::string text = FormatBytes(format, {EscapePercent(FormatBytes("%-20s", {name}))});
+    return FormatBytes("   wxString::Format(%s,%s)+", {CppLiteral(text), args});
+}
+
+// The message of a range check, as a literal.
+std::string RangeMessage(const PageItem& item, const std::string& low, const std::string& high)
+{
+    return CppLiteral(FormatBytes("'%s' must be between %s and %s", {item.mPrompt, low, high}));
+}
+
+// The decimal integer that text is, with an optional sign (clamped to the range of long);
+// false when it is anything else.
+bool ReadDecimal(const std::string& text, long& value)
+{
+    const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (sign == text.size() || text.find_first_not_of("0123456789", sign) != std::string::npos)
+        return false;
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return true;
+}
+
 } // namespace
 
 void GenInterface::ReTie()
@@ -76,8 +102,14 @@ void GenInterface::ReTie()
 
 void GenInterface::Register(const PageItem& item)
 {
-    AddLine(mSections.msParams, FormatBytes("mParamNames.Add( \"%s\" );mParamIds.Add( id%s );",
-                                            {item.mId, item.mId}));
+    AddLine(mSections.msParams, FormatBytes("mParamNames.Add( %s );mParamIds.Add( id%s );",
+                                            {CppLiteral(item.mId), item.mId}));
+}
+
+void GenInterface::Declare(std::string& section, const char* type, const std::string& member)
+{
+    AddLine(section, FormatBytes("%s %s;", {type, member}));
+    mCheck.Declare(member);
 }
 
 void GenInterface::AppendBlock(std::string& block, const PageItem& item)
@@ -89,11 +121,8 @@ void GenInterface::AppendBlock(std::string& block, const PageItem& item)
 // The integer terms of the page's Verilog parameter text and VHDL constant text.
 void GenInterface::AddIntTerms(const std::string& name, const std::string& value)
 {
-    AddLine(mSections.msVerilogGenerics,
-            FormatBytes("   wxString::Format(\"  parameter %-20s = %%d;\\n\",%s)+", {name, value}));
-    AddLine(mSections.msVhdlGenerics,
-            FormatBytes("   wxString::Format(\"  constant %-20s : integer := %%d;\\n\",%s)+",
-                        {name, value}));
+    AddLine(mSections.msVerilogGenerics, HdlTerm("  parameter %s = %%d;\n", name, value));
+    AddLine(mSections.msVhdlGenerics, HdlTerm("  constant %s : integer := %%d;\n", name, value));
 }
 
 void GenInterface::AddSetter(const PageItem& item, const std::string& member,
@@ -111,24 +140,27 @@ void GenInterface::AddBlankUnits()
 
 void GenInterface::DoNumber(const PageItem& item)
 {
+    // A shared name puts the value in another item's member: the page ties, checks, sets,
+    // hands on and transfers that one, for the item has none of its own.
     const std::string member = "mi" + item.mMember;
     const std::string& units = item.Key(ItemKey::Units);
     const std::string& scale = item.Key(ItemKey::Scale);
+    const std::string prompt = CppLiteral(item.mPrompt + " :");
     std::string& popEx = mSections.msPopEx;
     if (item.mbVisible) {
         EnsureColumns(ColumnsWanted(item.mType));
         AddLine(popEx,
                 scale.empty()
-                    ? FormatBytes("S.Id( id%s ).TieTextBox( \"%s :\", %s );",
-                                  {item.mId, item.mPrompt, member})
-                    : FormatBytes("S.Id( id%s ).TieTextBox( \"%s :\", %s, 0, %s );",
-                                  {item.mId, item.mPrompt, member, scale}));
+                    ? FormatBytes("S.Id( id%s ).TieTextBox( %s, %s );",
+                                  {item.mId, prompt, member})
+                    : FormatBytes("S.Id( id%s ).TieTextBox( %s, %s, 0, %s );",
+                                  {item.mId, prompt, member, scale}));
         ReTie();
         if (units.empty()) {
             AddLine(popEx, "S.AddValidation( 0 );");
         } else {
             AddLine(popEx, "S.StartHorizontalLay( wxALIGN_LEFT, 0 );");
-            AddLine(popEx, FormatBytes("S.AddUnits(\"%s\");", {units}));
+            AddLine(popEx, FormatBytes("S.AddUnits(%s);", {CppLiteral(units)}));
             AddLine(popEx, "S.AddValidation( 0 );");
             AddLine(popEx, "S.EndHorizontalLay();");
             // The units row keeps the group open for the rest of the box.
@@ -138,22 +170,23 @@ void GenInterface::DoNumber(const PageItem& item)
             AddBlankUnits();
         if (!item.mLow.empty())
             AddLine(mSections.msValidations,
-                    FormatBytes("SetValidation( (%s<=%s) && (%s<=%s), id%s, \"'%s' must be "
-                                "between %s and %s\");",
-                                {item.mLow, member, member, item.mHigh, item.mId, item.mPrompt,
-                                 FormatThousands(item.mLow), FormatThousands(item.mHigh)}));
+                    FormatBytes("SetValidation( (%s<=%s) && (%s<=%s), id%s, %s);",
+                                {item.mLow, member, member, item.mHigh, item.mId,
+                                 RangeMessage(item, FormatThousands(item.mLow),
+                                              FormatThousands(item.mHigh))}));
     }
-    AddIntTerms(item.mName, "mi" + item.mId);
+    AddIntTerms(item.mName, member);
     AddSetter(item, member, "atoi( Value.c_str() )");
     if (item.mbExchanged) {
-        const std::string transfer = TransferInt(item.mQuoted, "mi" + item.mId,
-                                                 Or(item.mDefault, "0"));
+        const std::string transfer = TransferInt(item.mQuoted, member, Or(item.mDefault, "0"));
         AddLine(mSections.msShuttleExchanges, transfer);
         AddLine(mSections.msShuttleExchangesDerived, transfer);
         Register(item);
     }
-    if (!item.mbShared) {
-        AddLine(mSections.msVarDeclares, FormatBytes("int mi%s;", {item.mId}));
+    if (item.mbShared) {
+        mCheck.UseShared(item, member);
+    } else {
+        Declare(mSections.msVarDeclares, "int", member);
         AddLine(mSections.msVarInits, FormatBytes("%-25s= %s;", {member, Or(item.mDefault, "0")}));
     }
 }
@@ -164,51 +197,51 @@ void GenInterface::DoString(const PageItem& item)
     std::string& popEx = mSections.msPopEx;
     if (item.mbVisible) {
         EnsureColumns(ColumnsWanted(item.mType));
-        AddLine(popEx, FormatBytes("S.Id( id%s ).TieTextBox( \"%s :\", %s );",
-                                   {item.mId, item.mPrompt, member}));
+        AddLine(popEx, FormatBytes("S.Id( id%s ).TieTextBox( %s, %s );",
+                                   {item.mId, CppLiteral(item.mPrompt + " :"), member}));
         ReTie();
         AddLine(popEx, "S.AddValidation( 0 );");
         if (item.mType == "StringBlank")
             AddBlankUnits();
         // Kept as a comment: a string's range is only a hint for whoever edits the page.
         AddLine(mSections.msValidations,
-                FormatBytes("//SetValidation( (%s<=%s) && (%s<=%s), id%s, \"'%s' must be "
-                            "between %s and %s\");",
-                            {item.mLow, member, member, item.mHigh, item.mId, item.mPrompt,
-                             item.mLow, item.mHigh}));
+                FormatBytes("//SetValidation( (%s<=%s) && (%s<=%s), id%s, %s);",
+                            {item.mLow, member, member, item.mHigh, item.mId,
+                             RangeMessage(item, item.mLow, item.mHigh)}));
     }
     AddLine(mSections.msVerilogGenerics,
-            FormatBytes("   wxString::Format(\"  parameter %-20s = \\\"%%s\\\";\\n\",ms%s.c_str())+",
-                        {item.mName, item.mId}));
+            HdlTerm("  parameter %s = \"%%s\";\n", item.mName, member + ".c_str()"));
     // The length goes in as an int: %d with a size_t trips the toolkit's argument check
     // wherever size_t is wider than int.
     AddLine(mSections.msVhdlGenerics,
-            FormatBytes("   wxString::Format(\"  constant %-20s : string( 1 to %%-2d ) := "
-                        "\\\"%%s\\\";\\n\",(int)ms%s.Length(), ms%s.c_str())+",
-                        {item.mName, item.mId, item.mId}));
+            HdlTerm("  constant %s : string( 1 to %%-2d ) := \"%%s\";\n", item.mName,
+                    "(int)" + member + ".Length(), " + member + ".c_str()"));
     AddSetter(item, member, "Value.c_str()");
     if (item.mbExchanged) {
-        const std::string transfer = FormatBytes("S.TransferString(%-20s, %-25s, \"%-10s\");",
-                                                 {item.mQuoted, member, item.mDefault});
+        const std::string transfer =
+            FormatBytes("S.TransferString(%-20s, %-25s, %s);",
+                        {item.mQuoted, member, CppLiteral(FormatBytes("%-10s", {item.mDefault}))});
         AddLine(mSections.msShuttleExchanges, transfer);
         AddLine(mSections.msShuttleExchangesDerived, transfer);
         Register(item);
     }
-    AddLine(mSections.msVarDeclares, FormatBytes("wxString ms%s;", {item.mId}));
+    Declare(mSections.msVarDeclares, "wxString", member);
     AddLine(mSections.msVarInits,
-            FormatBytes("%-25s= \"%s\";", {member, Or(item.mDefault, "0")}));
+            FormatBytes("%-25s= %s;", {member, CppLiteral(Or(item.mDefault, "0"))}));
 }
 
 void GenInterface::DoTickbox(const PageItem& item, bool bit)
 {
+    // A shared name: as for numbers, everything goes through the other item's member.
     const std::string member = "mb" + item.mMember;
     if (item.mbVisible) {
         if (!bit)
             EnsureColumns(ColumnsWanted(item.mType));
         std::string block;
         // A tick bit is a bare check box: no label, no validation mark.
-        AddLine(block, FormatBytes("S.Id( id%s ).Tie%sCheckBox( \"%s\", %s );",
-                                   {item.mId, item.mAnti, bit ? "" : item.mPrompt, member}));
+        AddLine(block, FormatBytes("S.Id( id%s ).Tie%sCheckBox( %s, %s );",
+                                   {item.mId, item.mAnti, CppLiteral(bit ? "" : item.mPrompt),
+                                    member}));
         ReTie();
         if (!bit)
             AddLine(block, "S.AddValidation( 0 );");
@@ -219,44 +252,75 @@ void GenInterface::DoTickbox(const PageItem& item, bool bit)
     if (item.mbExchanged) {
         const std::string transfer =
             FormatBytes("S.TransferBool(  %-20s, %-25s, %-10s);",
-                        {item.mQuoted, "mb" + item.mId, Or(item.mDefault, "false")});
+                        {item.mQuoted, member, Or(item.mDefault, "false")});
         AddLine(mSections.msShuttleExchanges, transfer);
         AddLine(mSections.msShuttleExchangesDerived, transfer);
         Register(item);
     }
-    if (!item.mbShared) {
-        AddLine(mSections.msVarDeclares, FormatBytes("bool mb%s;", {item.mMember}));
+    if (item.mbShared) {
+        mCheck.UseShared(item, member);
+    } else {
+        Declare(mSections.msVarDeclares, "bool", member);
         AddLine(mSections.msVarInits,
                 FormatBytes("%-25s= %s;", {member, Or(item.mDefault, "false")}));
     }
 }
 
-std::vector<std::string> GenInterface::ReadEntries(Yaml& reader, const PageItem& item,
-                                                   bool isEnum, std::string& selection)
+std::vector<GenInterface::ChoiceEntry> GenInterface::ReadEntries(Yaml& reader, bool isEnum)
 {
-    selection = Or(item.mDefault, "0");
-    std::vector<std::string> texts;
+    std::vector<ChoiceEntry> entries;
     reader.Indent(+1);
-    for (int i = 0; reader.HasChild(); ++i) {
+    while (reader.HasChild()) {
         std::string line;
         reader.NextLine(line);
-        std::string value;
-        std::string text = line;
         const size_t colon = line.rfind(':');
-        if (isEnum && colon != std::string::npos) {
-            value = line.substr(0, colon);
-            text = line.substr(colon + 1);
-        }
-        if (text == item.mDefault)
-            selection = std::to_string(i);
-        AddLine(mSections.msChoiceInits,
-                isEnum ? FormatBytes("m%sEnumValues.Add( \"%s\" );m%sChoices.Add( \"%s\" );",
-                                     {item.mId, value, item.mId, text})
-                       : FormatBytes("m%sChoices.Add( \"%s\" );", {item.mId, text}));
-        texts.push_back(text);
+        if (isEnum && colon != std::string::npos)
+            entries.push_back({line.substr(0, colon), line.substr(colon + 1)});
+        else
+            entries.push_back({"", line});
     }
     reader.Indent(-1);
-    return texts;
+    return entries;
+}
+
+void GenInterface::AddChoiceLists(const PageItem& item, bool isEnum,
+                                  const std::vector<ChoiceEntry>& entries)
+{
+    const std::string& x = item.mId;
+    for (const ChoiceEntry& entry : entries)
+        AddLine(mSections.msChoiceInits,
+                isEnum ? FormatBytes("m%sEnumValues.Add( %s );m%sChoices.Add( %s );",
+                                     {x, CppLiteral(entry.mValue), x, CppLiteral(entry.mText)})
+                       : FormatBytes("m%sChoices.Add( %s );", {x, CppLiteral(entry.mText)}));
+    if (isEnum)
+        Declare(mSections.msChoiceDeclares, "wxArrayString", "m" + x + "EnumValues");
+    Declare(mSections.msChoiceDeclares, "wxArrayString", "m" + x + "Choices");
+}
+
+std::string GenInterface::ChoiceDefault(const PageItem& item,
+                                        const std::vector<ChoiceEntry>& entries, bool indexed)
+{
+    // A default that names an entry becomes its index (the last entry of that text);
+    // one that names none stays as written, so an index written as a number stays that.
+    int named = -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].mText == item.mDefault)
+            named = int(i);
+    const bool hasDefault = !item.mDefault.empty();
+    const std::string selection =
+        !hasDefault ? "0" : named >= 0 ? std::to_string(named) : item.mDefault;
+
+    long index = 0;
+    const int line = hasDefault ? item.DefaultLine() : item.mPlaces.mType;
+    if (!ReadDecimal(selection, index))
+        mCheck.Warn(line, FormatBytes("the default \"%s\" of \"%s\" names none of its entries",
+                                      {item.mDefault, item.mName}));
+    else if (indexed && entries.empty())
+        mCheck.Warn(line, FormatBytes("\"%s\" has no entries to choose from", {item.mName}));
+    else if (indexed && (index < 0 || index >= long(entries.size())))
+        mCheck.Warn(line, FormatBytes("the default %s of \"%s\" is outside its %i entries",
+                                      {selection, item.mName, int(entries.size())}));
+    return selection;
 }
 
 void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
@@ -264,71 +328,68 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
     const std::string& x = item.mId;
     const ChoiceKind kind = KindOf(item.mType, radio ? "Radio" : "Choice");
     const std::string values = "m" + x + (kind.mbEnum ? "EnumValues" : "Choices");
-    // A default that names an entry becomes its index; whether it counts as given is
-    // decided before the entries are read.
-    const bool hasDefault = !item.mDefault.empty();
-    std::string selection = item.mDefault;
+    // The entries of a hidden item are read as well: its default may name one, and unless
+    // the item stands for its index, its HDL terms and transfers look the value up in them.
+    const std::vector<ChoiceEntry> entries = ReadEntries(reader, kind.mbEnum);
+    const bool lists = item.mbVisible || !kind.mbIota;
+    const std::string fallback = ChoiceDefault(item, entries, lists);
+    if (lists)
+        AddChoiceLists(item, kind.mbEnum, entries);
     if (item.mbVisible) {
         EnsureColumns(ColumnsWanted(item.mType));
         std::string block;
         if (radio) {
-            const std::vector<std::string> texts = ReadEntries(reader, item, kind.mbEnum,
-                                                               selection);
             AddLine(block, FormatBytes("S.Id( id%s ).StartRadioButtonGroup( mi%s );",
                                        {x, item.mMember}));
-            for (int k = 0; k < int(texts.size()); ++k) {
+            for (int k = 0; k < int(entries.size()); ++k) {
                 AddLine(mSections.msIds, FormatBytes("id%s_%i,", {x, k}));
-                AddLine(block, FormatBytes("S.Id( %s ).TieRadioButton( \"%s\", %i);",
-                                           {"id" + x + "_" + std::to_string(k),
-                                            texts[size_t(k)], k}));
+                AddLine(block, FormatBytes("S.Id( id%s_%i ).TieRadioButton( %s, %i);",
+                                           {x, k, CppLiteral(entries[size_t(k)].mText), k}));
             }
             AddLine(block, "S.EndRadioButtonGroup();");
-            // The whole group is tied again when any of its buttons changes; the copy goes
-            // in as a block (one more indent on its first line), not as one added line.
+            // A click sends the button's own id, so every button's id leads to the group's
+            // case, which ties the whole group again. The copy goes in as a block (one more
+            // indent on its first line), not as one added line.
+            for (int k = 0; k < int(entries.size()); ++k)
+                AddLine(mSections.msAcceptChange, FormatBytes("case id%s_%i:", {x, k}));
             mSections.msAcceptChange += "   " + block + "\n";
             AddLine(mSections.msAcceptChange, "   break;");
         } else {
-            AddLine(block, FormatBytes("S.Id( id%s ).TieChoice(  \"%s :\", mi%s, &m%sChoices );",
-                                       {x, item.mPrompt, item.mMember, item.mMember}));
+            AddLine(block,
+                    FormatBytes("S.Id( id%s ).TieChoice(  %s, mi%s, &m%sChoices );",
+                                {x, CppLiteral(item.mPrompt + " :"), item.mMember, item.mMember}));
             ReTie();
-            ReadEntries(reader, item, kind.mbEnum, selection);
+            if (item.mbShared)
+                mCheck.UseShared(item, "m" + item.mMember + "Choices");
         }
         AddLine(block, "S.AddValidation( 0 );");
         AppendBlock(block, item);
-        if (kind.mbEnum)
-            AddLine(mSections.msChoiceDeclares, FormatBytes("wxArrayString m%sEnumValues;", {x}));
-        AddLine(mSections.msChoiceDeclares, FormatBytes("wxArrayString m%sChoices;", {x}));
-        AddLine(mSections.msVarDeclares, FormatBytes("int mid%s;", {x}));
+        if (item.mbShared)
+            mCheck.UseShared(item, "mi" + item.mMember);
+        Declare(mSections.msVarDeclares, "int", "mid" + x);
         AddLine(mSections.msVarDeriv,
                 FormatBytes("mid%s = TranslateInt( mi%s, %s );", {x, x, values}));
     } else {
         wxLogTrace(kTraceMask, "Constant choice");
     }
-    const std::string fallback = hasDefault ? selection : "0";
 
     if (kind.mbIota) {
         AddIntTerms(item.mName, "mi" + x);
     } else if (kind.mbStr) {
+        const std::string value = values + "[mi" + x + "]";
         AddLine(mSections.msVerilogGenerics,
-                FormatBytes("   wxString::Format(\"  parameter %-20s = \\\"%%s\\\";\\n\","
-                            "%s[mi%s].c_str() )+",
-                            {item.mName, values, x}));
+                HdlTerm("  parameter %s = \"%%s\";\n", item.mName, value + ".c_str() "));
         // The length as an int, as for strings.
         AddLine(mSections.msVhdlGenerics,
-                FormatBytes("   wxString::Format(\"  constant %-20s : string( 1 to %%d ) := "
-                            "\\\"%%s\\\";\\n\",(int)%s[mi%s].Length(), %s[mi%s].c_str() )+",
-                            {item.mName, values, x, values, x}));
+                HdlTerm("  constant %s : string( 1 to %%d ) := \"%%s\";\n", item.mName,
+                        "(int)" + value + ".Length(), " + value + ".c_str() "));
     } else {
-        AddLine(mSections.msVerilogGenerics,
-                FormatBytes("   wxString::Format(\"  parameter %-20s = %%s;\\n\","
-                            "%s[mi%s].c_str() )+",
-                            {item.mName, values, x}));
+        const std::string value = values + "[mi" + x + "].c_str() ";
+        AddLine(mSections.msVerilogGenerics, HdlTerm("  parameter %s = %%s;\n", item.mName, value));
         AddLine(mSections.msVhdlGenerics,
-                FormatBytes("   wxString::Format(\"  constant %-20s : integer := %%s;\\n\","
-                            "%s[mi%s].c_str() )+",
-                            {item.mName, values, x}));
+                HdlTerm("  constant %s : integer := %%s;\n", item.mName, value));
     }
-    AddLine(mSections.msVarDeclares, FormatBytes("int mi%s;", {x}));
+    Declare(mSections.msVarDeclares, "int", "mi" + x);
     AddSetter(item, "mi" + x, "atoi( Value.c_str() )");
     if (item.mbExchanged) {
         if (kind.mbIota)
@@ -352,15 +413,29 @@ void GenInterface::DoButton(const PageItem& item)
     if (!item.mbVisible)
         return;
     const std::string& x = item.mId;
+    const std::string label = CppLiteral(item.mPrompt);
     // The file-finder form stays as a comment for pages that want one.
-    AddLine(mSections.msPopEx, FormatBytes("//S.Id( id%s ).TieFindFile(  \"%s\", ms%s );",
-                                           {x, item.mPrompt, item.mMember}));
-    AddLine(mSections.msPopEx, FormatBytes("S.Id( id%s ).AddButton(  \"%s\");", {x, item.mPrompt}));
+    AddLine(mSections.msPopEx, FormatBytes("//S.Id( id%s ).TieFindFile(  %s, ms%s );",
+                                           {x, label, item.mMember}));
+    AddLine(mSections.msPopEx, FormatBytes("S.Id( id%s ).AddButton(  %s);", {x, label}));
     ReTie();
     if (item.mbShared)
         return;
-    AddLine(mSections.msVarDeclares, FormatBytes("wxString ms%s;", {item.mMember}));
+    Declare(mSections.msVarDeclares, "wxString", "ms" + item.mMember);
     AddLine(mSections.msVarInits, FormatBytes("ms%s=\"\";", {item.mMember}));
+    const std::string& function = item.mArgument;
+    if (!IsIdentifier(function)) {
+        // No call can be written: the button stays, without a handler.
+        mCheck.Warn(item.mPlaces.mType,
+                    function.empty()
+                        ? FormatBytes("button \"%s\" names no function to call; it gets no "
+                                      "handler",
+                                      {item.mName})
+                        : FormatBytes("button \"%s\": \"%s\" is no function name; it gets no "
+                                      "handler",
+                                      {item.mName, function}));
+        return;
+    }
     AddLine(mSections.msDispatch,
             FormatBytes("EVT_BUTTON(id%s, TemplatePage::Do%s)", {x, item.mMember}));
     AddLine(mSections.msFunctionDeclares,
@@ -368,20 +443,20 @@ void GenInterface::DoButton(const PageItem& item)
     AddLine(mSections.msFunctionDefs,
             FormatBytes("\nextern void %s();\nvoid TemplatePage::Do%s( wxCommandEvent & Evt )\n"
                         "{\n   %s();\n}\n",
-                        {item.mArgument, x, item.mArgument}));
+                        {function, x, function}));
 }
 
 void GenInterface::DoText(const PageItem& item)
 {
     if (!item.mbVisible) {
-        AddLine(mSections.msPopEx, FormatBytes("S.AddFixedText(  \"%s\");", {item.mName}));
+        AddLine(mSections.msPopEx, FormatBytes("S.AddFixedText(  %s);", {CppLiteral(item.mName)}));
         return;
     }
     // The prompt also names the command-line parameter whose value is shown.
-    AddLine(mSections.msPopEx,
-            FormatBytes("S.Id( id%s ).AddPrompt(  \"%s :\");", {item.mId, item.mPrompt}));
-    AddLine(mSections.msPopEx,
-            FormatBytes("S.AddFixedText(  CommandLine::Param(\"%s\"));", {item.mPrompt}));
+    AddLine(mSections.msPopEx, FormatBytes("S.Id( id%s ).AddPrompt(  %s);",
+                                           {item.mId, CppLiteral(item.mPrompt + " :")}));
+    AddLine(mSections.msPopEx, FormatBytes("S.AddFixedText(  CommandLine::Param(%s));",
+                                           {CppLiteral(item.mPrompt)}));
     AddLine(mSections.msAcceptChange, "   ");
     AddLine(mSections.msAcceptChange, "   break;");
     AddLine(mSections.msPopEx, "S.AddValidation( 0 );");

@@ -5,10 +5,10 @@
 
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "tamsel/PathHelpers.h"
 #include "tools/pagegen/ByteText.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -22,20 +22,13 @@ const char* const kSourceMarkers[] = {
 };
 const char* const kHeaderMarkers[] = {"Ids", "ChoiceDeclares", "VarDeclares", "FunctionDeclares"};
 
-void Report(const std::string& message)
-{
-    const std::string text = message + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
-}
-
 // The template's bytes with a carriage return before each line feed dropped, so that
 // markers of a CRLF template match as well.
 bool ReadTemplate(const wxString& path, std::string& text)
 {
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
-        Report(FormatBytes("Cannot read page template \"%s\"", {WxToLatin1(path)}));
+        ReportLine(FormatBytes("Cannot read page template \"%s\"", {WxToLatin1(path)}));
         return false;
     }
     text.clear();
@@ -45,12 +38,13 @@ bool ReadTemplate(const wxString& path, std::string& text)
     return true;
 }
 
-bool WritePage(const wxString& path, const std::string& text)
+// Creates the missing folders of the page file at path.
+bool MakeFolderOf(const wxString& path)
 {
-    wxString error;
-    if (WriteFileWhole(path, text, error))
+    const wxString folder = path.BeforeLast('/');
+    if (folder.empty() || MakeDirectories(folder))
         return true;
-    Report(WxToLatin1(error));
+    ReportLine(FormatBytes("Cannot create the folder \"%s\"", {WxToLatin1(folder)}));
     return false;
 }
 
@@ -61,11 +55,21 @@ int GenInterface::ReplaceInTemplate(const std::string& marker, const std::string
     int count = 0;
     if (marker.empty())
         return count;
+    // Built afresh rather than replaced in place, so that a text holding many markers is
+    // filled in time linear in its length.
+    std::string filled;
+    size_t from = 0;
     for (size_t at = msTemplate.find(marker); at != std::string::npos;
-         at = msTemplate.find(marker, at + text.size())) {
-        msTemplate.replace(at, marker.size(), text);
+         at = msTemplate.find(marker, from)) {
+        filled.append(msTemplate, from, at - from);
+        filled += text;
+        from = at + marker.size();
         ++count;
     }
+    if (count == 0)
+        return count;
+    filled.append(msTemplate, from, std::string::npos);
+    msTemplate = std::move(filled);
     return count;
 }
 
@@ -79,8 +83,9 @@ void GenInterface::FillMarkers(const char* const* names, size_t count)
 
 bool GenInterface::WriteFiles(const PageCodePaths& paths)
 {
-    // Both templates are read before anything is written, so that a run never leaves a
-    // new source beside an old header.
+    // Both templates are read and filled before anything is written, and the two page
+    // files are written together, so that a run never leaves a new source beside an old
+    // header.
     std::string header;
     if (!ReadTemplate(paths.mTemplateCpp, msTemplate) || !ReadTemplate(paths.mTemplateH, header))
         return false;
@@ -94,5 +99,11 @@ bool GenInterface::WriteFiles(const PageCodePaths& paths)
     ReplaceInTemplate("DO_TEMPLATE_PAGE_REGISTRATIONS", "DO_Tamsel_REGISTRATIONS");
     ReplaceInTemplate("TemplatePage", "TamselPage");
 
-    return WritePage(paths.mPageCpp, source) && WritePage(paths.mPageH, msTemplate);
+    if (!MakeFolderOf(paths.mPageCpp) || !MakeFolderOf(paths.mPageH))
+        return false;
+    wxString error;
+    if (WriteFilesWhole({{paths.mPageCpp, source}, {paths.mPageH, msTemplate}}, error))
+        return true;
+    ReportLine(WxToLatin1(error));
+    return false;
 }

@@ -48,7 +48,7 @@ PageItem::PageItem(const std::string& name, const std::string& promptLine,
     for (char c : name)
         if (c != ' ' && c != '-' && c != '\'' && c != ',')
             mId += c;
-    mQuoted = "\"" + name + "\"";
+    mQuoted = CppLiteral(name);
     const std::string& altPrompt = Key(ItemKey::AltPrompt);
     mPrompt = altPrompt.empty() ? Before(promptLine, promptLine.find('\'')) : altPrompt;
     const std::string& shared = Key(ItemKey::SharedName);
@@ -72,4 +72,10 @@ PageItem::PageItem(const std::string& name, const std::string& promptLine,
     mbVisible = Key(ItemKey::Constant).empty() && Key(ItemKey::Hidden).empty();
     mbExchanged = Key(ItemKey::DisplayOnly).empty();
     mbSmart = !Key(ItemKey::SmartPrompts).empty();
+}
+
+int PageItem::DefaultLine() const
+{
+    const ItemKey key = Key(ItemKey::Default).empty() ? ItemKey::Constant : ItemKey::Default;
+    return mPlaces.mKeys[size_t(key)];
 }

@@ -40,6 +40,15 @@ enum class ItemFamily
 };
 ItemFamily FamilyOf(const std::string& type);
 
+// Where an item's lines stand in its description: file line numbers, 0 for a key line the
+// item does not have.
+struct ItemPlaces
+{
+    int mItem = 0;
+    int mType = 0;
+    std::array<int, kItemKeyCount> mKeys{};
+};
+
 struct PageItem
 {
     // name: the item line; the prompt line, key values and type line as read.
@@ -47,11 +56,13 @@ struct PageItem
              const std::string& typeLine);
 
     const std::string& Key(ItemKey key) const { return mKeys[size_t(key)]; }
+    // The line of the key that gave the default ("Default:", else "Constant:").
+    int DefaultLine() const;
 
     ItemKeyValues mKeys;
     std::string mName;     // N: the HDL parameter's name
     std::string mId;       // X: the name without blanks, '-', '\'' and ','
-    std::string mQuoted;   // Q: the name between double quotes
+    std::string mQuoted;   // Q: the name as a C++ string literal
     std::string mPrompt;   // P: the prompt before its comment, or the alternative prompt
     std::string mMember;   // M: the shared name, or X
     std::string mDefault;  // D: "Default:", else "Constant:"
@@ -64,4 +75,5 @@ struct PageItem
     bool mbExchanged;      // not display-only
     bool mbSmart;          // prompts take ids of their own
     bool mbShared;         // the member is another item's
+    ItemPlaces mPlaces;    // set by the walk that read the item
 };

@@ -1,5 +1,6 @@
 set(PAGEGEN_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ByteText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DescriptionCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeneratePageCode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GenInterface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GenInterfaceItems.cpp

@@ -4,8 +4,6 @@
 #include "framework/Latin1.h"
 #include "tools/pagegen/ByteText.h"
 
-#include <cstdio>
-
 namespace {
 
 bool IsWhite(char c)
@@ -40,7 +38,9 @@ bool Yaml::Load(const wxString& path)
 {
     mDepths.clear();
     mLines.clear();
+    mLineNumbers.clear();
     mError.clear();
+    mPath = WxToLatin1(path);
     std::string bytes;
     const bool ok = ReadFileBytes(path, bytes)
         ? Split(bytes)
@@ -53,9 +53,11 @@ bool Yaml::Split(const std::string& bytes)
 {
     miTop = 0;
     miIndents[0] = 0;
-    int lineNumber = 0;
+    int lineNumber = 0; // counts the lines kept, as the reader's own messages do
+    int fileLineNumber = 0;
     size_t pos = 0;
     while (pos < bytes.size()) {
+        ++fileLineNumber;
         size_t feed = bytes.find('\n', pos);
         if (feed == std::string::npos)
             feed = bytes.size();
@@ -83,6 +85,7 @@ bool Yaml::Split(const std::string& bytes)
         }
         mDepths.push_back(miTop);
         mLines.push_back(line);
+        mLineNumbers.push_back(fileLineNumber);
     }
     return true;
 }
@@ -91,10 +94,9 @@ bool Yaml::Fail(const std::string& message)
 {
     mDepths.clear();
     mLines.clear();
+    mLineNumbers.clear();
     mError = message;
-    const std::string text = message + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fflush(stderr);
+    ReportLine(message);
     return false;
 }
 
@@ -102,6 +104,7 @@ void Yaml::Rewind()
 {
     miCursor = 1;
     miDepth = 1;
+    miLastRead = 0;
 }
 
 bool Yaml::HasMore() const
@@ -124,20 +127,24 @@ bool Yaml::HasChild()
 void Yaml::NextLine(std::string& out)
 {
     PassOverDeeper();
-    if (HasMore())
+    if (HasMore()) {
+        miLastRead = mLineNumbers[size_t(miCursor)];
         out = mLines[size_t(miCursor++)];
-    else
+    } else {
         out.clear();
+    }
 }
 
-void Yaml::GetValue(const std::string& key, std::string& out)
+bool Yaml::GetValue(const std::string& key, std::string& out)
 {
     out.clear();
     PassOverDeeper();
     if (!HasMore() || !StartsWith(mLines[size_t(miCursor)], key))
-        return;
+        return false;
+    miLastRead = mLineNumbers[size_t(miCursor)];
     const std::string& line = mLines[size_t(miCursor++)];
     const size_t blank = line.find(' ');
     if (blank != std::string::npos)
         out = line.substr(blank + 1);
+    return true;
 }

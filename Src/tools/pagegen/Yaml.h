@@ -36,10 +36,16 @@ public:
     // line is never read: there out is empty and the cursor stays.
     void NextLine(std::string& out);
     // Passes over deeper lines; when the cursor line begins with key, out is the text after
-    // its first blank (empty without one) and the cursor moves past it. Otherwise out is empty
-    // and the cursor stays; so also at the last line.
-    void GetValue(const std::string& key, std::string& out);
+    // its first blank (empty without one), the cursor moves past it and the result is true.
+    // Otherwise out is empty and the cursor stays; so also at the last line.
+    bool GetValue(const std::string& key, std::string& out);
     bool BoxStretches() const { return false; }
+
+    // Where the walk stands, for messages about the description: its path as given to Load
+    // and the file's line number (blank lines counted) of the line last read by NextLine or
+    // GetValue, 0 before the first.
+    const std::string& Path() const { return mPath; }
+    int LastReadLineNumber() const { return miLastRead; }
 
     int LineCount() const { return int(mLines.size()); }
     const std::string& Line(int i) const { return mLines[size_t(i)]; }
@@ -62,5 +68,8 @@ private:
     std::array<int, kStackSize> miIndents{};
     std::vector<int> mDepths;
     std::vector<std::string> mLines;
+    std::vector<int> mLineNumbers; // each loaded line's number in the file
+    std::string mPath;
+    int miLastRead = 0;
     std::string mError;
 };

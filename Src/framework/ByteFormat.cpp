@@ -1,0 +1,27 @@
+#include "framework/ByteFormat.h"
+
+#include <charconv>
+
+void AppendDecimal(std::string& out, long long value, int width)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = static_cast<int>(end.ptr - digits);
+    if (width > length)
+        out.append(static_cast<size_t>(width - length), ' ');
+    out.append(digits, end.ptr);
+}
+
+void AppendHex(std::string& out, uint64_t value, int digits)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    char text[16];
+    int length = 0;
+    do {
+        text[sizeof text - 1 - length++] = kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    if (digits > length)
+        out.append(static_cast<size_t>(digits - length), '0');
+    out.append(text + sizeof text - length, static_cast<size_t>(length));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A virtual X display of the program's own, for unattended runs on machines without one:
+// an Xvfb server on a free display number, named in DISPLAY while it runs. The server ends
+// with this object, and with the process whatever way the process ends.
+
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+
+// True when the environment names a display the toolkit can open (X11 or Wayland).
+bool HasDisplay();
+
+class VirtualDisplay
+{
+public:
+    // The exit status of a run that needed a display and could not start one.
+    static constexpr int kExitNoDisplay = 4;
+
+    explicit VirtualDisplay(std::string program = "Xvfb",
+                            std::chrono::milliseconds startBound = std::chrono::seconds(10));
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Starts the server and waits, within the start bound, for it to name its display; then
+    // sets DISPLAY to it. On failure nothing is left running and Failure() says why.
+    bool Start();
+
+    const std::string& Name() const { return msName; } // ":N" while running
+    pid_t ServerPid() const { return mPid; }
+    const std::string& Failure() const { return msFailure; }
+
+private:
+    bool Fail(const std::string& sWhy);
+    // Ends the server (terminate, then kill after a bound) and gives DISPLAY back; the
+    // server's wait status, or -1 when none was running.
+    int Stop();
+
+    std::string msProgram;
+    std::chrono::milliseconds mStartBound;
+    pid_t mPid = -1;
+    std::string msName;
+    std::string msFailure;
+    bool mbHadDisplay = false;
+    std::string msPreviousDisplay;
+};

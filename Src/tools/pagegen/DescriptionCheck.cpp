@@ -1,0 +1,45 @@
+#include "tools/pagegen/DescriptionCheck.h"
+
+#include "tools/pagegen/ByteText.h"
+#include "tools/pagegen/PageItem.h"
+
+void DescriptionCheck::Warn(int line, const std::string& message)
+{
+    ++miWarnings;
+    ReportLine(FormatBytes("%s:%i: warning: %s", {mPath, line, message}));
+}
+
+void DescriptionCheck::AddItem(const PageItem& item)
+{
+    if (!IsIdentifierTail(item.mId))
+        Warn(item.mPlaces.mItem, FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
+    else if (!mIds.insert(item.mId).second)
+        Warn(item.mPlaces.mItem,
+             FormatBytes("item name \"%s\" gives id%s, as an earlier item of this part does",
+                         {item.mName, item.mId}));
+    if (item.mbShared && !IsIdentifierTail(item.mMember))
+        Warn(item.mPlaces.mKeys[size_t(ItemKey::SharedName)],
+             FormatBytes("shared name \"%s\" makes no C++ name", {item.mMember}));
+}
+
+void DescriptionCheck::Declare(const std::string& member)
+{
+    mDeclared.insert(member);
+}
+
+void DescriptionCheck::UseShared(const PageItem& item, const std::string& member)
+{
+    mShared.push_back({member, item.mName, item.mPlaces.mKeys[size_t(ItemKey::SharedName)]});
+}
+
+void DescriptionCheck::EndPart()
+{
+    for (const SharedUse& use : mShared)
+        if (mDeclared.count(use.mMember) == 0)
+            Warn(use.mLine,
+                 FormatBytes("item \"%s\" shares %s, which no item of this part declares",
+                             {use.mItem, use.mMember}));
+    mIds.clear();
+    mDeclared.clear();
+    mShared.clear();
+}

@@ -1,0 +1,113 @@
+// Descriptions that the reader accepts but whose page code would not compile or not run:
+// each fault is warned of on stderr with the description's path and the line to mend, and
+// the walk goes on.
+
+#include "DescriptionFile.h"
+#include "tools/pagegen/GenInterface.h"
+#include "tools/pagegen/Yaml.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+struct CheckCase
+{
+    const char* mName;
+    std::string mDescription;
+    std::vector<std::pair<int, std::string>> mWarnings; // file line, message
+};
+
+} // namespace
+
+TEST(DescriptionCheck, FaultsAreWarnedOfWithTheirLines)
+{
+    const CheckCase cases[] = {
+        {"a fault-free description", Lines({"Page", "NOBOX", "  A", "    Count", "    Number",
+                                            "  B", "    Run", "    Button RunIt", "End"}),
+         {}},
+        {"button without a function",
+         Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}),
+         {{5, "button \"B\" names no function to call; it gets no handler"}}},
+        {"button whose function is no name",
+         Lines({"Page", "NOBOX", "  B", "    Run", "    Button Run It", "End"}),
+         {{5, "button \"B\": \"Run It\" is no function name; it gets no handler"}}},
+        {"item name that makes no C++ name, blank lines counted",
+         Lines({"Page", "", "NOBOX", "  A.B", "    Count", "    Number", "End"}),
+         {{4, "item name \"A.B\" makes no C++ name"}}},
+        {"two items of the same id in one part",
+         Lines({"Page", "NOBOX", "  A", "    Count", "    Number", "  A-", "    Other",
+                "    Number", "End"}),
+         {{6, "item name \"A-\" gives idA, as an earlier item of this part does"}}},
+        {"a shared name that is no C++ name, and so declared by no item",
+         Lines({"Page", "NOBOX", "  A", "    Count", "    SharedName: x y", "    Number",
+                "End"}),
+         {{5, "shared name \"x y\" makes no C++ name"},
+          {5, "item \"A\" shares mix y, which no item of this part declares"}}},
+        {"a case line starts a part: its declarations and ids are those of its own items",
+         Lines({"Page", "NOBOX", "  Z", "    Total", "    Number", "case 1:", "NOBOX", "  Z",
+                "    Total", "    Tickbox", "  A", "    Count", "    SharedName: Z",
+                "    Number", "End"}),
+         {{13, "item \"A\" shares miZ, which no item of this part declares"}}},
+        {"a shared choice needs the other item's member and lists",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    SharedName: Z", "    Choice",
+                "      a", "  Z", "    Total", "    Number", "End"}),
+         {{5, "item \"C\" shares mZChoices, which no item of this part declares"}}},
+        {"hidden counted group whose default is a word but no entry",
+         Lines({"Page", "NOBOX", "  R", "    Edge", "    Default: fast", "    Hidden: y",
+                "    RadioIota", "      slow", "End"}),
+         {{5, "the default \"fast\" of \"R\" names none of its entries"}}},
+        {"a constant that is no entry's index",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    Constant: -1", "    ChoiceEnum",
+                "      1:a", "End"}),
+         {{5, "the default -1 of \"C\" is outside its 1 entries"}}},
+        {"a hidden counted group may hold any number", 
+         Lines({"Page", "NOBOX", "  R", "    Edge", "    Default: 7", "    Hidden: y",
+                "    RadioIota", "      slow", "End"}),
+         {}},
+    };
+    for (const CheckCase& c : cases) {
+        TempFolder folder;
+        Yaml reader;
+        ASSERT_TRUE(LoadDescription(folder, c.mDescription, reader)) << c.mName;
+        GenInterface gen;
+        testing::internal::CaptureStderr();
+        gen.DoBoxes(reader);
+        std::string expected;
+        for (const auto& [line, message] : c.mWarnings)
+            expected += reader.Path() + ":" + std::to_string(line) + ": warning: " + message + "\n";
+        EXPECT_EQ(expected, testing::internal::GetCapturedStderr()) << c.mName;
+        EXPECT_EQ(int(c.mWarnings.size()), gen.WarningCount()) << c.mName;
+    }
+}
+
+TEST(DescriptionCheck, AButtonWithoutAFunctionKeepsItsControlButGetsNoHandler)
+{
+    TempFolder folder;
+    Yaml reader;
+    ASSERT_TRUE(LoadDescription(
+        folder, Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}), reader));
+    GenInterface gen;
+    testing::internal::CaptureStderr();
+    gen.DoBoxes(reader);
+    testing::internal::GetCapturedStderr();
+    const PageSections& sections = gen.Sections();
+    EXPECT_NE(std::string::npos, sections.msPopEx.find("S.Id( idB ).AddButton(  \"Run\");"));
+    EXPECT_EQ("   wxString msB;\n", sections.msVarDeclares);
+    EXPECT_EQ("", sections.msDispatch);
+    EXPECT_EQ("", sections.msFunctionDeclares);
+    EXPECT_EQ("", sections.msFunctionDefs);
+}
+
+TEST(DescriptionCheck, TheEdgeCaseDescriptionOfTheBuildWarnsOfItsButtonAlone)
+{
+    // Its page is compiled at build time: every other item of it must be sound.
+    Yaml reader;
+    ASSERT_TRUE(reader.Load(SourceDir() + "/Tests/pagegen/EdgeItems.Yaml"));
+    GenInterface gen;
+    testing::internal::CaptureStderr();
+    gen.DoBoxes(reader);
+    EXPECT_EQ(reader.Path() + ":40: warning: button \"B\" names no function to call; it gets no "
+                              "handler\n",
+              testing::internal::GetCapturedStderr());
+}

@@ -1,0 +1,150 @@
+// The built program started without a display: generator and validator runs bring their own
+// virtual display, do their work and leave no server behind; without Xvfb they end with a
+// status of their own; an interactive run still needs the user's display.
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
+#include "framework/VirtualDisplay.h"
+#include "support/TestSupport.h"
+#include "tgi/TgiTestHost.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <vector>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+namespace {
+constexpr int kNoToolkit = 255; // the toolkit could not open a display
+
+std::string Program(const char* name)
+{
+    return WxToLatin1(BinaryDir()) + "/" + name;
+}
+
+// The processes whose parent is this one.
+std::vector<pid_t> Children()
+{
+    std::vector<pid_t> children;
+    DIR* proc = opendir("/proc");
+    while (const dirent* entry = proc ? readdir(proc) : nullptr) {
+        std::string sStat;
+        if (!ReadFileBytes(wxString("/proc/") + entry->d_name + "/stat", sStat))
+            continue;
+        // "pid (name) state ppid ...": the name may hold anything, so read after its ')'.
+        const size_t nameEnd = sStat.rfind(')');
+        char state = 0;
+        int parent = 0;
+        if (nameEnd != std::string::npos &&
+            std::sscanf(sStat.c_str() + nameEnd + 1, " %c %d", &state, &parent) == 2 && parent == getpid())
+            children.push_back(std::atoi(entry->d_name));
+    }
+    if (proc)
+        closedir(proc);
+    return children;
+}
+
+class NoDisplayRun : public ::testing::Test
+{
+protected:
+    // Whatever a run leaves behind becomes a child of this process, where it can be seen.
+    void SetUp() override { ASSERT_EQ(0, prctl(PR_SET_CHILD_SUBREAPER, 1)); }
+    void TearDown() override
+    {
+        for (pid_t stray : Children()) {
+            kill(stray, SIGKILL);
+            waitpid(stray, nullptr, 0);
+        }
+    }
+
+    // Runs the command line, bounded, with no display in its environment and any further
+    // variables ("NAME=value ..."); its exit code. Nothing of the run may outlive it.
+    int Run(const std::string& sCommand, const std::string& sVariables = "")
+    {
+        const std::string sLine = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY " + sVariables + " " +
+                                  sCommand + " 2>" + WxToLatin1(mErrors.File("stderr"));
+        const int status = std::system(sLine.c_str());
+        EXPECT_EQ(std::vector<pid_t>(), Children()) << sCommand << ": processes left behind";
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Errors() const
+    {
+        std::string sText;
+        ReadFileBytes(mErrors.File("stderr"), sText);
+        return sText;
+    }
+
+private:
+    TempFolder mErrors;
+};
+
+TEST_F(NoDisplayRun, GeneratorRunsWriteTheirFiles)
+{
+    struct Case
+    {
+        const char* pProgram;
+        const char* pOptions;
+        const char* pFile; // one of the files the run writes
+    };
+    const Case cases[] = {
+        {"TamselGenerator", "-UniqueName top_", "coreparameters_tgi.v"},
+        {"Tamsel", "-GeneratorPhase Generator -HDL VHDL", "rtl/vhdl/core/instructions.vhd"},
+    };
+    for (const Case& c : cases) {
+        TempFolder work;
+        const std::string sWork = WxToLatin1(work.Path()) + "/";
+        EXPECT_EQ(0, Run(Program(c.pProgram) + " " + c.pOptions + " -WorkDirectory " + sWork))
+            << c.pProgram << "\n" << Errors();
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + c.pFile))) << c.pProgram;
+    }
+}
+
+TEST_F(NoDisplayRun, ValidatorRunsGiveTheirVerdict)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"INSMODE", "1"}}; // soft mode: only hard mode suits Deltara2
+    TgiTestHost host(design);
+    const std::string sHost = " -url " + host.Url() + " -DesignName " + design.msDesignId + " -InstanceName " +
+                              design.msInstanceName;
+    struct Case
+    {
+        std::string sOptions;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"", 0}, // the defaults
+        {sHost + " -Family Amberly", 0},
+        {sHost + " -Family Deltara2", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.exitCode, Run(Program("TamselValidator") + c.sOptions)) << c.sOptions << "\n" << Errors();
+}
+
+TEST_F(NoDisplayRun, WithoutXvfbARunSaysSoAndWritesNothing)
+{
+    TempFolder work;
+    TempFolder emptyPath; // a search path where no Xvfb is found
+    const std::string sPath = "PATH=" + WxToLatin1(emptyPath.Path());
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"}) {
+        EXPECT_EQ(VirtualDisplay::kExitNoDisplay,
+                  Run(Program(pProgram) + " -WorkDirectory " + WxToLatin1(work.Path()) + "/", sPath))
+            << pProgram;
+        EXPECT_EQ("Display: none is set and no virtual display could be started: Xvfb could not be run "
+                  "(is the xvfb package installed?)\n",
+                  Errors())
+            << pProgram;
+        EXPECT_FALSE(wxDir(work.Path()).HasFiles() || wxDir(work.Path()).HasSubDirs()) << pProgram;
+    }
+}
+
+TEST_F(NoDisplayRun, AnInteractiveRunStillNeedsADisplay)
+{
+    EXPECT_EQ(kNoToolkit, Run(Program("Tamsel")));
+}
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Helpers of the window test binaries: waiting, with a bound, for what a display does in
+// its own time (a window manager maps, places and sizes windows when it gets to them).
+
+#include <functional>
+#include <wx/eventfilter.h>
+
+class wxWindow;
+
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+bool WaitUntil(const std::function<bool()>& condition, int ms);
+
+// Counts the paint events that reach the windows a test picks: a paint is the sign that a
+// window is on screen.
+class PaintCounter : public wxEventFilter
+{
+public:
+    explicit PaintCounter(std::function<bool(const wxWindow*)> picks);
+    ~PaintCounter() override;
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    int FilterEvent(wxEvent& event) override;
+
+    int miPaints = 0;
+
+private:
+    std::function<bool(const wxWindow*)> mPicks;
+};
+
+// Waits (five seconds at most) for the window's next paint: it is then on screen, placed
+// and sized for good.
+bool WaitUntilOnScreen(wxWindow* window);
