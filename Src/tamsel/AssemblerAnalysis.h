@@ -39,9 +39,6 @@ public:
     void ComputeMemoryGeometry();
     // The constraints and instruction-store sections; sets the ten script variables.
     wxString BuildConstraintsReport();
-    // Sets the ten script variables as the report does, without building it: what the
-    // rules read after every assembly.
-    void SetMinimumVariables();
     // The whole report as HTML (does not assemble: callers that need a fresh one assemble
     // first).
     wxString BuildAnalysisReport();

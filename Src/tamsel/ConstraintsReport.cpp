@@ -93,12 +93,6 @@ void AssemblerAnalysis::PublishConstraints(const Constraints& c)
         mpScriptVariables->SetVariable(name, wxString::Format("%i", value));
 }
 
-void AssemblerAnalysis::SetMinimumVariables()
-{
-    ComputeMemoryGeometry();
-    PublishConstraints(ComputeConstraints());
-}
-
 wxString AssemblerAnalysis::BuildConstraintsReport()
 {
     ComputeMemoryGeometry();

@@ -119,24 +119,21 @@ void TamselProgramPage::RefreshProgram(bool force)
     mpEditor->Refresh(false);
 }
 
-// Parsing and laying out the report costs more than the assembly of a long program: a page
-// that is not shown gets it when it is shown.
 void TamselProgramPage::ShowAnalysis()
 {
     if (!mpEditor)
         return;
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
+    msReport = gAssemblerAnalysis.BuildAnalysisReport();
     if (mpAnalysisPane->GetParent()->IsShown())
         ShowReport();
-    else
-        gAssemblerAnalysis.SetMinimumVariables();
 }
 
 void TamselProgramPage::ShowReport()
 {
     if (mpAnalysisPane)
-        mpAnalysisPane->SetPageKeepView(gAssemblerAnalysis.BuildAnalysisReport());
+        mpAnalysisPane->SetPageKeepView(msReport);
 }
 
 bool TamselProgramPage::IsProgramValid()

@@ -25,9 +25,9 @@ public:
     // that changed while "Analyze program as I type" was unticked.
     void RefreshProgram(bool force);
     // Assembles if needed and brings the analysis up to date: the "$Min" variables for the
-    // rules, and the report on the "Analysis" page when that page is shown.
+    // rules, and the report, laid out on the "Analysis" page when that page is shown.
     void ShowAnalysis();
-    // Lays the report of the last assembly out on the "Analysis" page; also whenever that
+    // Lays the report of the last analysis out on the "Analysis" page; also whenever that
     // page is shown, as it is laid out only there.
     void ShowReport();
     // The program part of the close check: no validation failure and no line message.
@@ -39,6 +39,9 @@ public:
 
     ExtEditCtrl* mpEditor = nullptr;
     ExtHtmlWindow* mpAnalysisPane = nullptr;
+    // The report of the last analysis: made at every analysis (cheap), laid out only on a
+    // shown page (parsing and layout cost more than assembling a long program).
+    wxString msReport;
     wxCheckBox* mpAnalyzeCheckBox = nullptr;
 
     // The builder's next automatic id when the page was first laid out: later passes start

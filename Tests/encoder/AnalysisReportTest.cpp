@@ -118,33 +118,6 @@ TEST(Constraints, EmptyProgram)
               "<ul>\n<li>Width of instructions is Data+Addr+Slots+6 = 8+8+2+6 = 24 bits\n</ul><br>");
 }
 
-// What the rules read after each key is set without the report, the same as the report sets.
-TEST(Constraints, VariablesWithoutTheReportAreTheReportsOwn)
-{
-    struct Case
-    {
-        const char* program;
-        int slots, dataBits, addrBits, instructions;
-    };
-    const Case cases[] = {
-        {"", 4, 8, 8, 256},
-        {"APBWRT DAT 3 0x1FF 200\nADD 300\nLOADZ 5\nJUMP IF INPUT4 $E\nIOWRT 9\nMULT 6\n$E CALL $E\n",
-         16, 32, 16, 65536},
-        {"RAMREAD 3\nJUMP $NOWHERE\n#INCLUDE \"ACMTABLE\"\n", 2, 16, 12, 1024},
-    };
-    for (const Case& c : cases) {
-        AnalysisRig rig(c.slots, c.dataBits, c.addrBits, c.instructions);
-        rig.Assemble(c.program);
-        rig.mVariables.mSet.clear();
-        rig.mAnalysis.BuildAnalysisReport();
-        const auto byReport = rig.mVariables.mSet;
-        rig.mVariables.mSet.clear();
-        rig.mAnalysis.SetMinimumVariables();
-        EXPECT_EQ(rig.mVariables.mSet, byReport) << c.program;
-        EXPECT_EQ(byReport.size(), 10u) << c.program;
-    }
-}
-
 struct CounterCase
 {
     int words;

@@ -308,6 +308,14 @@ TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
     EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
     ShowBookPage(1);
     EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+
+    // Typing that does not assemble takes the editor's markers away, not the last analysis.
+    ShowBookPage(0);
+    SetAnalyze(false);
+    TypeText("X");
+    EXPECT_TRUE(mpEditor->GetLineMessage(1).empty());
+    ShowBookPage(1);
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
 }
 
 TEST_F(ProgramPage, TmscodeTravelsWholeThroughAStringShuttle)
