@@ -5,17 +5,14 @@
 
 #include "AssemblerTestSupport.h"
 
-#include "framework/FileIo.h"
+#include "support/TestSupport.h"
 #include "tamsel/AssemblerText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Report(const AssemblerMarkUp& assembler, const std::string& marked)
 {
@@ -37,51 +34,24 @@ std::string Report(const AssemblerMarkUp& assembler, const std::string& marked)
     return text;
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::string bytes;
-    ReadFileBytes(wxString(path.string()), bytes);
-    return bytes;
-}
-
-std::vector<std::string> CaseNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(ASSEMBLER_CASES_DIR))
-        if (entry.path().extension() == ".tms")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class AssemblerGolden : public testing::TestWithParam<std::string>
 {
 };
 
 TEST_P(AssemblerGolden, MatchesItsExpectedReport)
 {
-    const fs::path cases(ASSEMBLER_CASES_DIR);
-    const std::string source = ReadBytes(cases / (GetParam() + ".tms"));
+    const std::string source = ReadTestBytes(std::string(ASSEMBLER_CASES_DIR) + "/" + GetParam() + ".tms");
     AssemblerMarkUp assembler;
     assembler.MarkUpBytes(0, source);
     const std::string marked = assembler.MarkUpBytes(1, source);
-    const std::string report = Report(assembler, marked);
-
-    const fs::path expectedPath = cases / (GetParam() + ".expected");
-    if (!fs::exists(expectedPath)) {
-        const fs::path written = fs::path(TAMSEL_TEST_OUTPUT_DIR) / (GetParam() + ".expected");
-        wxString error;
-        WriteFileWhole(wxString(written.string()), report, error);
-        FAIL() << "no expected report; review " << written << " and move it to " << expectedPath;
-    }
-    EXPECT_EQ(report, ReadBytes(expectedPath));
+    ExpectGolden(ASSEMBLER_CASES_DIR, GetParam(), Report(assembler, marked), TAMSEL_TEST_OUTPUT_DIR);
 }
 
 // Whatever the line holds, the stream keeps its characters in place: without the switches
 // it is the source again, but for upper-cased keywords and the stand-in for a switch byte.
 TEST_P(AssemblerGolden, KeepsEveryCharacterInPlace)
 {
-    std::string source = ReadBytes(fs::path(ASSEMBLER_CASES_DIR) / (GetParam() + ".tms"));
+    std::string source = ReadTestBytes(std::string(ASSEMBLER_CASES_DIR) + "/" + GetParam() + ".tms");
     AssemblerMarkUp assembler;
     assembler.MarkUpBytes(0, source);
     const std::string plain = WithoutSwitches(assembler.MarkUpBytes(1, source));
@@ -93,13 +63,13 @@ TEST_P(AssemblerGolden, KeepsEveryCharacterInPlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AssemblerGolden, testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, AssemblerGolden, testing::ValuesIn(GoldenCaseNames(ASSEMBLER_CASES_DIR)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The realistic program uses every statement of the language and assembles without a message.
 TEST(AssemblerRealisticProgram, UsesEveryStatementWithoutMessages)
 {
-    const std::string source = ReadBytes(fs::path(ASSEMBLER_CASES_DIR) / "realistic.tms");
+    const std::string source = ReadTestBytes(std::string(ASSEMBLER_CASES_DIR) + "/realistic.tms");
     AssemblerMarkUp assembler;
     assembler.MarkUpBytes(0, source);
     assembler.MarkUpBytes(1, source);

@@ -6,17 +6,12 @@
 
 #include "EncoderTestSupport.h"
 
-#include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Shape
 {
@@ -46,46 +41,20 @@ std::string Texts(const std::string& source, const Shape& shape)
     return text;
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::string bytes;
-    ReadFileBytes(wxString(path.string()), bytes);
-    return bytes;
-}
-
-std::vector<std::string> CaseNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(GENERATOR_TEXTS_DIR))
-        if (entry.path().extension() == ".tms")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class GeneratorGolden : public testing::TestWithParam<std::string>
 {
 };
 
 TEST_P(GeneratorGolden, TextsMatchTheExpectedOnes)
 {
-    const fs::path cases(GENERATOR_TEXTS_DIR);
-    const std::string source = ReadBytes(cases / (GetParam() + ".tms"));
+    const std::string source = ReadTestBytes(std::string(GENERATOR_TEXTS_DIR) + "/" + GetParam() + ".tms");
     std::string texts;
     for (const Shape& shape : kShapes)
         texts += Texts(source, shape);
-
-    const fs::path expectedPath = cases / (GetParam() + ".expected");
-    if (!fs::exists(expectedPath)) {
-        const fs::path written = fs::path(TAMSEL_TEST_OUTPUT_DIR) / (GetParam() + ".expected");
-        wxString error;
-        WriteFileWhole(wxString(written.string()), texts, error);
-        FAIL() << "no expected texts; review " << written << " and move it to " << expectedPath;
-    }
-    EXPECT_EQ(texts, ReadBytes(expectedPath));
+    ExpectGolden(GENERATOR_TEXTS_DIR, GetParam(), texts, TAMSEL_TEST_OUTPUT_DIR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GeneratorGolden, testing::ValuesIn(CaseNames()),
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorGolden, testing::ValuesIn(GoldenCaseNames(GENERATOR_TEXTS_DIR)),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

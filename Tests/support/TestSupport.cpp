@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -55,3 +58,34 @@ int RunDisplayFreeTests()
 
 wxString SourceDir() { return TAMSEL_SOURCE_DIR; }
 wxString BinaryDir() { return TAMSEL_BINARY_DIR; }
+
+std::vector<std::string> GoldenCaseNames(const std::string& sFolder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(sFolder))
+        if (entry.path().extension() == ".tms")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadTestBytes(const std::string& sPath)
+{
+    std::string bytes;
+    ReadFileBytes(Latin1ToWx(sPath), bytes);
+    return bytes;
+}
+
+void ExpectGolden(const std::string& sFolder, const std::string& sName, const std::string& sActual,
+                  const std::string& sOutputFolder)
+{
+    const std::string sExpected = sFolder + "/" + sName + ".expected";
+    if (!std::filesystem::exists(sExpected)) {
+        const std::string sWritten = sOutputFolder + "/" + sName + ".expected";
+        wxString error;
+        WriteFileWhole(Latin1ToWx(sWritten), sActual, error);
+        ADD_FAILURE() << "no expected output; review " << sWritten << " and move it to " << sExpected;
+        return;
+    }
+    EXPECT_EQ(sActual, ReadTestBytes(sExpected));
+}

@@ -2,6 +2,7 @@
 // Helpers shared by every test binary.
 
 #include <string>
+#include <vector>
 #include <wx/string.h>
 
 // A fresh, empty folder under the system's temporary folder, removed with the object.
@@ -30,3 +31,13 @@ int RunDisplayFreeTests();
 // The checkout's root and the build folder (set by the build).
 wxString SourceDir();
 wxString BinaryDir();
+
+// Golden cases: a folder of NAME.tms sources, each beside its NAME.expected output.
+// The case names (the sources' names without ".tms"), sorted.
+std::vector<std::string> GoldenCaseNames(const std::string& sFolder);
+// A file's bytes; "" when it cannot be read.
+std::string ReadTestBytes(const std::string& sPath);
+// Compares sActual with the case's expected file byte for byte. A case without an expected
+// file fails and writes what it got into sOutputFolder for review.
+void ExpectGolden(const std::string& sFolder, const std::string& sName, const std::string& sActual,
+                  const std::string& sOutputFolder);
