@@ -3,10 +3,9 @@
 // above 127, quotes and backslashes as the description holds them, and writes the values of
 // hidden, constant and shared items into its HDL parameter texts.
 
+#include "GeneratedPageFixture.h"
 #include "app/CommandLine.h"
-#include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
-#include "framework/TamselPage.h" // written by the generator at build time
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,31 +13,19 @@
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/frame.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace {
 
-class GeneratedEdgePageTest : public ::testing::Test
+class GeneratedEdgePageTest : public GeneratedPageFixture
 {
 protected:
-    void SetUp() override { mpFrame = new wxFrame(nullptr, wxID_ANY, "generated page"); }
     void TearDown() override
     {
-        delete mpFrame;
+        GeneratedPageFixture::TearDown();
         CommandLine::SetParam("SEASON", "");
-    }
-
-    GeneratedPage* Build()
-    {
-        auto* page = new GeneratedPage();
-        GuiBuilder S(mpFrame, bmCreate);
-        S.StartNotebook();
-        page->PopEx(S);
-        S.EndNotebook();
-        return page;
     }
 
     // The labels of the page's static texts and boxes, as single-byte text.
@@ -50,8 +37,6 @@ protected:
                 labels.push_back(WxToLatin1(child->GetLabel()));
         return labels;
     }
-
-    wxFrame* mpFrame = nullptr;
 };
 
 bool Holds(const std::vector<std::string>& labels, const std::string& label)

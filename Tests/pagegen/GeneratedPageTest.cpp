@@ -2,16 +2,13 @@
 // changed at compile time): it builds, starts from its defaults, lays out its controls,
 // derives, exchanges and writes its HDL parameter texts.
 
+#include "GeneratedPageFixture.h"
 #include "app/CommandLine.h"
-#include "framework/GuiBuilder.h"
 #include "framework/PageRegistry.h"
-#include "framework/TamselPage.h" // written by the generator at build time
+#include "support/GuiTestSupport.h"
 #include "widgets/BookControls.h"
 
-#include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -27,37 +24,7 @@ void RunGeneratedPageButton()
 
 namespace {
 
-class GeneratedPageTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { mpFrame = new wxFrame(nullptr, wxID_ANY, "generated page"); }
-    void TearDown() override { delete mpFrame; }
-
-    GeneratedPage* Build()
-    {
-        auto* page = new GeneratedPage();
-        GuiBuilder S(mpFrame, bmCreate);
-        S.StartNotebook();
-        page->PopEx(S);
-        S.EndNotebook();
-        return page;
-    }
-
-    wxFrame* mpFrame = nullptr;
-};
-
-// Runs the event loop until done() holds or five seconds have passed; done()'s last answer.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return true;
-}
+using GeneratedPageTest = GeneratedPageFixture;
 
 // A real pointer click on the middle of the window, through the display server.
 void Click(wxWindow* window)
@@ -147,20 +114,20 @@ TEST_F(GeneratedPageTest, AClickOnARadioButtonReachesTheMemberAndTheHdlText)
     auto* falling = dynamic_cast<wxRadioButton*>(page->FindWindow(GeneratedPage::idR_1));
     ASSERT_NE(nullptr, rising);
     ASSERT_NE(nullptr, falling);
-    ASSERT_TRUE(PumpUntil([&] { return rising->IsShownOnScreen() && rising->GetSize().y > 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return rising->IsShownOnScreen() && rising->GetSize().y > 1; }, 5000));
     ASSERT_EQ(1, page->miR);
     gbGuiReady = true;
 
     // Each button sends its own id; the page's change case for it reads the group.
     Click(rising);
-    EXPECT_TRUE(PumpUntil([&] { return page->miR == 0; })) << "the click did not reach miR";
+    EXPECT_TRUE(WaitUntil([&] { return page->miR == 0; }, 5000)) << "the click did not reach miR";
     EXPECT_TRUE(rising->GetValue());
     EXPECT_EQ(0, page->midR);
     EXPECT_NE(wxNOT_FOUND,
               page->VerilogParameterText().Find("  parameter R                    = Rising;\n"));
 
     Click(falling);
-    EXPECT_TRUE(PumpUntil([&] { return page->miR == 1; }));
+    EXPECT_TRUE(WaitUntil([&] { return page->miR == 1; }, 5000));
     EXPECT_NE(wxNOT_FOUND,
               page->VerilogParameterText().Find("  parameter R                    = Falling;\n"));
     gbGuiReady = false;
