@@ -14,6 +14,7 @@
 #include "framework/Latin1.h"
 #include "framework/Shuttle.h"
 #include "support/GeneratedProgram.h"
+#include "support/GuiTestSupport.h"
 #include "tamsel/AssemblerMarkUp.h"
 #include "tamsel/HostActions.h"
 #include "tamsel/HostActions_ui.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <stdlib.h>
@@ -34,12 +34,6 @@
 #include <wx/init.h>
 
 namespace {
-
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 
 // The core parameters and the program as a host's values arrive: the pages' own values with
 // the instruction store chosen, through every page's exchange, then shown in the controls.
@@ -206,15 +200,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    wxApp::SetInstance(new BenchApp);
-    int toolkitArgc = 1;
-    char* toolkitArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
-        std::fprintf(stderr, "the toolkit did not start: is there a display?\n");
+    if (!StartToolkitWithoutMainLoop(argv[0]))
         return 1;
-    }
-    std::setlocale(LC_NUMERIC, "C");
-    wxTheApp->CallOnInit();
     InstallStderrAssertHandler();
     TheApp::mnExitCode = -3;
     if (!CreateMainFrame() || !gTamselPage || !gTamselProgramPage) {

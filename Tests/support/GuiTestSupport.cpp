@@ -1,9 +1,34 @@
 #include "support/GuiTestSupport.h"
 
+#include <clocale>
+#include <cstdio>
 #include <wx/app.h>
+#include <wx/init.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+namespace {
+class TestApp : public wxApp
+{
+public:
+    bool OnInit() override { return true; }
+};
+} // namespace
+
+bool StartToolkitWithoutMainLoop(char* programPath)
+{
+    wxApp::SetInstance(new TestApp);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {programPath, nullptr};
+    if (!wxEntryStart(toolkitArgc, toolkitArgv)) {
+        std::fprintf(stderr, "the toolkit did not start: is there a display?\n");
+        return false;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    wxTheApp->CallOnInit();
+    return true;
+}
 
 bool WaitUntil(const std::function<bool()>& condition, int ms)
 {

@@ -7,6 +7,10 @@
 
 class wxWindow;
 
+// Starts the toolkit on the display without its main loop, as the window tests and the
+// typing benchmark run: a plain application object, LC_NUMERIC "C". Says on stderr why not.
+bool StartToolkitWithoutMainLoop(char* programPath);
+
 // Runs the event loop until the condition holds or the time is up; whether it holds.
 bool WaitUntil(const std::function<bool()>& condition, int ms);
 
