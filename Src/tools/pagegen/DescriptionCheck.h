@@ -1,9 +1,14 @@
 #pragma once
 // Faults of a page description that the reader accepts but that would give page code which
-// does not compile or does not run: a name that makes no C++ name, an item named twice, a
-// shared name that no item declares, a choice default that is none of its entries, a button
-// without a function. Each is written on stderr as a warning in the form compilers use
-// ("path:line: warning: ..."), so that an editor can go to the line; the walk goes on.
+// does not compile or does not run. Each is written on stderr in the form compilers use
+// ("path:line: warning: ..." or "path:line: error: ..."), so that an editor can go to the
+// line; the walk goes on, so that one run names them all.
+// Errors refuse the description, and the run writes nothing: no item at all, or an item name
+// that is no C++ name as written (it is the item's id, member, registered name and setter's
+// name at once, and no way of mending it keeps them all alike).
+// Warnings leave the page code written: an item named twice, a shared name that makes no C++
+// name or that no item declares, a choice default that is none of its entries, a button
+// without a function.
 
 #include <set>
 #include <string>
@@ -17,10 +22,12 @@ public:
     // The description's path, named in every warning.
     void SetSource(const std::string& path) { mPath = path; }
     void Warn(int line, const std::string& message);
+    void Refuse(int line, const std::string& message);
     int WarningCount() const { return miWarnings; }
+    int ErrorCount() const { return miErrors; }
 
-    // An item of the current part: its name and its shared name must make C++ names, and
-    // no earlier item of the part may have the same one.
+    // An item of the current part: its name must be a C++ name, its shared name must make
+    // one, and no earlier item of the part may have the same name.
     void AddItem(const PageItem& item);
     // A member that the page code declares, and a shared member that it uses.
     void Declare(const std::string& member);
@@ -29,6 +36,9 @@ public:
     // declarations are all the page code keeps: warns of shared members that none of its
     // items declared, then forgets the part.
     void EndPart();
+    // Ends the description, whose closing line is at line: the last part ends, and a
+    // description without any item is refused.
+    void EndDescription(int line);
 
 private:
     struct SharedUse
@@ -43,4 +53,6 @@ private:
     std::set<std::string> mDeclared;
     std::vector<SharedUse> mShared;
     int miWarnings = 0;
+    int miErrors = 0;
+    int miItems = 0;
 };
