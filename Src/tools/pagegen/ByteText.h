@@ -41,10 +41,10 @@ std::string EscapePercent(const std::string& text);
 bool IsIdentifier(const std::string& text);
 bool IsIdentifierTail(const std::string& text);
 
-// The first byte of bytes that is no text, npos when there is none. Text is ISO-8859-1 with
-// tab, line feed and carriage return as its only control bytes: NUL, the other C0 controls
-// and DEL are none of it: no page description needs them, and in the page code's literals
-// they would end the text early (NUL) or hide in it.
+// The first byte of bytes that is no text, npos when there is none. Text is ISO-8859-1 whose
+// only control bytes are tab, line feed and carriage return; bytes above 127 are text. No
+// page description needs NUL, the other C0 controls or DEL, and in the page code's literals
+// they would cut the text short (NUL) or hide in it.
 size_t FindNonTextByte(const std::string& bytes);
 
 // Writes the message and a line end to stderr, byte for byte, at once.

@@ -19,7 +19,8 @@ void DescriptionCheck::AddItem(const PageItem& item)
 {
     ++miItems;
     if (!IsIdentifier(item.mName))
-        Refuse(item.mPlaces.mItem, FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
+        Refuse(item.mPlaces.mItem,
+               FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
     else if (!mIds.insert(item.mId).second)
         Warn(item.mPlaces.mItem,
              FormatBytes("item name \"%s\" gives id%s, as an earlier item of this part does",

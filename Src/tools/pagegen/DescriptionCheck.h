@@ -19,7 +19,7 @@ struct PageItem;
 class DescriptionCheck
 {
 public:
-    // The description's path, named in every warning.
+    // The description's path, named in every message.
     void SetSource(const std::string& path) { mPath = path; }
     void Warn(int line, const std::string& message);
     void Refuse(int line, const std::string& message);

@@ -57,7 +57,8 @@ bool Yaml::Split(const std::string& bytes)
     const size_t nonText = FindNonTextByte(bytes);
     if (nonText != std::string::npos) {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", unsigned(static_cast<unsigned char>(bytes[nonText])));
+        std::snprintf(hex, sizeof hex, "0x%02X",
+                      unsigned(static_cast<unsigned char>(bytes[nonText])));
         const int line = 1 + int(std::count(bytes.begin(), bytes.begin() + long(nonText), '\n'));
         return FailAt(line, FormatBytes("byte %s is not text", {hex}));
     }

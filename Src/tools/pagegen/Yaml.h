@@ -17,11 +17,11 @@ public:
     Yaml();
     virtual ~Yaml();
 
-    // Reads and splits the file, then rewinds. A file that cannot be read, a byte that is no
-    // text (FindNonTextByte), an indentation that matches no open level, or one level more
-    // than the indent stack holds is reported on stderr ("path:line: error: ...", the line
-    // counted in the file) and leaves the reader empty, so that no page code comes of a
-    // partial description. False on failure; Error() then holds the message.
+    // Reads and splits the file, then rewinds. A file that cannot be read is reported on
+    // stderr; so, as "path:line: error: ..." with the line counted in the file, is a byte that
+    // is no text (FindNonTextByte), an indentation that matches no open level, or one level
+    // more than the indent stack holds. Each leaves the reader empty, so that no page code
+    // comes of a partial description. False on failure; Error() then holds the message.
     bool Load(const wxString& path);
     const std::string& Error() const { return mError; }
 
