@@ -274,7 +274,7 @@ TEST(ItemEmission, NumberItems)
                {"Ids", Section({"idA,", "idASmartPrompt,"})},
                {"AcceptChange", Section({"case idA:", "   " + tieA, "   break;"})}}),
          {{"A", "miA"}}},
-        {"name with blanks and dashes, refused: it would register one name and set another",
+        {"name with blanks and dashes: quoted as written, identifier without them",
          Item("Bus-Width, x", {"Count", "Number"}),
          {{"PopEx", Section({kOpen3, "S.Id( idBusWidthx ).TieTextBox( \"Count :\", miBusWidthx );",
                              kValid, kClose})},
@@ -288,9 +288,7 @@ TEST(ItemEmission, NumberItems)
           {"Params", Section({Params("BusWidthx")})},
           {"VarDeclares", Section({"int miBusWidthx;"})},
           {"VarInits", Section({Init("miBusWidthx", "0")})}},
-         {{"Bus-Width, x", "miBusWidthx"}},
-         {},
-         {{3, "item name \"Bus-Width, x\" makes no C++ name"}}},
+         {{"Bus-Width, x", "miBusWidthx"}}},
     };
     for (const EmissionCase& c : cases)
         Check(c);

@@ -18,7 +18,7 @@ void DescriptionCheck::Refuse(int line, const std::string& message)
 void DescriptionCheck::AddItem(const PageItem& item)
 {
     ++miItems;
-    if (!IsIdentifier(item.mName))
+    if (!IsIdentifier(item.mId))
         Refuse(item.mPlaces.mItem,
                FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
     else if (!mIds.insert(item.mId).second)

@@ -4,8 +4,8 @@
 // ("path:line: warning: ..." or "path:line: error: ..."), so that an editor can go to the
 // line; the walk goes on, so that one run names them all.
 // Errors refuse the description, and the run writes nothing: no item at all, or an item name
-// that is no C++ name as written (it is the item's id, member, registered name and setter's
-// name at once, and no way of mending it keeps them all alike).
+// that makes no C++ name once its blanks, dashes, apostrophes and commas are dropped (the
+// item's id and member are made of that; a leading digit would not compile).
 // Warnings leave the page code written: an item named twice, a shared name that makes no C++
 // name or that no item declares, a choice default that is none of its entries, a button
 // without a function.
@@ -26,8 +26,8 @@ public:
     int WarningCount() const { return miWarnings; }
     int ErrorCount() const { return miErrors; }
 
-    // An item of the current part: its name must be a C++ name, its shared name must make
-    // one, and no earlier item of the part may have the same name.
+    // An item of the current part: its name and its shared name must make C++ names, and
+    // no earlier item of the part may have the same one.
     void AddItem(const PageItem& item);
     // A member that the page code declares, and a shared member that it uses.
     void Declare(const std::string& member);
