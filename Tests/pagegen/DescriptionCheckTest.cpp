@@ -1,6 +1,6 @@
 // Descriptions that the reader accepts but whose page code would not compile or not run:
-// each fault is warned of on stderr with the description's path and the line to mend, and
-// the walk goes on.
+// each fault is reported on stderr with the description's path and the line to mend, as a
+// warning or, where the description is refused, an error; the walk goes on.
 
 #include "DescriptionFile.h"
 #include "tools/pagegen/GenInterface.h"
@@ -15,12 +15,13 @@ struct CheckCase
 {
     const char* mName;
     std::string mDescription;
-    std::vector<std::pair<int, std::string>> mWarnings; // file line, message
+    // File line, "warning: " or "error: " and the message.
+    std::vector<std::pair<int, std::string>> mMessages;
 };
 
 } // namespace
 
-TEST(DescriptionCheck, FaultsAreWarnedOfWithTheirLines)
+TEST(DescriptionCheck, FaultsAreReportedWithTheirLines)
 {
     const CheckCase cases[] = {
         {"a fault-free description", Lines({"Page", "NOBOX", "  A", "    Count", "    Number",
@@ -28,39 +29,60 @@ TEST(DescriptionCheck, FaultsAreWarnedOfWithTheirLines)
          {}},
         {"button without a function",
          Lines({"Page", "NOBOX", "  B", "    Run", "    Button", "End"}),
-         {{5, "button \"B\" names no function to call; it gets no handler"}}},
+         {{5, "warning: button \"B\" names no function to call; it gets no handler"}}},
         {"button whose function is no name",
          Lines({"Page", "NOBOX", "  B", "    Run", "    Button Run It", "End"}),
-         {{5, "button \"B\": \"Run It\" is no function name; it gets no handler"}}},
+         {{5, "warning: button \"B\": \"Run It\" is no function name; it gets no handler"}}},
         {"item name that makes no C++ name, blank lines counted",
          Lines({"Page", "", "NOBOX", "  A.B", "    Count", "    Number", "End"}),
-         {{4, "item name \"A.B\" makes no C++ name"}}},
+         {{4, "error: item name \"A.B\" makes no C++ name"}}},
+        // The blank is dropped from the id and member, but no name begins with a digit.
+        {"item name with a blank and a leading digit",
+         Lines({"Page", "NOBOX", "  9bad name", "    Count", "    Number", "End"}),
+         {{3, "error: item name \"9bad name\" makes no C++ name"}}},
+        {"item names that lose a dash, an apostrophe or a comma make names; one above 127 does not",
+         Lines({"Page", "NOBOX", "  A-B", "    Count", "    Number", "  X'", "    Flag",
+                "    Tickbox", "  C,D", "    Name", "    String", "  \xC9", "    Go",
+                "    Button Run", "End"}),
+         {{12, "error: item name \"\xC9\" makes no C++ name"}}},
+        {"a leading underscore and inner digits make a name", 
+         Lines({"Page", "NOBOX", "  _A9", "    Count", "    Number", "End"}),
+         {}},
         {"two items of the same id in one part",
-         Lines({"Page", "NOBOX", "  A", "    Count", "    Number", "  A-", "    Other",
+         Lines({"Page", "NOBOX", "  A", "    Count", "    Number", "  A", "    Other",
                 "    Number", "End"}),
-         {{6, "item name \"A-\" gives idA, as an earlier item of this part does"}}},
+         {{6, "warning: item name \"A\" gives idA, as an earlier item of this part does"}}},
+        {"no item: empty file", "", {{1, "error: the description holds no item"}}},
+        {"no item: header and closing line, blank lines counted", "Page\n\nEnd\n",
+         {{3, "error: the description holds no item"}}},
+        {"no item: boxes and a column group without items",
+         Lines({"Page", "NOBOX", "Box", "  Col:2", "case 1:", "Other", "End"}),
+         {{7, "error: the description holds no item"}}},
+        {"an item in the part before a case line is enough",
+         Lines({"Page", "NOBOX", "  A", "    Count", "    Number", "case 1:", "NOBOX", "End"}),
+         {}},
         {"a shared name that is no C++ name, and so declared by no item",
          Lines({"Page", "NOBOX", "  A", "    Count", "    SharedName: x y", "    Number",
                 "End"}),
-         {{5, "shared name \"x y\" makes no C++ name"},
-          {5, "item \"A\" shares mix y, which no item of this part declares"}}},
+         {{5, "warning: shared name \"x y\" makes no C++ name"},
+          {5, "warning: item \"A\" shares mix y, which no item of this part declares"}}},
         {"a case line starts a part: its declarations and ids are those of its own items",
          Lines({"Page", "NOBOX", "  Z", "    Total", "    Number", "case 1:", "NOBOX", "  Z",
                 "    Total", "    Tickbox", "  A", "    Count", "    SharedName: Z",
                 "    Number", "End"}),
-         {{13, "item \"A\" shares miZ, which no item of this part declares"}}},
+         {{13, "warning: item \"A\" shares miZ, which no item of this part declares"}}},
         {"a shared choice needs the other item's member and lists",
          Lines({"Page", "NOBOX", "  C", "    Mode", "    SharedName: Z", "    Choice",
                 "      a", "  Z", "    Total", "    Number", "End"}),
-         {{5, "item \"C\" shares mZChoices, which no item of this part declares"}}},
+         {{5, "warning: item \"C\" shares mZChoices, which no item of this part declares"}}},
         {"hidden counted group whose default is a word but no entry",
          Lines({"Page", "NOBOX", "  R", "    Edge", "    Default: fast", "    Hidden: y",
                 "    RadioIota", "      slow", "End"}),
-         {{5, "the default \"fast\" of \"R\" names none of its entries"}}},
+         {{5, "warning: the default \"fast\" of \"R\" names none of its entries"}}},
         {"a constant that is no entry's index",
          Lines({"Page", "NOBOX", "  C", "    Mode", "    Constant: -1", "    ChoiceEnum",
                 "      1:a", "End"}),
-         {{5, "the default -1 of \"C\" is outside its 1 entries"}}},
+         {{5, "warning: the default -1 of \"C\" is outside its 1 entries"}}},
         {"a hidden counted group may hold any number", 
          Lines({"Page", "NOBOX", "  R", "    Edge", "    Default: 7", "    Hidden: y",
                 "    RadioIota", "      slow", "End"}),
@@ -74,10 +96,14 @@ TEST(DescriptionCheck, FaultsAreWarnedOfWithTheirLines)
         testing::internal::CaptureStderr();
         gen.DoBoxes(reader);
         std::string expected;
-        for (const auto& [line, message] : c.mWarnings)
-            expected += reader.Path() + ":" + std::to_string(line) + ": warning: " + message + "\n";
+        int errors = 0;
+        for (const auto& [line, message] : c.mMessages) {
+            expected += reader.Path() + ":" + std::to_string(line) + ": " + message + "\n";
+            errors += message.rfind("error: ", 0) == 0 ? 1 : 0;
+        }
         EXPECT_EQ(expected, testing::internal::GetCapturedStderr()) << c.mName;
-        EXPECT_EQ(int(c.mWarnings.size()), gen.WarningCount()) << c.mName;
+        EXPECT_EQ(int(c.mMessages.size()) - errors, gen.WarningCount()) << c.mName;
+        EXPECT_EQ(errors, gen.ErrorCount()) << c.mName;
     }
 }
 

@@ -77,8 +77,8 @@ std::string Params(const std::string& id)
     return "mParamNames.Add( \"" + id + "\" );mParamIds.Add( id" + id + " );";
 }
 
-// A warning about the description: the line (the header is line 1, "NOBOX" line 2, so the
-// first item's name stands on line 3) and the message.
+// Warnings or errors about the description: the line (the header is line 1, "NOBOX" line 2,
+// so the first item's name stands on line 3) and the message.
 using Warnings = std::vector<std::pair<int, std::string>>;
 
 struct EmissionCase
@@ -88,6 +88,7 @@ struct EmissionCase
     Sections mExpected; // by marker name; a section not named must stay empty
     Terms mIntTerms = {};
     Warnings mWarnings = {};
+    Warnings mErrors = {}; // the walk still emits the lines of a refused description
 };
 
 void Check(const EmissionCase& c)
@@ -98,11 +99,14 @@ void Check(const EmissionCase& c)
     GenInterface gen;
     testing::internal::CaptureStderr();
     gen.DoBoxes(reader);
-    std::string warnings;
-    for (const auto& [line, message] : c.mWarnings)
-        warnings += reader.Path() + ":" + std::to_string(line) + ": warning: " + message + "\n";
-    EXPECT_EQ(warnings, testing::internal::GetCapturedStderr()) << c.mName;
+    std::string messages;
+    for (const auto& [kind, list] : {std::pair{"warning", &c.mWarnings}, {"error", &c.mErrors}})
+        for (const auto& [line, message] : *list)
+            messages += reader.Path() + ":" + std::to_string(line) + ": " + kind + ": " + message
+                + "\n";
+    EXPECT_EQ(messages, testing::internal::GetCapturedStderr()) << c.mName;
     EXPECT_EQ(int(c.mWarnings.size()), gen.WarningCount()) << c.mName;
+    EXPECT_EQ(int(c.mErrors.size()), gen.ErrorCount()) << c.mName;
     Sections expected = c.mExpected;
     AddIntTerms(c.mIntTerms, expected);
     expected["PopEx"] = Section({"S.AddFixedText( \"\" );"}) + expected["PopEx"];

@@ -3,12 +3,14 @@
 
 #include "DescriptionFile.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "tools/pagegen/GenInterface.h"
 #include "tools/pagegen/GenInterfaceStep.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 #include <vector>
 #include <wx/dir.h>
@@ -258,8 +260,10 @@ TEST(PageCode, EmptySectionsRemoveTheMarkerLines)
     for (const auto& c : cases) {
         TempFolder folder;
         const PageCodePaths paths = Paths(folder);
-        WriteInputs(paths, "Page\nEnd\n", c.mTemplate, c.mTemplate);
-        ASSERT_TRUE(GeneratePageCode(paths)) << c.mName;
+        WriteInputs(paths, "", c.mTemplate, c.mTemplate);
+        // No walk: a description without items is refused before the templates are read.
+        GenInterface gen;
+        ASSERT_TRUE(gen.WriteFiles(paths)) << c.mName;
         EXPECT_EQ(c.mSource, Read(paths.mPageCpp)) << c.mName;
         EXPECT_EQ(c.mHeader, Read(paths.mPageH)) << c.mName;
     }
@@ -317,7 +321,7 @@ TEST(PageCode, FailuresAreReportedAndWriteNothing)
         const char* mMessage;
     } cases[] = {
         {"description that does not load", "Page\nBox\n    A\n  B\nEnd\n", true, true,
-         "Indent Failed to match on line 4"},
+         "Page.Yaml:4: error: Indent Failed to match \"B\"\n"},
         {"unreadable source template", kDescription, false, true, "Cannot read page template"},
         {"unreadable header template", kDescription, true, false, "Cannot read page template"},
     };
@@ -425,6 +429,77 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
     }
 }
 
+TEST(PageCode, RefusedDescriptionsAreNamedByLineAndWriteNothing)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* mName;
+        std::string mDescription;
+        std::vector<std::string> mMessages; // after "path:"; none: the description is accepted
+    } cases[] = {
+        {"an empty file", "", {"1: error: the description holds no item"}},
+        {"line feeds only", "\n\n\n", {"1: error: the description holds no item"}},
+        {"header and closing line", "Page\nEnd\n", {"2: error: the description holds no item"}},
+        {"boxes without items", Lines({"Page", "NOBOX", "Box", "End"}),
+         {"4: error: the description holds no item"}},
+        {"a NUL in a prompt", "Page\nNOBOX\n    W\n        Wid\0th\n        Number\nEnd\n"s,
+         {"4: error: byte 0x00 is not text"}},
+        {"a bell in a title", "Page\nBox\a\n    W\n        Width\n        Number\nEnd\n",
+         {"2: error: byte 0x07 is not text"}},
+        {"an item name that makes no C++ name, among sound items (one with a dash), beside a warning",
+         Lines({"Page", "NOBOX", "    B", "        Browse", "        Button", "    9bad name",
+                "        Width", "        Number", "    W", "        Width", "        Number",
+                "    Bus-Width", "        Width", "        Number", "End"}),
+         {"5: warning: button \"B\" names no function to call; it gets no handler",
+          "6: error: item name \"9bad name\" makes no C++ name"}},
+        {"text bytes: tab indents, CRLF ends, bytes above 127 with C1 controls",
+         "Page\r\nBox \x85\xA0\xFF\r\n\tW\r\n\t\tWidth\x85 \t\r\n\t\tNumber\r\nEnd\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const PageCodePaths paths = Paths(folder);
+        WriteInputs(paths, c.mDescription);
+        Write(paths.mPageCpp, "old source\n");
+        Write(paths.mPageH, "old header\n");
+        std::string expected;
+        for (const std::string& message : c.mMessages)
+            expected += WxToLatin1(paths.mDescription) + ":" + message + "\n";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(c.mMessages.empty(), GeneratePageCode(paths)) << c.mName;
+        EXPECT_EQ(expected, testing::internal::GetCapturedStderr()) << c.mName;
+        if (c.mMessages.empty()) {
+            EXPECT_NE(std::string::npos,
+                      Read(paths.mPageCpp).find("TieTextBox( Latin1ToWx(\"Width\\205 :\"), miW )"))
+                << c.mName;
+        } else {
+            EXPECT_EQ("old source\n", Read(paths.mPageCpp)) << c.mName;
+            EXPECT_EQ("old header\n", Read(paths.mPageH)) << c.mName;
+        }
+    }
+}
+
+TEST(PageCode, DescriptionsOfRandomBytesAreRefused)
+{
+    std::mt19937 random(23);
+    for (int run = 0; run < 20; ++run) {
+        std::string bytes(2000, '\0');
+        for (char& byte : bytes)
+            byte = char(random() >> 24);
+        TempFolder folder;
+        const PageCodePaths paths = Paths(folder);
+        WriteInputs(paths, bytes);
+        const std::vector<std::string> before = Listing(folder.Path());
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GeneratePageCode(paths)) << run;
+        const std::string message = testing::internal::GetCapturedStderr();
+        const std::string path = WxToLatin1(paths.mDescription);
+        EXPECT_EQ(path + ":", message.substr(0, path.size() + 1)) << run;
+        EXPECT_NE(std::string::npos, message.find(": error: byte 0x")) << message;
+        EXPECT_EQ(before, Listing(folder.Path())) << run;
+    }
+}
+
 TEST(PageCode, MissingFoldersOfThePageFilesAreCreated)
 {
     TempFolder folder;
@@ -487,8 +562,8 @@ TEST(PageCode, TheTemplatePageHoldsEachMarkerOnceAndFillsCleanly)
     PageCodePaths paths = Paths(folder);
     paths.mTemplateCpp = cpp;
     paths.mTemplateH = h;
-    Write(paths.mDescription, "Page\nEnd\n");
-    ASSERT_TRUE(GeneratePageCode(paths));
+    GenInterface gen;
+    ASSERT_TRUE(gen.WriteFiles(paths));
     for (const wxString& written : {paths.mPageCpp, paths.mPageH}) {
         const std::string text = Read(written);
         EXPECT_EQ(std::string::npos, text.find("//<")) << written;

@@ -58,8 +58,10 @@ TEST(YamlLoad, SplitsIntoLinesWithLevels)
          {{"A", 0}, {"B", 1}, {"C", 0}}},
         {"a line of blanks is an empty level-0 line", "A\n    B\n      \n    C\nD",
          {{"A", 0}, {"B", 1}, {"", 0}, {"C", 1}, {"D", 0}}},
-        {"end white space goes, single bytes stay", "T\xE9tel \t\n    caf\xE9 'x\f\v\n",
+        {"end white space goes, single bytes stay", "T\xE9tel \t\n    caf\xE9 'x\t \n",
          {{"T\xE9tel", 0}, {"caf\xE9 'x", 1}}},
+        {"bytes above 127 are text, C1 controls and 0xFF too", "A\x85\n    \x80\x9F\xA0\xFF\n",
+         {{"A\x85", 0}, {"\x80\x9F\xA0\xFF", 1}}},
         {"carriage returns before line feeds", "A\r\n\r\n    B\r\nC\r\n",
          {{"A", 0}, {"B", 1}, {"C", 0}}},
         {"as many levels as the stack holds", Staircase(Yaml::kStackSize), stairs},
@@ -95,28 +97,42 @@ struct FailCase
 {
     const char* mName;
     std::string mBytes;
+    int miLine; // in the file, empty pieces counted
     std::string mMessage;
 };
 
 } // namespace
 
-TEST(YamlLoad, FailuresAreReportedAndLeaveNothingToWalk)
+TEST(YamlLoad, FailuresAreReportedWithTheirLinesAndLeaveNothingToWalk)
 {
+    using namespace std::string_literals;
     const FailCase cases[] = {
-        {"indent matches no open level", "A\n    B\n  C\nD\n",
-         "Indent Failed to match on line 3 \"C\""},
-        {"empty pieces do not count", "A\n\n    B\n\n\n  - C x \nD\n",
-         "Indent Failed to match on line 3 \"C x\""},
-        {"more levels than the stack holds", Staircase(Yaml::kStackSize + 1),
-         "Indent too deep on line 61 \"L60\""},
+        {"indent matches no open level", "A\n    B\n  C\nD\n", 3,
+         "Indent Failed to match \"C\""},
+        {"empty pieces count in the file's line", "A\n\n    B\n\n\n  - C x \nD\n", 6,
+         "Indent Failed to match \"C x\""},
+        {"more levels than the stack holds", Staircase(Yaml::kStackSize + 1), 61,
+         "Indent too deep \"L60\""},
+        {"a NUL byte", "Page\nNOBOX\n    A\n        Co\0unt\n        Number\nEnd\n"s, 4,
+         "byte 0x00 is not text"},
+        {"a NUL ending the file", "Page\n\0"s, 2, "byte 0x00 is not text"},
+        {"a control byte in a CRLF file", "Page\r\nNOBOX\r\n\x01\r\n", 3,
+         "byte 0x01 is not text"},
+        {"escape", "Page\n\x1B[0m\n", 2, "byte 0x1B is not text"},
+        {"delete", "\x7F", 1, "byte 0x7F is not text"},
+        {"form feed, white space though it is", "Page\n\f\nEnd\n", 2, "byte 0x0C is not text"},
+        {"vertical tab", "Page\nNOBOX\v\n", 2, "byte 0x0B is not text"},
+        {"the first of several", "Page\n\x1F\0\n\x02\n"s, 2, "byte 0x1F is not text"},
     };
     for (const FailCase& c : cases) {
         TempFolder folder;
         Yaml reader;
         testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadDescription(folder, c.mBytes, reader)) << c.mName;
-        EXPECT_EQ(c.mMessage + "\n", testing::internal::GetCapturedStderr()) << c.mName;
-        EXPECT_EQ(c.mMessage, reader.Error()) << c.mName;
+        const std::string message = WxToLatin1(folder.File("Page.Yaml")) + ":"
+            + std::to_string(c.miLine) + ": error: " + c.mMessage;
+        EXPECT_EQ(message + "\n", testing::internal::GetCapturedStderr()) << c.mName;
+        EXPECT_EQ(message, reader.Error()) << c.mName;
         EXPECT_EQ(0, reader.LineCount()) << c.mName;
         EXPECT_FALSE(reader.HasMore()) << c.mName;
         EXPECT_FALSE(reader.HasChild()) << c.mName;

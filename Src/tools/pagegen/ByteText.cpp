@@ -95,6 +95,16 @@ bool IsIdentifier(const std::string& text)
     return IsIdentifierTail(text) && !(text[0] >= '0' && text[0] <= '9');
 }
 
+size_t FindNonTextByte(const std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+            return i;
+    }
+    return std::string::npos;
+}
+
 void ReportLine(const std::string& message)
 {
     const std::string text = message + "\n";

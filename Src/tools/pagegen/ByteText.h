@@ -41,6 +41,12 @@ std::string EscapePercent(const std::string& text);
 bool IsIdentifier(const std::string& text);
 bool IsIdentifierTail(const std::string& text);
 
+// The first byte of bytes that is no text, npos when there is none. Text is ISO-8859-1 whose
+// only control bytes are tab, line feed and carriage return; bytes above 127 are text. No
+// page description needs NUL, the other C0 controls or DEL, and in the page code's literals
+// they would cut the text short (NUL) or hide in it.
+size_t FindNonTextByte(const std::string& bytes);
+
 // Writes the message and a line end to stderr, byte for byte, at once.
 void ReportLine(const std::string& message);
 

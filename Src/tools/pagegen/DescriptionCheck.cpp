@@ -9,10 +9,18 @@ void DescriptionCheck::Warn(int line, const std::string& message)
     ReportLine(FormatBytes("%s:%i: warning: %s", {mPath, line, message}));
 }
 
+void DescriptionCheck::Refuse(int line, const std::string& message)
+{
+    ++miErrors;
+    ReportLine(FormatBytes("%s:%i: error: %s", {mPath, line, message}));
+}
+
 void DescriptionCheck::AddItem(const PageItem& item)
 {
-    if (!IsIdentifierTail(item.mId))
-        Warn(item.mPlaces.mItem, FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
+    ++miItems;
+    if (!IsIdentifier(item.mId))
+        Refuse(item.mPlaces.mItem,
+               FormatBytes("item name \"%s\" makes no C++ name", {item.mName}));
     else if (!mIds.insert(item.mId).second)
         Warn(item.mPlaces.mItem,
              FormatBytes("item name \"%s\" gives id%s, as an earlier item of this part does",
@@ -42,4 +50,11 @@ void DescriptionCheck::EndPart()
     mIds.clear();
     mDeclared.clear();
     mShared.clear();
+}
+
+void DescriptionCheck::EndDescription(int line)
+{
+    EndPart();
+    if (miItems == 0)
+        Refuse(line, "the description holds no item");
 }

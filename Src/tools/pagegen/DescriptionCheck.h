@@ -1,9 +1,14 @@
 #pragma once
 // Faults of a page description that the reader accepts but that would give page code which
-// does not compile or does not run: a name that makes no C++ name, an item named twice, a
-// shared name that no item declares, a choice default that is none of its entries, a button
-// without a function. Each is written on stderr as a warning in the form compilers use
-// ("path:line: warning: ..."), so that an editor can go to the line; the walk goes on.
+// does not compile or does not run. Each is written on stderr in the form compilers use
+// ("path:line: warning: ..." or "path:line: error: ..."), so that an editor can go to the
+// line; the walk goes on, so that one run names them all.
+// Errors refuse the description, and the run writes nothing: no item at all, or an item name
+// that makes no C++ name once its blanks, dashes, apostrophes and commas are dropped (the
+// item's id and member are made of that; a leading digit would not compile).
+// Warnings leave the page code written: an item named twice, a shared name that makes no C++
+// name or that no item declares, a choice default that is none of its entries, a button
+// without a function.
 
 #include <set>
 #include <string>
@@ -14,10 +19,12 @@ struct PageItem;
 class DescriptionCheck
 {
 public:
-    // The description's path, named in every warning.
+    // The description's path, named in every message.
     void SetSource(const std::string& path) { mPath = path; }
     void Warn(int line, const std::string& message);
+    void Refuse(int line, const std::string& message);
     int WarningCount() const { return miWarnings; }
+    int ErrorCount() const { return miErrors; }
 
     // An item of the current part: its name and its shared name must make C++ names, and
     // no earlier item of the part may have the same one.
@@ -29,6 +36,9 @@ public:
     // declarations are all the page code keeps: warns of shared members that none of its
     // items declared, then forgets the part.
     void EndPart();
+    // Ends the description, whose closing line is at line: the last part ends, and a
+    // description without any item is refused.
+    void EndDescription(int line);
 
 private:
     struct SharedUse
@@ -43,4 +53,6 @@ private:
     std::set<std::string> mDeclared;
     std::vector<SharedUse> mShared;
     int miWarnings = 0;
+    int miErrors = 0;
+    int miItems = 0;
 };

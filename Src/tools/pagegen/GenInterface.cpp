@@ -119,7 +119,7 @@ void GenInterface::DoBoxes(Yaml& reader)
         if (boxed)
             AddLine(popEx, "S.EndStatic();");
     }
-    mCheck.EndPart();
+    mCheck.EndDescription(reader.ClosingLineNumber());
 }
 
 void GenInterface::DoBox(Yaml& reader)

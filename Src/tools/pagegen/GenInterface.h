@@ -51,8 +51,10 @@ public:
     const std::string& Template() const { return msTemplate; }
 
     const PageSections& Sections() const { return mSections; }
-    // Warnings about the description written during the walk.
+    // Warnings and errors about the description written during the walk. After an error
+    // the sections are no page code to write.
     int WarningCount() const { return mCheck.WarningCount(); }
+    int ErrorCount() const { return mCheck.ErrorCount(); }
     int Columns() const { return miColumns; }
     const std::string& LastLine() const { return msLastLine; }
 

@@ -13,6 +13,9 @@ bool GeneratePageCode(const PageCodePaths& paths)
         return false;
     GenInterface gen;
     gen.DoBoxes(reader);
+    // The walk has named each error with its line.
+    if (gen.ErrorCount() > 0)
+        return false;
     return gen.WriteFiles(paths);
 }
 

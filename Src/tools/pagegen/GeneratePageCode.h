@@ -14,11 +14,12 @@ struct PageCodePaths
     wxString mPageH;
 };
 
-// The whole run. A description that does not load, a template that cannot be read or a page
-// file that cannot be written is reported on stderr; false then. Nothing is written unless
-// the description loaded and both templates were read, and then both page files or neither
-// (their missing folders are created). Faults of the description that would give page code
-// which does not compile are warned of on stderr, naming their lines; the run goes on.
+// The whole run. A description that does not load or that the walk refuses (no item, an item
+// name that is no C++ name), a template that cannot be read or a page file that cannot be
+// written is reported on stderr; false then. Nothing is written unless the description loaded
+// and was accepted and both templates were read, and then both page files or neither (their
+// missing folders are created). Lesser faults of the description are warned of on stderr,
+// naming their lines; the run goes on.
 bool GeneratePageCode(const PageCodePaths& paths);
 
 // The run over the paths that the generator's step hook set at start-up.

@@ -4,6 +4,9 @@
 #include "framework/Latin1.h"
 #include "tools/pagegen/ByteText.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 bool IsWhite(char c)
@@ -51,9 +54,16 @@ bool Yaml::Load(const wxString& path)
 
 bool Yaml::Split(const std::string& bytes)
 {
+    const size_t nonText = FindNonTextByte(bytes);
+    if (nonText != std::string::npos) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X",
+                      unsigned(static_cast<unsigned char>(bytes[nonText])));
+        const int line = 1 + int(std::count(bytes.begin(), bytes.begin() + long(nonText), '\n'));
+        return FailAt(line, FormatBytes("byte %s is not text", {hex}));
+    }
     miTop = 0;
     miIndents[0] = 0;
-    int lineNumber = 0; // counts the lines kept, as the reader's own messages do
     int fileLineNumber = 0;
     size_t pos = 0;
     while (pos < bytes.size()) {
@@ -70,18 +80,17 @@ bool Yaml::Split(const std::string& bytes)
         if (line.empty())
             continue;
 
-        ++lineNumber;
         const int indent = StripLine(line);
         if (indent > miIndents[size_t(miTop)]) {
             if (miTop + 1 >= kStackSize)
-                return Fail(FormatBytes("Indent too deep on line %i \"%s\"", {lineNumber, line}));
+                return FailAt(fileLineNumber, FormatBytes("Indent too deep \"%s\"", {line}));
             miIndents[size_t(++miTop)] = indent;
         } else {
             while (indent < miIndents[size_t(miTop)])
                 --miTop;
             if (indent != miIndents[size_t(miTop)])
-                return Fail(
-                    FormatBytes("Indent Failed to match on line %i \"%s\"", {lineNumber, line}));
+                return FailAt(fileLineNumber,
+                              FormatBytes("Indent Failed to match \"%s\"", {line}));
         }
         mDepths.push_back(miTop);
         mLines.push_back(line);
@@ -98,6 +107,11 @@ bool Yaml::Fail(const std::string& message)
     mError = message;
     ReportLine(message);
     return false;
+}
+
+bool Yaml::FailAt(int line, const std::string& message)
+{
+    return Fail(FormatBytes("%s:%i: error: %s", {mPath, line, message}));
 }
 
 void Yaml::Rewind()

@@ -17,10 +17,11 @@ public:
     Yaml();
     virtual ~Yaml();
 
-    // Reads and splits the file, then rewinds. A file that cannot be read, an indentation
-    // that matches no open level, or one level more than the indent stack holds is reported
-    // on stderr and leaves the reader empty, so that no page code comes of a partial
-    // description. False on failure; Error() then holds the message.
+    // Reads and splits the file, then rewinds. A file that cannot be read is reported on
+    // stderr; so, as "path:line: error: ..." with the line counted in the file, is a byte that
+    // is no text (FindNonTextByte), an indentation that matches no open level, or one level
+    // more than the indent stack holds. Each leaves the reader empty, so that no page code
+    // comes of a partial description. False on failure; Error() then holds the message.
     bool Load(const wxString& path);
     const std::string& Error() const { return mError; }
 
@@ -46,6 +47,8 @@ public:
     // GetValue, 0 before the first.
     const std::string& Path() const { return mPath; }
     int LastReadLineNumber() const { return miLastRead; }
+    // The file's line number of the closing line, 1 when nothing was loaded.
+    int ClosingLineNumber() const { return mLineNumbers.empty() ? 1 : mLineNumbers.back(); }
 
     int LineCount() const { return int(mLines.size()); }
     const std::string& Line(int i) const { return mLines[size_t(i)]; }
@@ -61,6 +64,8 @@ private:
     // Moves the cursor over lines deeper than the walk depth, never past the last line.
     void PassOverDeeper();
     bool Fail(const std::string& message);
+    // Fails with "path:line: error: message".
+    bool FailAt(int line, const std::string& message);
 
     int miCursor = 1;
     int miDepth = 1;
