@@ -136,13 +136,13 @@ bool AssemblerMarkUp::ParseBinaryOperator(int limit, int level)
     switch (op->meKind) {
     case OperatorKind::kMultiply: result = left * right; break;
     case OperatorKind::kDivide:
-        if (right != 0)
-            result = left / right;
-        else if (!(rightUnknown && mbForwardRefs)) {
+        // A divisor that pass 0 cannot know yet is left to pass 1, which knows it.
+        if (right == 0 && !(rightUnknown && mbForwardRefs)) {
             miValue = 0;
             FailLine(kMsgDivisionByZero);
             return false;
         }
+        result = right == 0 ? 0 : left / right;
         break;
     case OperatorKind::kAdd: result = left + right; break;
     case OperatorKind::kSubtract: result = left - right; break;
