@@ -186,6 +186,7 @@ private:
     int miIfDepth = 0;
     uint32_t miIfInactive = 0; // bit k: the block at nesting level k+1 is inactive
     int miNesting = 0; // parentheses and unary minus open in the current expression
+    bool mbValueUnknown = false; // pass 0: the value read last names a name not yet defined
     std::string msPendingSymbol;
 };
 

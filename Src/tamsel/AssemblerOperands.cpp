@@ -3,8 +3,13 @@
 //
 // Names are looked up in both passes. Pass 0 sees the entries of the lines read so far, so a
 // name defined on an earlier line has its value already there ("#IF" and "DEF" depend on it
-// to give pass 0 the same addresses as pass 1); a name not yet defined reads as 0. Pass 1 sees
-// the complete tables and reports what is missing.
+// to give pass 0 the same addresses as pass 1); a name not yet defined reads as 0 and makes
+// the value unknown. Pass 1 sees the complete tables and reports what is missing.
+//
+// Pass 0 must make every word that pass 1 makes, or the labels after a line are too low. The
+// one check that a value can fail is the divisor's: a statement whose divisor is unknown in
+// pass 0 keeps its word, and pass 1 decides. In "DEF" and "#IF" a name not defined above is
+// an error of pass 1 anyway, so there pass 0 fails as before.
 
 #include "tamsel/AssemblerMarkUp.h"
 #include "tamsel/AssemblerText.h"
@@ -63,6 +68,7 @@ void AssemblerMarkUp::ParsePrimary(int limit)
 {
     if (mbLineDone)
         return;
+    mbValueUnknown = false;
     const char c = msRest.empty() ? '\0' : msRest[0];
     if (c == '(') {
         MarkToken(1, kStyleToken);
@@ -117,22 +123,26 @@ bool AssemblerMarkUp::ParseBinaryOperator(int limit, int level)
     if (op->miPrecedence > level)
         return false;
     const uint32_t left = static_cast<uint32_t>(miValue);
+    const bool leftUnknown = mbValueUnknown;
     MarkToken(op->mpText.size(), kStyleToken);
     CopyBlanks();
     EvaluateExpression(limit, op->miPrecedence - 1);
     if (mbLineDone)
         return false;
     const uint32_t right = static_cast<uint32_t>(miValue);
+    const bool rightUnknown = mbValueUnknown;
+    mbValueUnknown = leftUnknown || rightUnknown;
     uint32_t result = 0;
     switch (op->meKind) {
     case OperatorKind::kMultiply: result = left * right; break;
     case OperatorKind::kDivide:
-        if (right == 0) {
+        // A divisor that pass 0 cannot know yet is left to pass 1, which knows it.
+        if (right == 0 && !(rightUnknown && mbForwardRefs)) {
             miValue = 0;
             FailLine(kMsgDivisionByZero);
             return false;
         }
-        result = left / right;
+        result = right == 0 ? 0 : left / right;
         break;
     case OperatorKind::kAdd: result = left + right; break;
     case OperatorKind::kSubtract: result = left - right; break;
@@ -199,7 +209,9 @@ void AssemblerMarkUp::ParseSymbolReference(int limit)
             return;
         }
         miValue = mSymbolValues[entries->miLast];
-    } else if (miPass != 0) {
+    } else if (miPass == 0) {
+        mbValueUnknown = true;
+    } else {
         // The name stays unread: the statement fails at its end, keeping this message.
         SetLineMessage(FormatMessage(kMsgSymbolUndefined, name));
         return;
@@ -270,7 +282,9 @@ void AssemblerMarkUp::ParseLabelReference(int limit)
             if (AboveLimit(miLabelValue, limit))
                 SetLineMessage(FormatMessage(kMsgLabelAboveLimit, name, limit));
         }
-    } else if (miPass != 0) {
+    } else if (miPass == 0) {
+        mbValueUnknown = true;
+    } else {
         SetLineMessage(FormatMessage(kMsgLabelUndefined, name));
         style = kStyleError;
     }

@@ -80,6 +80,26 @@ const ProgramCase kProgramCases[] = {
     // An ACM table inside an inactive block is not included.
     {"IncludeInInactiveBlock", "#IF 0\n#INCLUDE \"ACMTABLE\"\n#ENDIF\n$AFTER NOP", "", 1,
      "$AFTER", 0},
+
+    // A divisor that names a later label or symbol reads 0 in pass 0; the line keeps its
+    // word there all the same, so the labels after it get the addresses of pass 1.
+    {"DivisorNamesLaterLabel", "NOP\nLOAD 4/$L\n$L HALT\nJUMP $L", "", 4, "$L", 2},
+    {"DivisorNamesLaterSymbol", "LOAD 1/N\n$L HALT\nDEF N 1", "", 2, "$L", 1},
+    {"DivisorIsExpressionOfLaterNames", "DATA 8/(-$L)\nDATA 1/(N*$L)\n$L DATA 9/-(4/N)\nDEF N 2",
+     "", 3, "$L", 2},
+    {"ShiftByLaterNames", "DATA 1<<$L\nDATA -8>>N\n$L NOP\nDEF N 33", "", 3, "$L", 2},
+    // Names defined above are known in pass 0: their zero still fails there as in pass 1.
+    {"DivisorNamesEarlierZero", "DEF Z 0\n$Z0 NOP\nLOAD 1/Z\nLOAD 1/$Z0\n$L NOP",
+     "3: Division by zero|4: Division by zero", 2, "$L", 1},
+    // A line that pass 1 refuses keeps the word of pass 0, as a JUMP to a missing label does.
+    {"DivisorNamesMissingLabel", "LOAD 4/$NOPE\n$L NOP", "1: Label NOPE not defined", 1, "$L",
+     1},
+    {"LaterDivisorIsZeroInPassOne", "LOAD 4/($L-1)\n$L NOP", "1: Division by zero", 1, "$L", 1},
+    // "DEF" and "#IF" take names from above only, so pass 0 fails there as pass 1 does.
+    {"DefDivisorNamesLaterLabel", "DEF F 4/$FWD\n$FWD NOP\nDATA F",
+     "1: Label FWD not defined until later|3: Symbol F not defined", 1, "$FWD", 0},
+    {"IfDivisorNamesLaterSymbol", "#IF 1/X\nNOP\n#ENDIF\n$L NOP\nDEF X 1",
+     "1: Symbol X not defined until later|3: #endif without #if", 2, "$L", 1},
 };
 
 class AssemblerProgram : public testing::TestWithParam<ProgramCase>

@@ -113,6 +113,9 @@ private:
     std::string Number(long long limit, uint32_t* value = nullptr);
     std::string Character(uint32_t* value = nullptr);
     std::string NonZeroNumber(long long limit);
+    std::string Divisor(const Rules& rules);
+    std::string ShiftAmount(const Rules& rules, int depth);
+    std::vector<std::string> LaterNames(const Rules& rules, bool nonZero) const;
 
     std::string Statement(const StatementSpec& statement);
     std::string SourceOperand(const KeywordList& keywords, const Rules& rules);
@@ -250,10 +253,61 @@ std::string ProgramMaker::Expression(Rules rules, int depth)
     for (int i = 0; i < operators; ++i) {
         const std::string op = kOperators[mRandom.Below(std::size(kOperators))];
         text += Blank() + op + Blank();
-        // A literal divisor: a zero one is an error of the line.
-        text += op == "/" ? NonZeroNumber(rules.miLimit) : Primary(rules, depth, false);
+        if (op == "/")
+            text += Divisor(rules);
+        else if (op == "<<" || op == ">>")
+            text += ShiftAmount(rules, depth);
+        else
+            text += Primary(rules, depth, false);
     }
     return text;
+}
+
+// Names of labels and symbols defined on later lines that the expression may hold; with
+// nonZero only those whose value is not 0 in the last pass. A label defined below a statement
+// comes after the statement's word, so its address is at least 1; of the symbols only those
+// with a value fixed in advance are known.
+std::vector<std::string> ProgramMaker::LaterNames(const Rules& rules, bool nonZero) const
+{
+    std::vector<std::string> names;
+    if (rules.mbBackward)
+        return names;
+    if (rules.miLimit < 0 || rules.miLimit >= 65535)
+        for (const Label& label : mLabels)
+            if (!label.mbDefined)
+                names.push_back("$" + label.msName);
+    if (rules.mbSymbols)
+        for (const Symbol& symbol : mSymbols)
+            if (!symbol.mbDefined && symbol.Referable() &&
+                (symbol.mbKnown ? (rules.miLimit < 0 || symbol.miValue <= rules.miLimit) &&
+                                      (!nonZero || symbol.miValue != 0)
+                                : rules.miLimit < 0 && !nonZero))
+                names.push_back(symbol.msName);
+    return names;
+}
+
+// A divisor that is not 0 in the last pass, a zero one being an error of the line: a number,
+// or often a later name (which reads 0 in the first pass), bare, negated or in parentheses.
+std::string ProgramMaker::Divisor(const Rules& rules)
+{
+    const std::vector<std::string> names = LaterNames(rules, true);
+    if (names.empty() || mRandom.Chance(30))
+        return NonZeroNumber(rules.miLimit);
+    const std::string& name = mRandom.Pick(names);
+    switch (mRandom.Below(4)) {
+    case 0: return "-" + Blank() + name;
+    case 1: return "(" + Blank() + name + Blank() + ")";
+    default: return name;
+    }
+}
+
+// Often a later name, so that the first pass shifts by 0.
+std::string ProgramMaker::ShiftAmount(const Rules& rules, int depth)
+{
+    const std::vector<std::string> names = LaterNames(rules, false);
+    if (names.empty() || mRandom.Chance(40))
+        return Primary(rules, depth, false);
+    return mRandom.Pick(names);
 }
 
 std::string ProgramMaker::Primary(const Rules& rules, int depth, bool first)

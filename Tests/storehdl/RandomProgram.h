@@ -2,7 +2,8 @@
 // Random programs of the assembly language, for the property test of the generated store:
 // every statement of the language's statement table with each of its operand forms (the
 // data-source, condition and flag words from the language's keyword lists, in any case),
-// expressions of every primary and operator, labels and symbols of every legal shape and
+// expressions of every primary and operator (divisors and shift amounts that name labels and
+// symbols defined further down among them), labels and symbols of every legal shape and
 // case, conditional blocks (nested, with #ELSE, with inactive lines that are no statements),
 // DATA, character operands of every byte value, comments of any bytes and
 // #INCLUDE "ACMTABLE". Most programs assemble without a line message; the same seed always

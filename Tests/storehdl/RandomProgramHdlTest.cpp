@@ -1,10 +1,12 @@
 // The property: every random program that the assembler accepts without a line message gives
 // VHDL and Verilog instruction stores that ghdl, iverilog and verilator take and whose ROM
-// holds the encoder's words. Every run checks a fixed set of seeds, one test per block of
+// holds the encoder's words, and each of its labels has the address that the listing gives
+// it (LabelAddressCheck.h). Every run checks a fixed set of seeds, one test per block of
 // them so that CTest runs the blocks side by side; --seeds=FIRST-LAST checks more. A failing
 // seed prints its program.
 #include "RandomProgramHdlTest.h"
 
+#include "LabelAddressCheck.h"
 #include "RandomProgram.h"
 #include "StoreCheck.h"
 
@@ -61,6 +63,13 @@ void CheckSeeds(uint32_t first, uint32_t last)
                           << GenericsText(program.mGenerics) << "\nprogram (escaped):\n"
                           << Shown(program.msText) << "\n"
                           << check.msLog;
+        if (check.mbAccepted) {
+            const std::string labels = CheckLabelAddresses(program.msText);
+            if (!labels.empty())
+                ADD_FAILURE() << "seed " << seed << ": labels\n"
+                              << labels << "program (escaped):\n"
+                              << Shown(program.msText);
+        }
         if (seed == last)
             break; // the last seed may be the highest one
     }
