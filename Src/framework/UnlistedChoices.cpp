@@ -1,7 +1,6 @@
 #include "framework/UnlistedChoices.h"
 
 #include "framework/Shuttle.h"
-#include "framework/TypedValueRef.h"
 
 namespace {
 bool Listed(int index, const wxArrayString& entries)
@@ -40,20 +39,20 @@ wxString UnlistedChoices::Problem(const wxString& name, int index,
                             text.empty() ? wxString("\"\"") : text);
 }
 
+// The shuttle's own pattern (default, then the exchange): a name the shuttle lacks keeps
+// the default index even where another entry has the default's text.
 void UnlistedChoices::Transfer(Shuttle& S, const wxString& name, int& index, int def,
                                const wxArrayString& entries)
 {
     if (!S.mbStoreInVariables) {
-        wxString text = Text(name, index, entries);
-        TypedValueRef ref(text);
-        S.TransferTypedValue(name, ref);
+        S.mValueString = Text(name, index, entries);
+        S.Exchange(name);
         return;
     }
-    // A name the shuttle lacks leaves the default's own text, which stores the default.
-    wxString text = Text(name, def, entries);
-    TypedValueRef ref(text);
-    S.TransferTypedValue(name, ref);
-    index = Store(name, text, entries);
+    mTexts.erase(name);
+    index = def;
+    if (S.Exchange(name))
+        index = Store(name, S.mValueString, entries);
 }
 
 void UnlistedChoices::Clear()

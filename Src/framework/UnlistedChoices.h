@@ -23,7 +23,8 @@ public:
     // value: "ZRWIDTH 99 is not one of its choices."
     wxString Problem(const wxString& name, int index, const wxArrayString& entries) const;
     // The choice's exchange by its text: storing gives the default index when the shuttle
-    // lacks the name, else Store; collecting hands the shuttle Text.
+    // lacks the name (whatever entry shares its text), else Store; collecting hands the
+    // shuttle Text.
     void Transfer(Shuttle& S, const wxString& name, int& index, int def,
                   const wxArrayString& entries);
     void Clear();
