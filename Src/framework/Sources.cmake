@@ -15,6 +15,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/StyledLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnlistedChoices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValuesFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VirtualDisplay.cpp

@@ -7,6 +7,7 @@
 #define DO_TEMPLATE_PAGE_REGISTRATIONS
 
 #include "framework/BasePage.h"
+#include "framework/UnlistedChoices.h"
 
 #include <wx/arrstr.h>
 #include <wx/event.h>
@@ -40,6 +41,9 @@ public:
     // The page's parameters as Verilog parameter and VHDL constant lines.
     wxString VerilogParameterText();
     wxString VhdlParameterText();
+
+    // Choice and radio values from outside that matched none of their entries.
+    UnlistedChoices mUnlistedChoices;
 
 //<ChoiceDeclares>
 //<VarDeclares>

@@ -107,6 +107,17 @@ void TamselPage::ShuttleExchange(Shuttle& S)
     TransferParameters(S);
 }
 
+void TamselPage::DoValidations()
+{
+    for (const TamselParameter& p : gTamselParameters)
+    {
+        if (!p.IsChoice())
+            continue;
+        const wxString problem = p.UnlistedProblem(*this);
+        SetValidation(problem.empty(), p.id, problem);
+    }
+}
+
 wxString TamselPage::GetValidationScript() const
 {
     return mValidationScript;

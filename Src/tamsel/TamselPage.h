@@ -19,6 +19,8 @@ public:
     // Reads the changed control back into its value (S reads from the controls).
     void AcceptChange(GuiBuilder& S, int id) override;
     void ShuttleExchange(Shuttle& S) override;
+    // Marks each choice whose value is none of its entries.
+    void DoValidations() override;
 
     // The script engine's view of the page.
     wxString GetValidationScript() const override;

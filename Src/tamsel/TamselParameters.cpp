@@ -120,6 +120,18 @@ bool TamselParameter::IsHidden() const
     return kind == K::HiddenNumber || kind == K::HiddenString;
 }
 
+const wxArrayString& TamselParameter::Entries(const TamselParameterSet& set) const
+{
+    return set.*(values ? values : choices);
+}
+
+wxString TamselParameter::UnlistedProblem(const TamselParameterSet& set) const
+{
+    if (!IsChoice())
+        return wxString();
+    return set.mUnlistedChoices.Problem(name, set.*index, Entries(set));
+}
+
 wxString TamselParameter::HdlValue(const TamselParameterSet& set) const
 {
     switch (kind)
@@ -127,14 +139,8 @@ wxString TamselParameter::HdlValue(const TamselParameterSet& set) const
     case K::DisplayChoice:
     case K::ListChoice:
     case K::StringChoice:
-    {
-        // An index from outside the list reads as the first entry, as a shuttle collects it.
-        const wxArrayString& list = set.*(kind == K::DisplayChoice ? choices : values);
-        const int i = set.*index;
-        if (list.empty())
-            return wxString();
-        return list[i >= 0 && static_cast<size_t>(i) < list.size() ? i : 0];
-    }
+        // A value that matched no entry goes out as it came.
+        return set.mUnlistedChoices.Text(name, set.*index, Entries(set));
     case K::TickBox:
         return set.*tick ? "1" : "0";
     case K::HiddenString:
@@ -189,6 +195,7 @@ TamselParameterSet::TamselParameterSet()
 
 void TamselParameterSet::SetDefaults()
 {
+    mUnlistedChoices.Clear();
     for (const TamselParameter& p : gTamselParameters)
     {
         if (p.tick)
@@ -250,11 +257,9 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
         switch (p.kind)
         {
         case K::DisplayChoice:
-            S.TransferEnum(p.name, this->*p.index, p.defaultValue, this->*p.choices);
-            break;
         case K::ListChoice:
         case K::StringChoice:
-            S.TransferEnum(p.name, this->*p.index, p.defaultValue, this->*p.values);
+            mUnlistedChoices.Transfer(S, p.name, this->*p.index, p.defaultValue, p.Entries(*this));
             break;
         case K::TickBox:
             S.TransferBool(p.name, this->*p.tick, p.defaultValue != 0);

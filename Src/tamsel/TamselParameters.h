@@ -5,6 +5,8 @@
 // values are reachable under their own names (miICWIDTH, mbEN_RAM, ...), while display-free
 // code (analysis, generation, tests) takes a TamselParameterSet.
 
+#include "framework/UnlistedChoices.h"
+
 #include <functional>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -46,6 +48,9 @@ public:
     void SyncHostParameters(const HostParameterLookup& param);
     // An exchange in which the command line wins over stored values in either direction.
     void TransferParametersSynced(Shuttle& S, const HostParameterLookup& param);
+
+    // Choices whose value from outside matched none of their entries: kept as it came.
+    UnlistedChoices mUnlistedChoices;
 
     // The lists, filled once by the constructor.
     wxArrayString mAPB_DWIDTHChoices;
@@ -132,6 +137,11 @@ struct TamselParameter
 
     bool IsChoice() const;
     bool IsHidden() const;
+    // The list a choice's exchanges look its text up in: the value list where there is one.
+    const wxArrayString& Entries(const TamselParameterSet& set) const;
+    // "" when the value is one of the parameter's entries (or it is no choice); else the
+    // validation message that names the value.
+    wxString UnlistedProblem(const TamselParameterSet& set) const;
     // The parameter's value as its HDL line and its exchanges write it.
     wxString HdlValue(const TamselParameterSet& set) const;
 };

@@ -4,8 +4,12 @@
 
 #include "GeneratedPageFixture.h"
 #include "app/CommandLine.h"
+#include "framework/FileIo.h"
 #include "framework/PageRegistry.h"
+#include "framework/ValidationMark.h"
+#include "framework/ValuesFile_ui.h"
 #include "support/GuiTestSupport.h"
+#include "support/TestSupport.h"
 #include "widgets/BookControls.h"
 
 #include <gtest/gtest.h>
@@ -172,4 +176,87 @@ TEST_F(GeneratedPageTest, SetsValuesByNameAndRunsItsButton)
     click.SetEventObject(page->FindWindow(GeneratedPage::idGo));
     page->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(1, gnButtonRuns);
+}
+
+namespace {
+// A fresh frame for the next case (the page goes with the old one).
+void RenewFrame(wxFrame*& frame)
+{
+    delete frame;
+    frame = new wxFrame(nullptr, wxID_ANY, "generated page");
+}
+} // namespace
+
+// Every choice and radio group goes through a real values file in the form it is written
+// in: plain ones and radio groups by their entry, enumerated ones by their value, counted
+// ones by their index.
+TEST_F(GeneratedPageTest, ChoicesAndRadioGroupsRoundTripThroughAValuesFile)
+{
+    struct Case { int m, k, st, i, r; const char* lines; };
+    const Case cases[] = {
+        {1, 1, 0, 0, 1, "M=two\nK=16\nST=a\nI=0\nR=Falling\n"},
+        {0, 0, 1, 1, 0, "M=one\nK=8\nST=b\nI=1\nR=Rising\n"},
+    };
+    TempFolder folder;
+    const wxString path = folder.File("values.txt");
+    for (const Case& c : cases) {
+        GeneratedPage* page = Build();
+        page->miM = c.m, page->miK = c.k, page->miST = c.st, page->miI = c.i, page->miR = c.r;
+        ASSERT_TRUE(SaveValues(path));
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(path, bytes));
+        EXPECT_NE(std::string::npos, bytes.find(c.lines)) << bytes;
+
+        page->miM = page->miK = page->miST = page->miI = page->miR = 5;
+        ASSERT_TRUE(LoadValues(path));
+        EXPECT_EQ(c.m, page->miM) << c.lines;
+        EXPECT_EQ(c.k, page->miK) << c.lines;
+        EXPECT_EQ(c.st, page->miST) << c.lines;
+        EXPECT_EQ(c.i, page->miI) << c.lines;
+        EXPECT_EQ(c.r, page->miR) << c.lines;
+        RenewFrame(mpFrame);
+    }
+}
+
+// A value in a values file that none of the entries or buttons has (an index where the
+// text belongs, too) is kept as it came: the texts and the next save carry it unchanged,
+// nothing asserts, and the control's mark names it.
+TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
+{
+    struct Case { const char* name; const char* value; int markedId; const char* verilog; };
+    const Case cases[] = {
+        {"R", "Sideways", GeneratedPage::idR_1, "  parameter R                    = Sideways;\n"},
+        {"R", "5", GeneratedPage::idR_1, "  parameter R                    = 5;\n"},
+        {"M", "three", GeneratedPage::idM, "  parameter M                    = three;\n"},
+        {"K", "Sixteen", GeneratedPage::idK, "  parameter K                    = Sixteen;\n"},
+        {"ST", "c", GeneratedPage::idST, "  parameter ST                   = \"c\";\n"},
+        {"I", "7", GeneratedPage::idI, "  parameter I                    = 7;\n"},
+    };
+    TempFolder folder;
+    const wxString path = folder.File("values.txt");
+    for (const Case& c : cases) {
+        GeneratedPage* page = Build();
+        mpFrame->SetClientSize(600, 700);
+        mpFrame->Show();
+        const std::string line = std::string(c.name) + "=" + c.value + "\n";
+        wxString error;
+        ASSERT_TRUE(WriteFileWhole(path, "\n[TamselPage ]\n" + line, error)) << error;
+        ASSERT_TRUE(LoadValues(path));
+        EXPECT_NE(wxNOT_FOUND, page->VerilogParameterText().Find(c.verilog)) << c.name;
+        EXPECT_NE(wxNOT_FOUND, page->VhdlParameterText().Find(wxString(c.name) + " ")) << c.name;
+
+        ASSERT_TRUE(SaveValues(path));
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(path, bytes));
+        EXPECT_NE(std::string::npos, bytes.find("\n" + line)) << bytes;
+
+        page->UpdateAll();
+        auto* mark = dynamic_cast<ValidationMark*>(page->FindWindow(c.markedId + 999));
+        ASSERT_NE(nullptr, mark) << c.name;
+        EXPECT_TRUE(mark->IsEnabled()) << c.name;
+        EXPECT_EQ(wxString(c.name) + " " + c.value + " is not one of its choices.",
+                  mark->GetToolTipText())
+            << c.name;
+        RenewFrame(mpFrame);
+    }
 }

@@ -460,23 +460,43 @@ TEST(ItemEmission, TickItems)
 
 namespace {
 
+// A choice's value in its texts: its entry, or the text it came as (UnlistedChoices).
+std::string ChoiceText(const std::string& values, const std::string& x)
+{
+    return "mUnlistedChoices.Text( \"" + x + "\", mi" + x + ", " + values + " )";
+}
+
 std::string ChoiceTerms(const std::string& name, const std::string& values, const std::string& x)
 {
-    return "   wxString::Format(\"  parameter " + Left(name, 20) + " = %s;\\n\"," + values + "[mi"
-        + x + "].c_str() )+";
+    return "   wxString::Format(\"  parameter " + Left(name, 20) + " = %s;\\n\","
+        + ChoiceText(values, x) + ".c_str() )+";
 }
 
 std::string ChoiceVhdlTerms(const std::string& name, const std::string& values,
                             const std::string& x)
 {
     return "   wxString::Format(\"  constant " + Left(name, 20) + " : integer := %s;\\n\","
-        + values + "[mi" + x + "].c_str() )+";
+        + ChoiceText(values, x) + ".c_str() )+";
 }
 
 std::string TransferEnum(const std::string& x, const std::string& d, const std::string& values)
 {
-    return "S.TransferEnum(  " + Left("\"" + x + "\"", 20) + ", " + Left("mi" + x, 25) + ", "
-        + Left(d, 10) + ", " + values + " );";
+    return "mUnlistedChoices.Transfer( S, " + Left("\"" + x + "\"", 20) + ", "
+        + Left("mi" + x, 25) + ", " + Left(d, 10) + ", " + values + " );";
+}
+
+// A choice's value read from a values file by its text.
+std::string StoreSetter(const std::string& x, const std::string& values)
+{
+    return Setter(x, "mi" + x, "mUnlistedChoices.Store( \"" + x + "\", Value, " + values + " )");
+}
+
+// The mark of a control whose value is none of its entries.
+std::string UnlistedCheck(const std::string& x, const std::string& values, const std::string& id)
+{
+    const std::string problem =
+        "mUnlistedChoices.Problem( \"" + x + "\", mi" + x + ", " + values + " )";
+    return "SetValidation( " + problem + ".empty(), " + id + ", " + problem + " );";
 }
 
 } // namespace
@@ -499,9 +519,10 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mCChoices;"})},
           {"VarDeclares", Section({"int midC;", "int miC;"})},
           {"VarDeriv", Section({"midC = TranslateInt( miC, mCChoices );"})},
+          {"Validations", Section({UnlistedCheck("C", "mCChoices", "idC")})},
           {"VerilogGenerics", Section({ChoiceTerms("C", "mCChoices", "C")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("C", "mCChoices", "C")})},
-          {"ValueSetters", Section({Setter("C", "miC", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("C", "mCChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("C", "2", "mCChoices")})},
           {"Params", Section({Params("C")})},
           {"VarInits", Section({Init("miC", "2")})}}},
@@ -517,9 +538,10 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mEEnumValues;", "wxArrayString mEChoices;"})},
           {"VarDeclares", Section({"int midE;", "int miE;"})},
           {"VarDeriv", Section({"midE = TranslateInt( miE, mEEnumValues );"})},
+          {"Validations", Section({UnlistedCheck("E", "mEEnumValues", "idE")})},
           {"VerilogGenerics", Section({ChoiceTerms("E", "mEEnumValues", "E")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("E", "mEEnumValues", "E")})},
-          {"ValueSetters", Section({Setter("E", "miE", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("E", "mEEnumValues")})},
           {"ShuttleExchanges", Section({TransferEnum("E", "1", "mEEnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("E", "midE", "1")})},
           {"Params", Section({Params("E")})},
@@ -534,13 +556,15 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mSEnumValues;", "wxArrayString mSChoices;"})},
           {"VarDeclares", Section({"int midS;", "int miS;"})},
           {"VarDeriv", Section({"midS = TranslateInt( miS, mSEnumValues );"})},
+          {"Validations", Section({UnlistedCheck("S", "mSEnumValues", "idS")})},
           {"VerilogGenerics", Section({"   wxString::Format(\"  parameter " + Left("S", 20)
-                                       + " = \\\"%s\\\";\\n\",mSEnumValues[miS].c_str() )+"})},
+                                       + " = \\\"%s\\\";\\n\"," + ChoiceText("mSEnumValues", "S") + ".c_str() )+"})},
           {"VhdlGenerics",
            Section({"   wxString::Format(\"  constant " + Left("S", 20)
-                    + " : string( 1 to %d ) := \\\"%s\\\";\\n\",(int)mSEnumValues[miS].Length(), "
-                      "mSEnumValues[miS].c_str() )+"})},
-          {"ValueSetters", Section({Setter("S", "miS", "atoi( Value.c_str() )")})},
+                    + " : string( 1 to %d ) := \\\"%s\\\";\\n\",(int)"
+                    + ChoiceText("mSEnumValues", "S") + ".Length(), "
+                    + ChoiceText("mSEnumValues", "S") + ".c_str() )+"})},
+          {"ValueSetters", Section({StoreSetter("S", "mSEnumValues")})},
           {"ShuttleExchanges", Section({TransferEnum("S", "Gamma", "mSEnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("S", "midS", "Gamma")})},
           {"Params", Section({Params("S")})},
@@ -556,6 +580,7 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mIChoices;"})},
           {"VarDeclares", Section({"int midI;", "int miI;"})},
           {"VarDeriv", Section({"midI = TranslateInt( miI, mIChoices );"})},
+          {"Validations", Section({UnlistedCheck("I", "mIChoices", "idI")})},
           {"ValueSetters", Section({Setter("I", "miI", "atoi( Value.c_str() )")})},
           {"ShuttleExchanges", Section({TransferInt("I", "miI", "1")})},
           {"ShuttleExchangesDerived", Section({TransferInt("I", "midI", "1")})},
@@ -572,7 +597,7 @@ TEST(ItemEmission, ChoiceItems)
           {"VarDeclares", Section({"int miP;"})},
           {"VerilogGenerics", Section({ChoiceTerms("P", "mPEnumValues", "P")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("P", "mPEnumValues", "P")})},
-          {"ValueSetters", Section({Setter("P", "miP", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("P", "mPEnumValues")})},
           {"ShuttleExchanges", Section({TransferEnum("P", "1", "mPEnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("P", "miP", "1")})},
           {"Params", Section({Params("P")})},
@@ -586,7 +611,7 @@ TEST(ItemEmission, ChoiceItems)
           {"VarDeclares", Section({"int miH;"})},
           {"VerilogGenerics", Section({ChoiceTerms("H", "mHChoices", "H")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("H", "mHChoices", "H")})},
-          {"ValueSetters", Section({Setter("H", "miH", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("H", "mHChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("H", "2", "mHChoices")})},
           {"Params", Section({Params("H")})},
           {"VarInits", Section({Init("miH", "2")})}},
@@ -602,7 +627,7 @@ TEST(ItemEmission, ChoiceItems)
           {"VarDeriv", Section({"midC = TranslateInt( miC, mCChoices );"})},
           {"VerilogGenerics", Section({ChoiceTerms("C", "mCChoices", "C")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("C", "mCChoices", "C")})},
-          {"ValueSetters", Section({Setter("C", "miC", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("C", "mCChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("C", "0", "mCChoices")})},
           {"Params", Section({Params("C")})},
           {"VarInits", Section({Init("miC", "0")})}},
@@ -617,9 +642,10 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mLChoices;"})},
           {"VarDeclares", Section({"int midL;", "int miL;"})},
           {"VarDeriv", Section({"midL = TranslateInt( miL, mLChoices );"})},
+          {"Validations", Section({UnlistedCheck("L", "mLChoices", "idL")})},
           {"VerilogGenerics", Section({ChoiceTerms("L", "mLChoices", "L")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("L", "mLChoices", "L")})},
-          {"ValueSetters", Section({Setter("L", "miL", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("L", "mLChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("L", "0", "mLChoices")})},
           {"Params", Section({Params("L")})},
           {"VarInits", Section({Init("miL", "0")})}}},
@@ -653,9 +679,10 @@ TEST(ItemEmission, RadioItems)
           {"ChoiceDeclares", Section({"wxArrayString mRChoices;"})},
           {"VarDeclares", Section({"int midR;", "int miR;"})},
           {"VarDeriv", Section({"midR = TranslateInt( miR, mRChoices );"})},
+          {"Validations", Section({UnlistedCheck("R", "mRChoices", "idR_2")})},
           {"VerilogGenerics", Section({ChoiceTerms("R", "mRChoices", "R")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("R", "mRChoices", "R")})},
-          {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("R", "mRChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("R", "1", "mRChoices")})},
           {"Params", Section({Params("R")})},
           {"VarInits", Section({Init("miR", "1")})}}},
@@ -671,9 +698,10 @@ TEST(ItemEmission, RadioItems)
           {"ChoiceDeclares", Section({"wxArrayString mREnumValues;", "wxArrayString mRChoices;"})},
           {"VarDeclares", Section({"int midR;", "int miR;"})},
           {"VarDeriv", Section({"midR = TranslateInt( miR, mREnumValues );"})},
+          {"Validations", Section({UnlistedCheck("R", "mREnumValues", "idR_1")})},
           {"VerilogGenerics", Section({ChoiceTerms("R", "mREnumValues", "R")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("R", "mREnumValues", "R")})},
-          {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("R", "mREnumValues")})},
           {"ShuttleExchanges", Section({TransferEnum("R", "0", "mREnumValues")})},
           {"ShuttleExchangesDerived", Section({TransferInt("R", "midR", "0")})},
           {"Params", Section({Params("R")})}},
@@ -694,9 +722,10 @@ TEST(ItemEmission, RadioItems)
           {"ChoiceDeclares", Section({"wxArrayString mRChoices;"})},
           {"VarDeclares", Section({"int midR;", "int miR;"})},
           {"VarDeriv", Section({"midR = TranslateInt( miR, mRChoices );"})},
+          {"Validations", Section({UnlistedCheck("R", "mRChoices", "idR_0")})},
           {"VerilogGenerics", Section({ChoiceTerms("R", "mRChoices", "R")})},
           {"VhdlGenerics", Section({ChoiceVhdlTerms("R", "mRChoices", "R")})},
-          {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
+          {"ValueSetters", Section({StoreSetter("R", "mRChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("R", "0", "mRChoices")})},
           {"Params", Section({Params("R")})},
           {"VarInits", Section({Init("miR", "0")})}}},

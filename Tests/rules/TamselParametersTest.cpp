@@ -130,8 +130,8 @@ TEST(TamselParameters, ChoiceToValue)
         {"INITWIDTH", 0, "9"}, {"INITWIDTH", 1, "10"}, {"INSMODE", 2, "2"},
         {"IMEM_APB_ACCESS", 2, "2"}, {"EN_DATAM", 3, "3"}, {"EN_INT", 2, "2"},
         {"EN_MULT", 3, "3"}, {"TESTBENCH", 0, "None"},
-        // Out of the list: reads as the first entry, as a shuttle collects it.
-        {"APB_AWIDTH", 9, "8"}, {"STWIDTH", -1, "1"},
+        // Out of the list, with no text kept from outside: the index itself, never an entry.
+        {"APB_AWIDTH", 9, "9"}, {"STWIDTH", -1, "-1"},
     };
     for (const Case& c : cases)
     {
@@ -301,18 +301,59 @@ TEST_F(TamselExchange, StoringResetsWhatTheStoreLacks)
     EXPECT_EQ("", sBoxes);
 }
 
-TEST_F(TamselExchange, UnknownChoiceTextIsReportedAndTakesTheFirstEntry)
+// A value from outside that is none of its choice's entries is kept as it came: it goes
+// back out unchanged, the choice shows no entry, and the parameter names it as invalid.
+TEST_F(TamselExchange, UnlistedChoiceValuesAreKeptAndNamed)
+{
+    struct Case { const char* name; const char* text; const char* hdl; const char* problem; };
+    const Case cases[] = {
+        {"ZRWIDTH", "99", "99", "ZRWIDTH 99 is not one of its choices."},
+        {"EN_INT", "5", "5", "EN_INT 5 is not one of its choices."},
+        {"INSMODE", "7", "7", "INSMODE 7 is not one of its choices."},
+        {"EN_MULT", "-1", "-1", "EN_MULT -1 is not one of its choices."},
+        {"APB_DWIDTH", "99", "99", "APB_DWIDTH 99 is not one of its choices."},
+        {"STWIDTH", "16", "16", "STWIDTH 16 is not one of its choices."}, // a display text
+        {"TESTBENCH", "user", "user", "TESTBENCH user is not one of its choices."},
+        {"INITWIDTH", "", "", "INITWIDTH \"\" is not one of its choices."},
+        // Entries stay what they were.
+        {"ZRWIDTH", "16", "16", ""},
+        {"STWIDTH", "8", "8", ""},
+        {"TESTBENCH", "None", "None", ""},
+    };
+    for (const Case& c : cases)
+    {
+        TamselParameterSet set;
+        const TamselParameter& p = Param(c.name);
+        ShuttleStrings in;
+        in.SetValue(c.name, c.text);
+        in.mbStoreInVariables = true;
+        set.TransferParameters(in);
+        EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
+        const int index = set.*p.index;
+        EXPECT_EQ(*c.problem == 0, index >= 0 && size_t(index) < (set.*p.choices).size()) << c.name;
+        EXPECT_EQ(c.hdl, p.HdlValue(set)) << c.name;
+        EXPECT_EQ(c.text, Collect(set).GetValue(c.name)) << c.name;
+        for (const TamselParameter& other : gTamselParameters)
+            if (&other != &p)
+                EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
+    }
+    EXPECT_EQ("", sBoxes);
+}
+
+TEST_F(TamselExchange, AnEntryStoredLaterForgetsTheUnlistedText)
 {
     TamselParameterSet set;
+    const TamselParameter& p = Param("TESTBENCH");
     ShuttleStrings S;
-    S.SetValue("STWIDTH", "16"); // a display text, not a value-list entry
     S.SetValue("TESTBENCH", "user");
     S.mbStoreInVariables = true;
     set.TransferParameters(S);
-    EXPECT_EQ(0, set.miSTWIDTH);
-    EXPECT_EQ(0, set.miTESTBENCH);
-    EXPECT_EQ("Initialisation: Could not set STWIDTH to \"16\"\n"
-              "Initialisation: Could not set TESTBENCH to \"user\"\n", sBoxes);
+    ASSERT_NE("", p.UnlistedProblem(set));
+    S.SetValue("TESTBENCH", "None");
+    set.TransferParameters(S);
+    EXPECT_EQ("", p.UnlistedProblem(set));
+    set.miTESTBENCH = -1; // by code, with nothing kept: the index itself
+    EXPECT_EQ("-1", p.HdlValue(set));
 }
 
 TEST_F(TamselExchange, CommandLineWinsInBothDirections)

@@ -373,10 +373,23 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
         wxLogTrace(kTraceMask, "Constant choice");
     }
 
+    // A value that matched no entry is kept as it came (mUnlistedChoices): the texts, the
+    // exchange and the setter go through it, and the mark names it.
+    const std::string unlisted =
+        FormatBytes("( %s, mi%s, %s )", {item.mQuoted, x, values});
+    if (item.mbVisible && !entries.empty()) {
+        // A radio group's mark follows its last button and takes that button's id.
+        const std::string markId =
+            radio ? FormatBytes("id%s_%i", {x, int(entries.size()) - 1}) : "id" + x;
+        AddLine(mSections.msValidations,
+                FormatBytes("SetValidation( mUnlistedChoices.Problem%s.empty(), %s, "
+                            "mUnlistedChoices.Problem%s );",
+                            {unlisted, markId, unlisted}));
+    }
     if (kind.mbIota) {
         AddIntTerms(item.mName, "mi" + x);
     } else if (kind.mbStr) {
-        const std::string value = values + "[mi" + x + "]";
+        const std::string value = "mUnlistedChoices.Text" + unlisted;
         AddLine(mSections.msVerilogGenerics,
                 HdlTerm("  parameter %s = \"%%s\";\n", item.mName, value + ".c_str() "));
         // The length as an int, as for strings.
@@ -384,19 +397,23 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
                 HdlTerm("  constant %s : string( 1 to %%d ) := \"%%s\";\n", item.mName,
                         "(int)" + value + ".Length(), " + value + ".c_str() "));
     } else {
-        const std::string value = values + "[mi" + x + "].c_str() ";
+        const std::string value = "mUnlistedChoices.Text" + unlisted + ".c_str() ";
         AddLine(mSections.msVerilogGenerics, HdlTerm("  parameter %s = %%s;\n", item.mName, value));
         AddLine(mSections.msVhdlGenerics,
                 HdlTerm("  constant %s : integer := %%s;\n", item.mName, value));
     }
     Declare(mSections.msVarDeclares, "int", "mi" + x);
-    AddSetter(item, "mi" + x, "atoi( Value.c_str() )");
+    // Each reads its value in the form its exchange writes it: the index, or the text.
+    AddSetter(item, "mi" + x,
+              kind.mbIota ? "atoi( Value.c_str() )"
+                          : FormatBytes("mUnlistedChoices.Store( %s, Value, %s )",
+                                        {item.mQuoted, values}));
     if (item.mbExchanged) {
         if (kind.mbIota)
             AddLine(mSections.msShuttleExchanges, TransferInt(item.mQuoted, "mi" + x, fallback));
         else
             AddLine(mSections.msShuttleExchanges,
-                    FormatBytes("S.TransferEnum(  %-20s, %-25s, %-10s, %s );",
+                    FormatBytes("mUnlistedChoices.Transfer( S, %-20s, %-25s, %-10s, %s );",
                                 {item.mQuoted, "mi" + x, fallback, values}));
         // Enumerated and counted choices also hand on the number they stand for.
         if (kind.mbEnum || kind.mbIota)

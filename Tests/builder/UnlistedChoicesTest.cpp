@@ -1,0 +1,69 @@
+// Choice values from outside that match none of the entries: kept as they came, written out
+// unchanged, named by their message; entries and absent names behave as a choice's exchange.
+#include "framework/Shuttle.h"
+#include "framework/UnlistedChoices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const wxArrayString& Entries()
+{
+    static const wxArrayString entries = wxSplit("one|two|one", '|', '\0');
+    return entries;
+}
+
+TEST(UnlistedChoices, StoringThroughAShuttleKeepsWhatMatchesNoEntry)
+{
+    struct Case
+    {
+        const char* what;
+        const char* stored; // nullptr: the shuttle lacks the name
+        int index;
+        const char* collected;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"an entry: its first position", "two", 1, "two", ""},
+        {"a repeated entry: its first position", "one", 0, "one", ""},
+        {"no row: the default, though another entry shares its text", nullptr, 2, "one", ""},
+        {"a text of no entry", "three", UnlistedChoices::kUnlisted, "three",
+         "MODE three is not one of its choices."},
+        {"an index where the text belongs", "1", UnlistedChoices::kUnlisted, "1",
+         "MODE 1 is not one of its choices."},
+        {"entries compare with their case", "Two", UnlistedChoices::kUnlisted, "Two",
+         "MODE Two is not one of its choices."},
+        {"an empty text", "", UnlistedChoices::kUnlisted, "", "MODE \"\" is not one of its choices."},
+    };
+    for (const Case& c : cases)
+    {
+        UnlistedChoices unlisted;
+        ShuttleStrings in;
+        if (c.stored)
+            in.SetValue("MODE", c.stored);
+        in.mbStoreInVariables = true;
+        int index = 7;
+        unlisted.Transfer(in, "MODE", index, 2, Entries());
+        EXPECT_EQ(c.index, index) << c.what;
+        EXPECT_EQ(c.problem, unlisted.Problem("MODE", index, Entries())) << c.what;
+        ShuttleStrings out;
+        unlisted.Transfer(out, "MODE", index, 2, Entries());
+        EXPECT_EQ(c.collected, out.GetValue("MODE")) << c.what;
+        EXPECT_EQ(index, c.index) << c.what << ": collecting changed the index";
+    }
+}
+
+TEST(UnlistedChoices, AnIndexOutsideTheEntriesWithNothingKeptIsTheIndexItself)
+{
+    UnlistedChoices unlisted;
+    EXPECT_EQ("5", unlisted.Text("MODE", 5, Entries()));
+    EXPECT_EQ("MODE 5 is not one of its choices.", unlisted.Problem("MODE", 5, Entries()));
+    // A kept text belongs to its own name only, and an entry stored later forgets it.
+    EXPECT_EQ(UnlistedChoices::kUnlisted, unlisted.Store("MODE", "wide", Entries()));
+    EXPECT_EQ("-1", unlisted.Text("OTHER", -1, Entries()));
+    EXPECT_EQ("wide", unlisted.Text("MODE", -1, Entries()));
+    EXPECT_EQ(1, unlisted.Store("MODE", "two", Entries()));
+    EXPECT_EQ("-1", unlisted.Text("MODE", -1, Entries()));
+}
+
+} // namespace
