@@ -168,6 +168,26 @@ TEST_F(ComponentFileTest, ControlCharactersInTheHostsNameDoNotSpoilTheFile)
     EXPECT_TRUE(XmlLintAccepts(ComponentFilePath(inputs)));
 }
 
+TEST_F(ComponentFileTest, AClimbingHostNameStaysInTheWorkFolder)
+{
+    TgiTestHost host;
+    ConnectTo(host);
+    TempFolder folder;
+    const wxString work = folder.File("a/b/work");
+    ComponentFileInputs inputs = Inputs(work, true, {{"a.vhd", 2}});
+    inputs.msVlnvName = "x/../../../trav_escaped";
+    wxString error;
+    ASSERT_TRUE(WriteCxf(inputs, error)) << error;
+    const wxString path = work + "/d_core_0_x_.._.._.._trav_escaped.cxf";
+    EXPECT_EQ(path, ComponentFilePath(inputs));
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_FALSE(wxFileExists(folder.File("trav_escaped.cxf")));
+    EXPECT_FALSE(wxFileExists(folder.File("a/trav_escaped.cxf")));
+    const std::vector<TgiTestCall> calls = host.Calls();
+    ASSERT_EQ(std::vector<std::string>{"nrvTGIExtaddFile"}, HostCalls(host));
+    EXPECT_EQ((std::vector<std::string>{"CXF", WxToLatin1(path), ""}), calls.back().mArgs);
+}
+
 TEST_F(ComponentFileTest, AFileThatCannotBeWrittenIsReportedAndNotAnnounced)
 {
     TgiTestHost host;
