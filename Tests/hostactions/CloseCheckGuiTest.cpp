@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "tamsel/TamselPage.h"
@@ -176,6 +177,31 @@ TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
         DeleteTgiClient();
         gBoxes.clear();
     }
+}
+
+TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
+{
+    // The command line as a host started the run with it: "-url" and no value.
+    CommandLineStore& store = TheCommandLineStore();
+    const CommandLineStore saved = store;
+    struct Restore
+    {
+        CommandLineStore& mStore;
+        const CommandLineStore& mSaved;
+        ~Restore() { mStore = mSaved; }
+    } restore{store, saved};
+    const wxString args[] = {"Tamsel", "-url", "-DesignName", "MyDesign", "-InstanceName", "MyInstance"};
+    store.Parse(wxArrayString(6, args));
+    Start();
+    ASSERT_NE(nullptr, gpTheFrame);
+    EXPECT_TRUE(gpTheFrame->IsShown());
+    const std::vector<wxString> expected = {
+        "TGI Host|Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is "
+        "missing).\nThe configurator goes on with the default values and writes nothing to the host."};
+    EXPECT_EQ(expected, gBoxes);
+    EXPECT_TRUE(PressOk());
+    EXPECT_EQ(expected, gBoxes); // told once
+    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
 }
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)

@@ -84,6 +84,28 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     EXPECT_EQ((std::vector<std::string>{"CXF", sPath, ""}), addFile->mArgs);
 }
 
+TEST(GeneratorRunWithHost, AComponentNameThatClimbsStaysInTheWorkFolder)
+{
+    TgiTestDesign design;
+    design.mVlnv[2] = "x/../../../trav_escaped";
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/a/b/out/";
+    ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
+                            " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_ -WorkDirectory " +
+                            sWork));
+
+    const std::string sPath = sWork + "d_core_0_x_.._.._.._trav_escaped.cxf";
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sPath)));
+    for (const char* pOutside : {"/trav_escaped.cxf", "/d_core_0_x/trav_escaped.cxf", "/a/trav_escaped.cxf"})
+        EXPECT_FALSE(wxFileExists(folder.Path() + pOutside)) << pOutside;
+    const std::vector<TgiTestCall> calls = host.Calls();
+    const auto addFile = std::find_if(calls.begin(), calls.end(),
+                                      [](const TgiTestCall& call) { return call.msOperation == "nrvTGIExtaddFile"; });
+    ASSERT_NE(calls.end(), addFile);
+    EXPECT_EQ((std::vector<std::string>{"CXF", sPath, ""}), addFile->mArgs);
+}
+
 // A program with a definition, labels, a loop, a subroutine and a data word, each line with
 // the word it assembles to on 4 slots, 8 data bits and 8 address bits: the low 8 bits
 // (command, sub-command and slot), then the address, then the data bits.

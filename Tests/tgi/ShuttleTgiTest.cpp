@@ -117,6 +117,21 @@ TEST_F(ShuttleTgiTest, ConnectMakesTheSoapClientForAUrlAndTheOfflineClientOtherw
     EXPECT_EQ((std::vector<std::string>{"init", "end", "init", "end"}), host.Operations());
 }
 
+TEST_F(ShuttleTgiTest, AHostNamedWithoutAUrlCannotBeReached)
+{
+    // "-url" without a value on the command line: a host, not the offline client.
+    CommandLineStore store;
+    const wxString args[] = {"Tamsel", "-url", "-DesignName", "TopDesign"};
+    store.Parse(wxArrayString(4, args));
+    ASSERT_TRUE(store.HasHostUrl());
+    store.ReadHostVlnv();
+    ASSERT_NE(nullptr, dynamic_cast<TgiclientGsoapImpl*>(gpTgiClient));
+    EXPECT_EQ("", gsTgiUrl);
+    EXPECT_EQ("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is missing).",
+              TgiLinkFailure());
+    EXPECT_EQ("Tamsel", store.Param("VLNV_N"));
+}
+
 TEST_F(ShuttleTgiTest, ASecondConnectChangesNothing)
 {
     TgiTestHost host;
