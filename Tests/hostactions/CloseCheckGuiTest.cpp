@@ -149,6 +149,26 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
     }
 }
 
+TEST_F(CloseCheckTest, OkSendsAnUnchangedProgramBackAsTheHostSentIt)
+{
+    // Greek letters and an emoji, which the window shows as '?'.
+    const std::string sProgram = "// \xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1 \xf0\x9f\x98\x80\nHALT\n";
+    TgiTestDesign design;
+    design.mbUtf8 = true;
+    design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}, {"TMSCODE", sProgram}};
+    TgiTestHost host(design);
+    CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+    CommandLine::SetParam("Family", "Kesta4");
+    Start();
+    gBoxes.clear();
+    EXPECT_TRUE(PressOk());
+    EXPECT_TRUE(gBoxes.empty());
+    EXPECT_EQ(3u, SetValueCalls(host));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"INSMODE", "0"}, {"APB_DWIDTH", "8"}, {"TMSCODE", sProgram}};
+    EXPECT_EQ(expected, host.Design().mParameters);
+}
+
 TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
 {
     const struct

@@ -254,6 +254,26 @@ TEST_F(ShuttleTgiTest, SingleByteTextCrossesTheHostUnchanged)
     EXPECT_EQ("\xff", host.Design().mParameters[0].second);
 }
 
+TEST_F(ShuttleTgiTest, AValueNotChangedGoesBackAsTheHostSentIt)
+{
+    const std::string sGreek = "; \xce\xb1\xce\xb2\xce\xb3 \xf0\x9f\x98\x80\n  HALT"; // Greek letters, an emoji
+    TgiTestDesign design;
+    design.mbUtf8 = true;
+    design.mParameters = {{"TMSCODE", sGreek}, {"NAME", "\xce\xa9"}};
+    TgiTestHost host(design);
+    ShuttleTgi::Connect(Lookup({{"url", host.Url()}, {"DesignName", "MyDesign"}, {"InstanceName", "MyInstance"}}));
+    ShuttleTgi shuttle;
+    shuttle.ReadFromTgi();
+    ASSERT_EQ(2u, shuttle.mValues.size());
+    EXPECT_EQ("; ??? ?\n  HALT", shuttle.mValues[0]);
+
+    shuttle.mValues[1] = "?!"; // changed: through the single-byte conversion
+    shuttle.mbStoreInVariables = true;
+    shuttle.WriteToTgi();
+    const std::vector<std::pair<std::string, std::string>> expected = {{"TMSCODE", sGreek}, {"NAME", "?!"}};
+    EXPECT_EQ(expected, host.Design().mParameters);
+}
+
 TEST_F(ShuttleTgiTest, AHostThatDoesNotAnswerGivesNoRowsAndNoHarm)
 {
     ShuttleTgi::Connect(Lookup({{"url", ClosedPortUrl()}, {"DesignName", "d"}, {"InstanceName", "i"}}));
