@@ -1,10 +1,12 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
 // with TheApp on a copy that the toolkit can read in any locale.
+#include "app/DisplayProbe.h"
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -14,14 +16,18 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
-    // A generator or validator run started without a display (a host's suite on a build
-    // server) brings its own for the toolkit; an interactive run needs the user's. Only the
-    // run mode is read here: the one store asks the host later, with the toolkit started.
+    // A generator or validator run started without a display it can open (a host's suite
+    // on a build server, a stale DISPLAY) brings its own for the toolkit; an interactive run
+    // needs the user's. Only the run mode is read here: the one store asks the host later,
+    // with the toolkit started.
     CommandLineStore arguments;
     arguments.Parse(ProgramArguments());
     VirtualDisplay display;
-    if (arguments.IsUnattended() && !HasDisplay() && !display.Start()) {
-        std::fprintf(stderr, "Display: none is set and no virtual display could be started: %s\n",
+    if (arguments.IsUnattended() && !CanOpenDisplay() && !display.Start()) {
+        const char* named = std::getenv("DISPLAY");
+        const std::string sWhy =
+            named && *named ? std::string("\"") + named + "\" cannot be opened" : std::string("none is set");
+        std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),
                      display.Failure().c_str());
         return VirtualDisplay::kExitNoDisplay;
     }
