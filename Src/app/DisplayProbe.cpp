@@ -53,3 +53,9 @@ bool CanOpenDisplay()
 {
     return WaylandOpens() || X11Opens();
 }
+
+std::string NamedDisplay()
+{
+    const std::string sX11 = Variable("DISPLAY");
+    return sX11.empty() ? Variable("WAYLAND_DISPLAY") : sX11;
+}

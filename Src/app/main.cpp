@@ -6,7 +6,6 @@
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -24,9 +23,8 @@ int main(int argc, char** argv)
     arguments.Parse(ProgramArguments());
     VirtualDisplay display;
     if (arguments.IsUnattended() && !CanOpenDisplay() && !display.Start()) {
-        const char* named = std::getenv("DISPLAY");
-        const std::string sWhy =
-            named && *named ? std::string("\"") + named + "\" cannot be opened" : std::string("none is set");
+        const std::string sNamed = NamedDisplay();
+        const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + sNamed + "\" cannot be opened";
         std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),
                      display.Failure().c_str());
         return VirtualDisplay::kExitNoDisplay;

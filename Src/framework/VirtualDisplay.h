@@ -21,7 +21,7 @@ public:
 
     // Starts the server and waits, within the start bound, for it to name its display; then
     // sets DISPLAY to it. The server inherits none of the caller's descriptors (its standard
-// streams are /dev/null). On failure nothing is left running and Failure() says why.
+    // streams are /dev/null). On failure nothing is left running and Failure() says why.
     bool Start();
 
     const std::string& Name() const { return msName; } // ":N" while running
