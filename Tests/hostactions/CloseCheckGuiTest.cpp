@@ -1,7 +1,7 @@
 // The core-parameter page's part in the running frame: the window stripped down under a
 // host, OK with a valid and an invalid configuration (the question's answers, what reaches
-// the host), OK without a host that can be reached, the AMB090 data-width note, and the
-// validator's verdict.
+// the host, a program the window cannot hold sent back as it came), OK without a host that
+// can be reached or without a URL, the AMB090 data-width note, and the validator's verdict.
 #include <memory>
 
 #include <gtest/gtest.h>

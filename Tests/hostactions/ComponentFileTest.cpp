@@ -1,6 +1,7 @@
 // The component file of a generation run: the written files sorted into the three file
 // sets (golden documents, checked by xmllint too), the path, the announcement to a loopback
-// host, and a file that cannot be written.
+// host, a host's name that would climb out of the work folder, and a file that cannot be
+// written.
 #include <cstdlib>
 #include <fstream>
 

@@ -1,6 +1,7 @@
 // A generator run of the built program against a loopback TGI host: it reads the host's
 // values, writes the generated files and the component file into the work directory,
-// announces the component file, and ends.
+// announces the component file (under a safe name whatever the host calls the core), and
+// ends.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

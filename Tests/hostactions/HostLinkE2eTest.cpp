@@ -1,4 +1,5 @@
-// A generator run and a validator run of the built program whose host cannot be reached:
+// A generator run and a validator run of the built program whose host cannot be reached (or
+// whose -url has no value):
 // each ends within its bound with status 3, one line on stderr naming the URL and the
 // cause, nothing on standard output, nothing read from standard input, and no file written.
 #include <chrono>

@@ -1,6 +1,7 @@
-// The built program started without a display: generator and validator runs bring their own
-// virtual display, do their work and leave no server behind; without Xvfb they end with a
-// status of their own; an interactive run still needs the user's display.
+// The built program started without a display, or with one that cannot be opened: generator
+// and validator runs bring their own virtual display, do their work and leave no server
+// behind; without Xvfb they end with a status of their own; an interactive run still needs
+// the user's display.
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/VirtualDisplay.h"

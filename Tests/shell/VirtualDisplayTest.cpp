@@ -1,6 +1,6 @@
-// The run's own virtual display: a real Xvfb that names its display and ends with the
-// object, and servers that fail in each way, each ending within its bound with nothing left
-// running.
+// The run's own virtual display: a real Xvfb that names its display, inherits none of the
+// caller's descriptors and ends with the object, and servers that fail in each way, each
+// ending within its bound with nothing left running.
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/VirtualDisplay.h"
