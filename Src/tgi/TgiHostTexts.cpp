@@ -5,7 +5,8 @@
 std::string TgiHostTexts::View(const std::string& sUtf8)
 {
     std::string sView = Utf8ToLatin1(sUtf8);
-    if (Latin1ToUtf8(sView) != sUtf8)
+    // Every character lost became a '?': a view without one is the whole text.
+    if (sView.find('?') != std::string::npos && Latin1ToUtf8(sView) != sUtf8)
     {
         const auto inserted = mHostTexts.emplace(sView, sUtf8);
         if (!inserted.second && inserted.first->second != sUtf8)
