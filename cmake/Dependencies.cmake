@@ -24,5 +24,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GSOAP REQUIRED IMPORTED_TARGET GLOBAL gsoap++)
 find_program(SOAPCPP2 soapcpp2 REQUIRED)
 
+# The program asks the X server itself whether a display opens before the toolkit starts.
+find_package(X11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -6,5 +6,6 @@ set(APP_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TheFrame.cpp
 )
 set(APP_MAIN_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/DisplayProbe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
 )

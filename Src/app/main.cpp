@@ -1,5 +1,6 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
 // with TheApp on a copy that the toolkit can read in any locale.
+#include "app/DisplayProbe.h"
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
 #include "framework/VirtualDisplay.h"
@@ -14,14 +15,17 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
-    // A generator or validator run started without a display (a host's suite on a build
-    // server) brings its own for the toolkit; an interactive run needs the user's. Only the
-    // run mode is read here: the one store asks the host later, with the toolkit started.
+    // A generator or validator run started without a display it can open (a host's suite
+    // on a build server, a stale DISPLAY) brings its own for the toolkit; an interactive run
+    // needs the user's. Only the run mode is read here: the one store asks the host later,
+    // with the toolkit started.
     CommandLineStore arguments;
     arguments.Parse(ProgramArguments());
     VirtualDisplay display;
-    if (arguments.IsUnattended() && !HasDisplay() && !display.Start()) {
-        std::fprintf(stderr, "Display: none is set and no virtual display could be started: %s\n",
+    if (arguments.IsUnattended() && !CanOpenDisplay() && !display.Start()) {
+        const std::string sNamed = NamedDisplay();
+        const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + sNamed + "\" cannot be opened";
+        std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),
                      display.Failure().c_str());
         return VirtualDisplay::kExitNoDisplay;
     }

@@ -35,6 +35,7 @@ void CommandLineStore::Parse(const wxArrayString& args)
             mValues.Last() = arg;
         }
     }
+    mbHostUrlWithoutValue = Find("url") >= 0 && Param("url").empty();
     if (Param("UniqueName").empty())
         SetParam("UniqueName", "some_module_name_");
 }
@@ -95,7 +96,7 @@ bool CommandLineStore::IsVhdl() const
 
 bool CommandLineStore::HasHostUrl() const
 {
-    return !Param("url").empty();
+    return !Param("url").empty() || mbHostUrlWithoutValue;
 }
 
 void CommandLineStore::ReadHostVlnv()

@@ -26,6 +26,8 @@ public:
     // A generator or validator run: nobody watches it, so it answers and reports on stderr.
     bool IsUnattended() const;
     bool IsVhdl() const;
+    // A run under a host: "url" has a value, or the command line gave "-url" without one
+    // (a host that cannot be reached, never the offline client).
     bool HasHostUrl() const;
 
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
@@ -40,6 +42,7 @@ private:
 
     wxArrayString mKeys;
     wxArrayString mValues;
+    bool mbHostUrlWithoutValue = false;
 };
 
 // The host's answer for the configured instance: its VLNV ids in list order (vendor,

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -20,12 +21,6 @@ using Clock = std::chrono::steady_clock;
 // How long a terminated server may take to end before it is killed.
 constexpr auto kStopBound = std::chrono::seconds(5);
 
-bool IsSet(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
 // Moves a descriptor above the standard three, which the server's side replaces.
 int AboveStandardStreams(int fd)
 {
@@ -36,8 +31,18 @@ int AboveStandardStreams(int fd)
     return moved;
 }
 
+// Closes every descriptor from first to last (both included); openLimit bounds the search
+// where the kernel cannot close a range at once.
+void CloseDescriptors(unsigned first, unsigned last, unsigned openLimit)
+{
+    if (first > last || close_range(first, last, 0) == 0)
+        return;
+    for (unsigned fd = first; fd <= last && fd < openLimit; ++fd)
+        close(static_cast<int>(fd));
+}
+
 // The forked side: only calls that are safe between fork and exec.
-[[noreturn]] void RunServer(const char* program, char* const* argv, int displayFd, pid_t parent)
+[[noreturn]] void RunServer(const char* program, char* const* argv, int displayFd, pid_t parent, unsigned openLimit)
 {
     // The server must not outlive the run, however the run ends; a run that ended before
     // this line took effect is not waited for.
@@ -51,9 +56,23 @@ int AboveStandardStreams(int fd)
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
     }
-    fcntl(displayFd, F_SETFD, 0); // the one descriptor the server inherits
+    // Nothing of the caller's reaches the server (its files, its host's sockets, the
+    // descriptor just opened) but the one that takes the display number.
+    const unsigned displayDescriptor = static_cast<unsigned>(displayFd);
+    CloseDescriptors(STDERR_FILENO + 1, displayDescriptor - 1, openLimit);
+    CloseDescriptors(displayDescriptor + 1, ~0U, openLimit);
+    fcntl(displayFd, F_SETFD, 0);
     execvp(program, argv);
     _exit(127);
+}
+
+// How far a descriptor number may go, for closing them one by one.
+unsigned OpenLimit()
+{
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 1u << 20)
+        return 1u << 20;
+    return static_cast<unsigned>(limit.rlim_cur);
 }
 
 enum class ReadEnd { Line, Closed, TimedOut };
@@ -94,11 +113,6 @@ bool IsDisplayNumber(const std::string& sText)
 }
 } // namespace
 
-bool HasDisplay()
-{
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-}
-
 VirtualDisplay::VirtualDisplay(std::string program, std::chrono::milliseconds startBound)
     : msProgram(std::move(program)), mStartBound(startBound)
 {
@@ -133,9 +147,10 @@ bool VirtualDisplay::Start()
     argv.push_back(nullptr);
 
     const pid_t parent = getpid();
+    const unsigned openLimit = OpenLimit();
     const pid_t pid = (readFd < 0 || writeFd < 0) ? -1 : fork();
     if (pid == 0)
-        RunServer(msProgram.c_str(), argv.data(), writeFd, parent);
+        RunServer(msProgram.c_str(), argv.data(), writeFd, parent, openLimit);
     const int forkError = errno;
     close(writeFd);
     if (pid < 0) {

@@ -7,9 +7,6 @@
 #include <string>
 #include <sys/types.h>
 
-// True when the environment names a display the toolkit can open (X11 or Wayland).
-bool HasDisplay();
-
 class VirtualDisplay
 {
 public:
@@ -23,7 +20,8 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     // Starts the server and waits, within the start bound, for it to name its display; then
-    // sets DISPLAY to it. On failure nothing is left running and Failure() says why.
+    // sets DISPLAY to it. The server inherits none of the caller's descriptors (its standard
+    // streams are /dev/null). On failure nothing is left running and Failure() says why.
     bool Start();
 
     const std::string& Name() const { return msName; } // ":N" while running

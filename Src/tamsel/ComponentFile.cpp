@@ -82,7 +82,8 @@ void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInp
 
 wxString ComponentFilePath(const ComponentFileInputs& inputs)
 {
-    return WorkDirectory(inputs) + inputs.msUniqueName + inputs.msVlnvName + ".cxf";
+    // The host names the component: its name must not lead the file out of the folder.
+    return WorkDirectory(inputs) + inputs.msUniqueName + SafeFileNameComponent(inputs.msVlnvName) + ".cxf";
 }
 
 bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)

@@ -242,6 +242,6 @@ void HostActionsStep(TheFrame* frame, int step)
             frame->AddCommand(command.msLabel, command.mHandler);
     else if (step == 4)
         SetTemplatePaths();
-    else if (step == 7 && !CommandLine::Param("url").empty())
+    else if (step == 7 && CommandLine::HasHostUrl())
         StartWithHost(frame);
 }

@@ -136,6 +136,21 @@ bool MakeDirectories(const wxString& folder)
     return IsFolder(folder);
 }
 
+wxString SafeFileNameComponent(const wxString& name)
+{
+    wxString safe = name;
+    bool bDotsOnly = true;
+    for (auto it = safe.begin(); it != safe.end(); ++it) {
+        const wxUniChar::value_type c = (*it).GetValue();
+        if (c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            *it = '_';
+        bDotsOnly = bDotsOnly && c == '.';
+    }
+    if (bDotsOnly)
+        safe.Replace(".", "_");
+    return safe;
+}
+
 wxString GetConfigFilePath()
 {
     wxString appData;

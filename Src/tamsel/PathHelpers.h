@@ -26,6 +26,10 @@ wxString ExpandPercentVariables(const wxString& text);
 // The path with %NAME% variables expanded (a relative path stays relative), after creating
 // every missing folder of it.
 wxString ExpandPathAndCreateFolders(const wxString& path);
+// The name as one file-name component: every '/', '\\' and control character (0 to 31, 127
+// to 159) becomes '_', and a name of dots alone ("." or "..") becomes as many '_', so that
+// it can neither climb nor descend a folder. Other names come back unchanged.
+wxString SafeFileNameComponent(const wxString& name);
 // Creates the folder and every missing parent, outermost first. True when the folder
 // exists afterwards.
 bool MakeDirectories(const wxString& folder);

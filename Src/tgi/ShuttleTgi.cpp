@@ -33,7 +33,7 @@ std::string ConfiguredComponentId()
 
 ShuttleTgi::~ShuttleTgi() = default;
 
-void ShuttleTgi::Connect(const TgiOptionLookup& option)
+void ShuttleTgi::Connect(const TgiOptionLookup& option, bool bHostNamed)
 {
     if (gpTgiClient)
         return;
@@ -41,7 +41,7 @@ void ShuttleTgi::Connect(const TgiOptionLookup& option)
     gsTgiDesignName = "MyDesign";
     gsTgiInstanceName = "MyInstance";
     const wxString url = option("url");
-    if (url.empty())
+    if (url.empty() && !bHostNamed)
     {
         gpTgiClient = CreateTgiClientTestImpl(gsTgiUrl);
         return;
@@ -57,7 +57,7 @@ void ShuttleTgi::Connect()
     if (gpTgiClient)
         return; // the command line is not even looked at
     const CommandLineStore& store = TheCommandLineStore();
-    Connect([&store](const wxString& key) { return store.Param(key); });
+    Connect([&store](const wxString& key) { return store.Param(key); }, store.HasHostUrl());
 }
 
 void ShuttleTgi::ReadFromTgi()
@@ -160,7 +160,7 @@ std::vector<std::string> TgiIdListToStrings(const TgiIdList& list)
 
 std::vector<wxString> ReadHostVlnvFromTgi(const CommandLineStore& params)
 {
-    ShuttleTgi::Connect([&params](const wxString& key) { return params.Param(key); });
+    ShuttleTgi::Connect([&params](const wxString& key) { return params.Param(key); }, params.HasHostUrl());
     std::vector<wxString> ids;
     if (!gpTgiClient)
         return ids;

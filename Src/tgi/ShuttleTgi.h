@@ -28,10 +28,12 @@ class ShuttleTgi : public ShuttleStrings
 public:
     ~ShuttleTgi() override;
 
-    // Creates gpTgiClient when there is none, from the options given; once a client exists
-    // the client and the connection settings never change.
-    static void Connect(const TgiOptionLookup& option);
-    // The same with the program's command line.
+    // Creates gpTgiClient when there is none, from the options given: the SOAP client when
+    // "url" has a value or bHostNamed tells that the run names a host without one (which then
+    // cannot be reached), else the offline client. Once a client exists the client and the
+    // connection settings never change.
+    static void Connect(const TgiOptionLookup& option, bool bHostNamed = false);
+    // The same with the program's command line (CommandLineStore::HasHostUrl).
     static void Connect();
 
     // Appends the configured instance's parameters as rows.

@@ -3,6 +3,7 @@ set(TGI_TGI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ShuttleTgiStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiClientTestImpl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiHostLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TgiHostTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tgiclient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiclientGsoapImpl.cpp
 )

@@ -86,6 +86,8 @@ std::string Printable(const std::string& sUrl)
 
 std::string TgiUrlProblem(const std::string& sUrl)
 {
+    if (sUrl.empty())
+        return kUrlForm + std::string(" (the value is missing)");
     if (StartsWithNoCase(sUrl, "https://"))
         return std::string(kUrlForm) + " (https is not supported)";
     if (!StartsWithNoCase(sUrl, "http://"))

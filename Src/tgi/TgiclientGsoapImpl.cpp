@@ -101,13 +101,13 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_START_INT {}
 #define TGI_START_BOOL {false}
 #define TGI_START_LIST {}
-#define TGI_CONVERT_STRING(holder) Utf8ToLatin1(holder)
+#define TGI_CONVERT_STRING(holder) mHostTexts.View(holder)
 #define TGI_CONVERT_ENDIAN(holder) Utf8ToLatin1(holder)
 #define TGI_CONVERT_TWO(holder) ((void)holder, 2)
 #define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
 #define TGI_CONVERT_BOOL(holder) holder
 #define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
-#define TGI_SEND_S(name) Latin1ToUtf8(name)
+#define TGI_SEND_S(name) mHostTexts.Wire(name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
 #define TGI_SEND_L(name) NewSoapList(mpSoap, name)

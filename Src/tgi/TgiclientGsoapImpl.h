@@ -3,11 +3,13 @@
 // HTTP. Construction sends the TGI init message, destruction the end message. Answers
 // (and the id lists handed out) live in the SOAP context until the client is deleted.
 // Every wait is bounded (TgiHostLink); once the host could not be reached, no message is
-// sent any more. Texts travel as UTF-8 and are single-byte (ISO-8859-1) on this side.
+// sent any more. Texts travel as UTF-8 and are single-byte (ISO-8859-1) on this side; a
+// host's text that this side cannot hold goes back as it came while it is not changed.
 
 #include <string>
 
 #include "tgi/TgiHostLink.h"
+#include "tgi/TgiHostTexts.h"
 #include "tgi/Tgiclient.h"
 
 struct soap;
@@ -48,6 +50,7 @@ private:
     struct soap* mpSoap = nullptr;
     std::string msUrl;
     TgiHostLink mLink;
+    TgiHostTexts mHostTexts; // string answers and string arguments of the standard messages
 };
 
 // The TGI API version announced in the init message.

@@ -1,7 +1,7 @@
 // The core-parameter page's part in the running frame: the window stripped down under a
 // host, OK with a valid and an invalid configuration (the question's answers, what reaches
-// the host), OK without a host that can be reached, the AMB090 data-width note, and the
-// validator's verdict.
+// the host, a program the window cannot hold sent back as it came), OK without a host that
+// can be reached or without a URL, the AMB090 data-width note, and the validator's verdict.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "tamsel/TamselPage.h"
@@ -148,6 +149,26 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
     }
 }
 
+TEST_F(CloseCheckTest, OkSendsAnUnchangedProgramBackAsTheHostSentIt)
+{
+    // Greek letters and an emoji, which the window shows as '?'.
+    const std::string sProgram = "// \xce\x91\xce\xb8\xce\xae\xce\xbd\xce\xb1 \xf0\x9f\x98\x80\nHALT\n";
+    TgiTestDesign design;
+    design.mbUtf8 = true;
+    design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}, {"TMSCODE", sProgram}};
+    TgiTestHost host(design);
+    CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+    CommandLine::SetParam("Family", "Kesta4");
+    Start();
+    gBoxes.clear();
+    EXPECT_TRUE(PressOk());
+    EXPECT_TRUE(gBoxes.empty());
+    EXPECT_EQ(3u, SetValueCalls(host));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"INSMODE", "0"}, {"APB_DWIDTH", "8"}, {"TMSCODE", sProgram}};
+    EXPECT_EQ(expected, host.Design().mParameters);
+}
+
 TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
 {
     const struct
@@ -176,6 +197,31 @@ TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
         DeleteTgiClient();
         gBoxes.clear();
     }
+}
+
+TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
+{
+    // The command line as a host started the run with it: "-url" and no value.
+    CommandLineStore& store = TheCommandLineStore();
+    const CommandLineStore saved = store;
+    struct Restore
+    {
+        CommandLineStore& mStore;
+        const CommandLineStore& mSaved;
+        ~Restore() { mStore = mSaved; }
+    } restore{store, saved};
+    const wxString args[] = {"Tamsel", "-url", "-DesignName", "MyDesign", "-InstanceName", "MyInstance"};
+    store.Parse(wxArrayString(6, args));
+    Start();
+    ASSERT_NE(nullptr, gpTheFrame);
+    EXPECT_TRUE(gpTheFrame->IsShown());
+    const std::vector<wxString> expected = {
+        "TGI Host|Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is "
+        "missing).\nThe configurator goes on with the default values and writes nothing to the host."};
+    EXPECT_EQ(expected, gBoxes);
+    EXPECT_TRUE(PressOk());
+    EXPECT_EQ(expected, gBoxes); // told once
+    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
 }
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)

@@ -1,6 +1,7 @@
 // The component file of a generation run: the written files sorted into the three file
 // sets (golden documents, checked by xmllint too), the path, the announcement to a loopback
-// host, and a file that cannot be written.
+// host, a host's name that would climb out of the work folder, and a file that cannot be
+// written.
 #include <cstdlib>
 #include <fstream>
 
@@ -166,6 +167,26 @@ TEST_F(ComponentFileTest, ControlCharactersInTheHostsNameDoNotSpoilTheFile)
     EXPECT_NE(sText.find("<name>d_core_0_Tam?sel?</name>\n"), std::string::npos);
     EXPECT_NE(sText.find("<logicalName>Tam?sel?_LIB</logicalName>\n"), std::string::npos);
     EXPECT_TRUE(XmlLintAccepts(ComponentFilePath(inputs)));
+}
+
+TEST_F(ComponentFileTest, AClimbingHostNameStaysInTheWorkFolder)
+{
+    TgiTestHost host;
+    ConnectTo(host);
+    TempFolder folder;
+    const wxString work = folder.File("a/b/work");
+    ComponentFileInputs inputs = Inputs(work, true, {{"a.vhd", 2}});
+    inputs.msVlnvName = "x/../../../trav_escaped";
+    wxString error;
+    ASSERT_TRUE(WriteCxf(inputs, error)) << error;
+    const wxString path = work + "/d_core_0_x_.._.._.._trav_escaped.cxf";
+    EXPECT_EQ(path, ComponentFilePath(inputs));
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_FALSE(wxFileExists(folder.File("trav_escaped.cxf")));
+    EXPECT_FALSE(wxFileExists(folder.File("a/trav_escaped.cxf")));
+    const std::vector<TgiTestCall> calls = host.Calls();
+    ASSERT_EQ(std::vector<std::string>{"nrvTGIExtaddFile"}, HostCalls(host));
+    EXPECT_EQ((std::vector<std::string>{"CXF", WxToLatin1(path), ""}), calls.back().mArgs);
 }
 
 TEST_F(ComponentFileTest, AFileThatCannotBeWrittenIsReportedAndNotAnnounced)

@@ -1,6 +1,7 @@
 // A generator run of the built program against a loopback TGI host: it reads the host's
 // values, writes the generated files and the component file into the work directory,
-// announces the component file, and ends.
+// announces the component file (under a safe name whatever the host calls the core), and
+// ends.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +78,28 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     // The host's values are read before the file is announced.
     EXPECT_LT(IndexOf(operations, "getComponentModelParameterIDs"), IndexOf(operations, "nrvTGIExtaddFile"));
     EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    const std::vector<TgiTestCall> calls = host.Calls();
+    const auto addFile = std::find_if(calls.begin(), calls.end(),
+                                      [](const TgiTestCall& call) { return call.msOperation == "nrvTGIExtaddFile"; });
+    ASSERT_NE(calls.end(), addFile);
+    EXPECT_EQ((std::vector<std::string>{"CXF", sPath, ""}), addFile->mArgs);
+}
+
+TEST(GeneratorRunWithHost, AComponentNameThatClimbsStaysInTheWorkFolder)
+{
+    TgiTestDesign design;
+    design.mVlnv[2] = "x/../../../trav_escaped";
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/a/b/out/";
+    ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
+                            " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_ -WorkDirectory " +
+                            sWork));
+
+    const std::string sPath = sWork + "d_core_0_x_.._.._.._trav_escaped.cxf";
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sPath)));
+    for (const char* pOutside : {"/trav_escaped.cxf", "/d_core_0_x/trav_escaped.cxf", "/a/trav_escaped.cxf"})
+        EXPECT_FALSE(wxFileExists(folder.Path() + pOutside)) << pOutside;
     const std::vector<TgiTestCall> calls = host.Calls();
     const auto addFile = std::find_if(calls.begin(), calls.end(),
                                       [](const TgiTestCall& call) { return call.msOperation == "nrvTGIExtaddFile"; });

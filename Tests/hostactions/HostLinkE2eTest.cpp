@@ -1,4 +1,5 @@
-// A generator run and a validator run of the built program whose host cannot be reached:
+// A generator run and a validator run of the built program whose host cannot be reached (or
+// whose -url has no value):
 // each ends within its bound with status 3, one line on stderr naming the URL and the
 // cause, nothing on standard output, nothing read from standard input, and no file written.
 #include <chrono>
@@ -134,6 +135,29 @@ TEST(HostLinkRun, AHostThatCannotBeReachedEndsTheRunWithStatus3AndWritesNothing)
             EXPECT_EQ("", run.msOut);
             EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork))); // not even a folder
             EXPECT_EQ(silent.Requests().size(), c.mUrl ? 0u : 1u); // init, once
+        }
+}
+TEST(HostLinkRun, AUrlWithoutAValueEndsTheRunWithStatus3AndWritesNothing)
+{
+    // An empty value, and a value left out (the next argument is a key: values never begin with "-").
+    const std::vector<std::string> urlArguments[] = {{"-url", ""}, {"-url"}};
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+        for (const std::vector<std::string>& url : urlArguments)
+        {
+            SCOPED_TRACE(std::string(pProgram) + ", " + std::to_string(url.size()) + " argument(s)");
+            TempFolder folder;
+            const std::string sWork = WxToLatin1(folder.File("work"));
+            std::vector<std::string> args = {Program(pProgram)};
+            args.insert(args.end(), url.begin(), url.end());
+            args.insert(args.end(), {"-UniqueName", "d_core_0_", "-WorkDirectory", sWork + "/"});
+            const ProgramRun run = RunProgram(args, folder);
+
+            EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
+            EXPECT_EQ("TGI Host: Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the "
+                      "value is missing).\n",
+                      run.msErr);
+            EXPECT_EQ("", run.msOut);
+            EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork)));
         }
 }
 } // namespace

@@ -107,7 +107,10 @@ TEST(CommandLineModes, FollowTheOptionsAndTheProgramName)
         {{"/build/Tamsel", "-HDL", "vhdl"}, false, false, false, false},
         {{"/build/Tamsel", "-hdl", "VHDL"}, false, false, false, false},
         {{"/build/Tamsel", "-url", "http://127.0.0.1:1/"}, false, false, false, true},
-        {{"/build/Tamsel", "-url"}, false, false, false, false},
+        // "-url" without a value still names a host, one that cannot be reached
+        {{"/build/Tamsel", "-url"}, false, false, false, true},
+        {{"/build/Tamsel", "-url", ""}, false, false, false, true},
+        {{"/build/Tamsel", "-url", "-HDL", "VHDL"}, false, false, true, true},
     };
     for (const Case& c : cases) {
         const CommandLineStore store = Parsed(c.args);

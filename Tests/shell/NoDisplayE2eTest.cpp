@@ -1,6 +1,7 @@
-// The built program started without a display: generator and validator runs bring their own
-// virtual display, do their work and leave no server behind; without Xvfb they end with a
-// status of their own; an interactive run still needs the user's display.
+// The built program started without a display, or with one that cannot be opened: generator
+// and validator runs bring their own virtual display, do their work and leave no server
+// behind; without Xvfb they end with a status of their own; an interactive run still needs
+// the user's display.
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/VirtualDisplay.h"
@@ -124,6 +125,42 @@ TEST_F(NoDisplayRun, ValidatorRunsGiveTheirVerdict)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.exitCode, Run(Program("TamselValidator") + c.sOptions)) << c.sOptions << "\n" << Errors();
+}
+
+// A display number on which no server listens.
+std::string UnusedDisplay()
+{
+    int number = 4000;
+    while (wxFileExists(wxString::Format("/tmp/.X11-unix/X%d", number)))
+        ++number;
+    return ":" + std::to_string(number);
+}
+
+TEST_F(NoDisplayRun, ADisplayThatCannotBeOpenedIsReplacedByTheRunsOwn)
+{
+    const std::string sDisplay = UnusedDisplay();
+    const std::string environments[] = {
+        "DISPLAY=" + sDisplay,
+        "WAYLAND_DISPLAY=tamsel-no-compositor XDG_RUNTIME_DIR=/tmp",
+        "DISPLAY=" + sDisplay + " WAYLAND_DISPLAY=/nonexistent/wayland-0",
+    };
+    for (const std::string& sVariables : environments) {
+        TempFolder work;
+        const std::string sWork = WxToLatin1(work.Path()) + "/";
+        EXPECT_EQ(0, Run(Program("TamselGenerator") + " -WorkDirectory " + sWork, sVariables)) << sVariables;
+        EXPECT_EQ("", Errors()) << sVariables;
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "coreparameters_tgi.v"))) << sVariables;
+        EXPECT_EQ(0, Run(Program("TamselValidator"), sVariables)) << sVariables << "\n" << Errors();
+    }
+    // Without Xvfb the run names the display it could not open.
+    TempFolder emptyPath;
+    EXPECT_EQ(VirtualDisplay::kExitNoDisplay, Run(Program("TamselValidator"), "DISPLAY=" + sDisplay + " PATH=" +
+                                                                                   WxToLatin1(emptyPath.Path())));
+    EXPECT_EQ("Display: \"" + sDisplay + "\" cannot be opened and no virtual display could be started: Xvfb could "
+              "not be run (is the xvfb package installed?)\n",
+              Errors());
+    // An interactive run still needs the user's display.
+    EXPECT_EQ(kNoToolkit, Run(Program("Tamsel"), "DISPLAY=" + sDisplay));
 }
 
 TEST_F(NoDisplayRun, WithoutXvfbARunSaysSoAndWritesNothing)

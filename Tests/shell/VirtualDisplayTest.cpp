@@ -1,6 +1,6 @@
-// The run's own virtual display: a real Xvfb that names its display and ends with the
-// object, and servers that fail in each way, each ending within its bound with nothing left
-// running.
+// The run's own virtual display: a real Xvfb that names its display, inherits none of the
+// caller's descriptors and ends with the object, and servers that fail in each way, each
+// ending within its bound with nothing left running.
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/VirtualDisplay.h"
@@ -10,6 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/socket.h>
@@ -90,6 +93,56 @@ TEST(VirtualDisplay, StartsAServerOnAFreeDisplayAndEndsIt)
     EXPECT_FALSE(IsRunning(server));
     EXPECT_FALSE(ServerAccepts(sName)) << sName;
     EXPECT_EQ(sBefore, display.Now());
+}
+
+// The (device, inode) of every open descriptor of a process, by number.
+std::map<int, std::pair<dev_t, ino_t>> OpenFiles(const std::string& sProcess)
+{
+    std::map<int, std::pair<dev_t, ino_t>> files;
+    const std::string sFolder = "/proc/" + sProcess + "/fd";
+    DIR* folder = opendir(sFolder.c_str());
+    while (const dirent* entry = folder ? readdir(folder) : nullptr) {
+        struct stat info = {};
+        if (entry->d_name[0] != '.' && stat((sFolder + "/" + entry->d_name).c_str(), &info) == 0)
+            files[std::atoi(entry->d_name)] = {info.st_dev, info.st_ino};
+    }
+    if (folder)
+        closedir(folder);
+    return files;
+}
+
+TEST(VirtualDisplay, TheServerInheritsNoneOfTheCallersDescriptors)
+{
+    DisplayVariable display;
+    TempFolder folder;
+    // What a run holds open when it starts the server, none of it marked close-on-exec.
+    const int file = open(WxToLatin1(folder.File("held")).c_str(), O_RDWR | O_CREAT, 0600);
+    const int devNull = open("/dev/null", O_RDWR);
+    int channel[2];
+    ASSERT_EQ(0, pipe(channel));
+    ASSERT_TRUE(file >= 0 && devNull >= 0);
+
+    VirtualDisplay virtualDisplay;
+    ASSERT_TRUE(virtualDisplay.Start()) << virtualDisplay.Failure();
+    const std::map<int, std::pair<dev_t, ino_t>> caller = OpenFiles("self");
+    const std::map<int, std::pair<dev_t, ino_t>> server = OpenFiles(std::to_string(virtualDisplay.ServerPid()));
+    struct stat nullInfo = {};
+    ASSERT_EQ(0, stat("/dev/null", &nullInfo));
+    const std::pair<dev_t, ino_t> null(nullInfo.st_dev, nullInfo.st_ino);
+    for (int standard = 0; standard <= 2; ++standard) {
+        ASSERT_EQ(1u, server.count(standard)) << standard;
+        EXPECT_EQ(null, server.at(standard)) << standard;
+    }
+    for (const auto& serverFile : server) {
+        if (serverFile.first <= 2)
+            continue;
+        EXPECT_NE(null, serverFile.second) << "descriptor " << serverFile.first;
+        for (const auto& callerFile : caller)
+            EXPECT_NE(callerFile.second, serverFile.second)
+                << "the server's descriptor " << serverFile.first << " is the caller's " << callerFile.first;
+    }
+    for (int fd : {file, devNull, channel[0], channel[1]})
+        close(fd);
 }
 
 TEST(VirtualDisplay, AServerThatFailsIsReportedAndLeavesNothingRunning)

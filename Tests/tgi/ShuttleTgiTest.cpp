@@ -117,6 +117,21 @@ TEST_F(ShuttleTgiTest, ConnectMakesTheSoapClientForAUrlAndTheOfflineClientOtherw
     EXPECT_EQ((std::vector<std::string>{"init", "end", "init", "end"}), host.Operations());
 }
 
+TEST_F(ShuttleTgiTest, AHostNamedWithoutAUrlCannotBeReached)
+{
+    // "-url" without a value on the command line: a host, not the offline client.
+    CommandLineStore store;
+    const wxString args[] = {"Tamsel", "-url", "-DesignName", "TopDesign"};
+    store.Parse(wxArrayString(4, args));
+    ASSERT_TRUE(store.HasHostUrl());
+    store.ReadHostVlnv();
+    ASSERT_NE(nullptr, dynamic_cast<TgiclientGsoapImpl*>(gpTgiClient));
+    EXPECT_EQ("", gsTgiUrl);
+    EXPECT_EQ("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is missing).",
+              TgiLinkFailure());
+    EXPECT_EQ("Tamsel", store.Param("VLNV_N"));
+}
+
 TEST_F(ShuttleTgiTest, ASecondConnectChangesNothing)
 {
     TgiTestHost host;
@@ -237,6 +252,26 @@ TEST_F(ShuttleTgiTest, SingleByteTextCrossesTheHostUnchanged)
     shuttle.mbStoreInVariables = true;
     shuttle.WriteToTgi();
     EXPECT_EQ("\xff", host.Design().mParameters[0].second);
+}
+
+TEST_F(ShuttleTgiTest, AValueNotChangedGoesBackAsTheHostSentIt)
+{
+    const std::string sGreek = "; \xce\xb1\xce\xb2\xce\xb3 \xf0\x9f\x98\x80\n  HALT"; // Greek letters, an emoji
+    TgiTestDesign design;
+    design.mbUtf8 = true;
+    design.mParameters = {{"TMSCODE", sGreek}, {"NAME", "\xce\xa9"}};
+    TgiTestHost host(design);
+    ShuttleTgi::Connect(Lookup({{"url", host.Url()}, {"DesignName", "MyDesign"}, {"InstanceName", "MyInstance"}}));
+    ShuttleTgi shuttle;
+    shuttle.ReadFromTgi();
+    ASSERT_EQ(2u, shuttle.mValues.size());
+    EXPECT_EQ("; ??? ?\n  HALT", shuttle.mValues[0]);
+
+    shuttle.mValues[1] = "?!"; // changed: through the single-byte conversion
+    shuttle.mbStoreInVariables = true;
+    shuttle.WriteToTgi();
+    const std::vector<std::pair<std::string, std::string>> expected = {{"TMSCODE", sGreek}, {"NAME", "?!"}};
+    EXPECT_EQ(expected, host.Design().mParameters);
 }
 
 TEST_F(ShuttleTgiTest, AHostThatDoesNotAnswerGivesNoRowsAndNoHarm)

@@ -63,7 +63,7 @@ size_t TgiTestHostRecv(struct soap* pSoap, char* pBuffer, size_t nLength)
 
 TgiTestHost::TgiTestHost(TgiTestDesign design) : mDesign(std::move(design))
 {
-    mpSoap = soap_new();
+    mpSoap = soap_new1(mDesign.mbUtf8 ? SOAP_C_UTFSTRING : SOAP_IO_DEFAULT);
     mpSoap->user = this;
     mpSoap->socket_flags = MSG_NOSIGNAL;
     mpSoap->bind_flags = SO_REUSEADDR;

@@ -36,6 +36,9 @@ struct TgiTestDesign
         std::vector<std::string> mVlnv;
     };
     std::vector<Subsystem> mSubsystems;
+    // Texts (values, arguments) as UTF-8 bytes, so that the host holds any character; else
+    // ISO-8859-1, one byte a character.
+    bool mbUtf8 = false;
 };
 
 class TgiTestHost

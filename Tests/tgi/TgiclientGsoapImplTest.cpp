@@ -1,6 +1,7 @@
 // The SOAP client against a real TGI server on the loopback: what goes on the wire for
 // every operation, and what comes back.
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -211,6 +212,39 @@ TEST(TgiclientGsoapImplTest, CarriesSingleByteTextBothWays)
     EXPECT_EQ(client.getValue("p0"), "caf\xe9 <&> \"q\"");
     EXPECT_TRUE(client.setValue("p0", "\xb5s & <b>"));
     EXPECT_EQ(host.Design().mParameters[0].second, "\xb5s & <b>");
+}
+
+TEST(TgiclientGsoapImplTest, TextThisSideCannotHoldGoesBackAsItCameUntilItIsChanged)
+{
+    const std::string sGreek = "; \xce\x95\xce\xbb\xce\xbb\xce\xb7\xce\xbd\xce\xb9\xce\xba\xce\xac \xf0\x9f\x98\x80\nHALT";
+    TgiTestDesign design;
+    design.mbUtf8 = true;
+    design.mParameters = {{"TMSCODE", sGreek}, {"A", "\xce\xb1"}, {"B", "\xce\xb2"}, {"C", "caf\xc3\xa9"}};
+    TgiTestHost host(design);
+    TgiclientGsoapImpl client(host.Url());
+    EXPECT_EQ("; ???????? ?\nHALT", client.getValue("p0"));
+    EXPECT_EQ("?", client.getValue("p1"));
+    EXPECT_EQ("?", client.getValue("p2"));
+    EXPECT_EQ("caf\xe9", client.getValue("p3"));
+    struct Case
+    {
+        const char* pId;
+        std::string sSent;     // single-byte
+        std::string sReceived; // what the host then holds, UTF-8
+    } cases[] = {
+        {"p0", "; ???????? ?\nHALT", sGreek},                    // unchanged: the host's own bytes
+        {"p0", "; ???????? ?\nHALT\n", "; ???????? ?\nHALT\n"}, // changed: converted
+        {"p1", "?", "?"},                                         // "\xce\xb1" and "\xce\xb2" share the view
+        {"p3", "caf\xe9", "caf\xc3\xa9"},
+        {"p3", "\xb5", "\xc2\xb5"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sSent);
+        EXPECT_TRUE(client.setValue(c.pId, c.sSent));
+        const std::vector<std::pair<std::string, std::string>> parameters = host.Design().mParameters;
+        EXPECT_EQ(c.sReceived, parameters[std::atoi(c.pId + 1)].second);
+    }
 }
 
 TEST(TgiclientGsoapImplTest, ListsTheSubsystemInstancesWithTheirNamesAndVlnvs)

@@ -1,4 +1,5 @@
 #include "tamsel/PathHelpers.h"
+#include "framework/Latin1.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +158,30 @@ TEST(PathHelpers, AllFilenamesClearsOnce)
     list.Clear();
     EXPECT_EQ(1u, list.mFirst.size());
     EXPECT_EQ(1u, list.mSecond.size());
+}
+
+TEST(PathHelpers, SafeFileNameComponentKeepsANameInItsFolder)
+{
+    struct Case {
+        const char* name; // ISO-8859-1 bytes
+        const char* safe;
+    };
+    const Case cases[] = {
+        {"Tamsel", "Tamsel"},
+        {"", ""},
+        {"core.v2..old", "core.v2..old"},        // dots inside a name climb nowhere
+        {"Caf\xE9 ~$%&", "Caf\xE9 ~$%&"},        // printable bytes stay as they are
+        {"x/../../../trav_escaped", "x_.._.._.._trav_escaped"},
+        {"/etc/passwd", "_etc_passwd"},
+        {"..\\..\\up", ".._.._up"},
+        {".", "_"},
+        {"..", "__"},
+        {"...", "___"},
+        {"Tam\x01sel\x1b", "Tam_sel_"},
+        {"a\tb\nc\rd\x7f" "e\x80" "f\x9f" "g\xA0", "a_b_c_d_e_f_g\xA0"}, // C0, DEL, C1; no-break space stays
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Latin1ToWx(c.safe), SafeFileNameComponent(Latin1ToWx(c.name))) << c.name;
+    const char nul[] = {'a', '\0', 'b'};
+    EXPECT_EQ("a_b", SafeFileNameComponent(Latin1ToWx(std::string(nul, sizeof nul))));
 }
