@@ -188,7 +188,7 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
     host.reset(); // nothing listens there any more
     EXPECT_TRUE(PressOk());
     EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
-                                     "\": Connection refused.\nThe values were not written to the host."}),
+                                     "\": getComponentInstanceID: Connection refused.\nThe values were not written to the host."}),
               gBoxes);
     EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
 }
