@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct ProgramRun
     milliseconds mElapsed{0};
     std::string msOut;
     std::string msErr;
+    long mnMaxRssKiB = 0; // the run's peak memory
 };
 
 // Runs the program with its standard input a pipe that stays open and never delivers a
@@ -75,7 +77,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& fo
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     int status = 0;
-    while (bStarted && waitpid(pid, &status, WNOHANG) == 0)
+    rusage usage{};
+    while (bStarted && wait4(pid, &status, WNOHANG, &usage) == 0)
     {
         if (Clock::now() - start > kHardLimit)
         {
@@ -89,6 +92,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& fo
     close(input[1]);
     run.mElapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     run.miStatus = bStarted && status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.mnMaxRssKiB = usage.ru_maxrss;
     ReadFileBytes(Latin1ToWx(sOutPath), run.msOut);
     ReadFileBytes(Latin1ToWx(sErrPath), run.msErr);
     return run;
@@ -243,6 +247,8 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
     const std::string& sEarlier = EarlierGeneration();
     ASSERT_FALSE(ReadFolder(sEarlier).empty());
     for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+    {
+        long nQuickFailureRssKiB = 0;
         for (const FailureCase& c : FailureCases())
         {
             if (c.mbGeneratorOnly && std::string(pProgram) != "TamselGenerator")
@@ -268,7 +274,14 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
             EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
             EXPECT_EQ(ExpectedLine(c, proxy.Url()), run.msErr);
             EXPECT_TRUE(before == ReadFolder(sWork)); // byte for byte
+            // An answer without end costs a few times the answer cap at most, over what a run
+            // that failed at once holds.
+            if (nQuickFailureRssKiB == 0)
+                nQuickFailureRssKiB = run.mnMaxRssKiB;
+            EXPECT_LE(run.mnMaxRssKiB, nQuickFailureRssKiB + static_cast<long>(4 * kTgiAnswerCap / 1024))
+                << run.mnMaxRssKiB << " KiB, against " << nQuickFailureRssKiB << " KiB";
         }
+    }
 }
 
 // Failures that strike while the generation runs: the run ends with 3 and one line, and

@@ -190,8 +190,10 @@ void TgiMisbehavingProxy::Serve(int nConnection)
     case TgiMisbehaviour::kOversized:
     {
         const std::string sFiller(64 * 1024, 'x');
+        // The call's own answer, whose value never ends.
         if (Send(nConnection, "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nConnection: close\r\n\r\n<SOAP-ENV:Envelope "
-                              "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body><value>"))
+                              "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:ns2=\"urn:spirit:tgi\">"
+                              "<SOAP-ENV:Body><ns2:" + sOperation + "Response><value>"))
             while (Send(nConnection, sFiller))
             {
             }

@@ -23,7 +23,7 @@ enum class TgiMisbehaviour
     kBrokenChunk, // a chunked answer whose chunk size is no number
     kSilence,     // nothing, the connection held open
     kReset,       // the first half of the host's answer, then a reset
-    kOversized,   // an answer without end
+    kOversized,   // the call's answer, its "value" without end
 };
 
 struct TgiProxyPlan
