@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "stdsoap2.h"
+#include "tgi/TgiAnswerHead.h"
 
 namespace
 {
@@ -88,63 +89,6 @@ std::string Printable(const std::string& sText)
         if (static_cast<unsigned char>(c) < 0x20)
             c = '?';
     return sOut;
-}
-
-// The start of the answer as its HTTP body: the chunks of a chunked answer joined.
-std::string BodyStart(const std::string& sHead)
-{
-    const size_t nHeaderEnd = sHead.find("\r\n\r\n");
-    if (nHeaderEnd == std::string::npos)
-        return std::string();
-    std::string sHeaders = sHead.substr(0, nHeaderEnd);
-    std::transform(sHeaders.begin(), sHeaders.end(), sHeaders.begin(), [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
-    std::string sBody = sHead.substr(nHeaderEnd + 4);
-    if (sHeaders.find("transfer-encoding: chunked") == std::string::npos)
-        return sBody;
-    std::string sJoined;
-    for (size_t nAt = 0; nAt < sBody.size();)
-    {
-        const size_t nLineEnd = sBody.find("\r\n", nAt);
-        if (nLineEnd == std::string::npos)
-            break;
-        const size_t nSize = std::strtoul(sBody.c_str() + nAt, nullptr, 16);
-        if (nSize == 0)
-            break;
-        sJoined += sBody.substr(nLineEnd + 2, nSize);
-        nAt = nLineEnd + 2 + nSize + 2;
-    }
-    return sJoined;
-}
-
-// The local name of the first element inside the SOAP body, "" when the start holds none.
-std::string FirstBodyElement(const std::string& sBody)
-{
-    size_t nAt = 0;
-    while ((nAt = sBody.find('<', nAt)) != std::string::npos)
-    {
-        const size_t nNameEnd = sBody.find_first_of(" \t\r\n/>", nAt + 1);
-        if (nNameEnd == std::string::npos)
-            return std::string();
-        const std::string sName = sBody.substr(nAt + 1, nNameEnd - nAt - 1);
-        const size_t nColon = sName.find(':');
-        const std::string sLocal = nColon == std::string::npos ? sName : sName.substr(nColon + 1);
-        nAt = nNameEnd;
-        if (sLocal != "Body")
-            continue;
-        const size_t nOpenEnd = sBody.find('>', nAt);
-        size_t nChild = nOpenEnd == std::string::npos ? nOpenEnd : sBody.find('<', nOpenEnd);
-        while (nChild != std::string::npos && sBody.compare(nChild, 4, "<!--") == 0)
-            nChild = sBody.find('<', sBody.find("-->", nChild) == std::string::npos ? sBody.size() : sBody.find("-->", nChild));
-        if (nChild == std::string::npos || sBody.compare(nChild, 2, "</") == 0)
-            return std::string();
-        const size_t nChildEnd = sBody.find_first_of(" \t\r\n/>", nChild + 1);
-        if (nChildEnd == std::string::npos)
-            return std::string();
-        const std::string sChild = sBody.substr(nChild + 1, nChildEnd - nChild - 1);
-        const size_t nChildColon = sChild.find(':');
-        return nChildColon == std::string::npos ? sChild : sChild.substr(nChildColon + 1);
-    }
-    return std::string();
 }
 
 constexpr size_t kHeadKept = 8192; // enough for the headers and the body's first element
@@ -282,7 +226,7 @@ bool TgiHostLink::EndCall(int nResult)
         const char* const* ppText = soap_faultstring(mpSoap);
         mbLastFailed = true;
         if (!mbOptional)
-            RecordFailure("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
+            mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
                           Printable(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
         return false;
     }
@@ -301,23 +245,7 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    RecordFailure("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
-}
-
-std::string TgiHostLink::CallFailure() const
-{
-    if (msFirstFailure.empty() || mnFurtherFailures == 0)
-        return msFirstFailure;
-    return msFirstFailure + " " + std::to_string(mnFurtherFailures) +
-           (mnFurtherFailures == 1 ? " further call failed." : " further calls failed.");
-}
-
-void TgiHostLink::RecordFailure(const std::string& sLine)
-{
-    if (msFirstFailure.empty())
-        msFirstFailure = sLine;
-    else
-        ++mnFurtherFailures;
+    mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
 }
 
 std::string TgiHostLink::AnswerProblem(int nResult) const
@@ -334,7 +262,7 @@ std::string TgiHostLink::AnswerProblem(int nResult) const
     if (nResult != SOAP_OK)
         return "the answer is not a SOAP answer";
     // A whole answer, but is it this call's? An answer longer than what is kept is taken.
-    const std::string sElement = FirstBodyElement(BodyStart(msHead));
+    const std::string sElement = TgiFirstBodyElement(msHead);
     if (sElement != msAnswerElement && (msHead.size() < kHeadKept || !sElement.empty()))
         return "the answer is not an answer to " + msCall;
     return std::string();
@@ -369,7 +297,7 @@ void TgiHostLink::Fail(const std::string& sCause)
     if (!msFailure.empty())
         return;
     msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
-    RecordFailure(msFailure);
+    mRecord.Add(msFailure);
 }
 
 int TgiHostLink::Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort)

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "tgi/TgiAnswerHead.h"
+
 struct soap;
 
 // The bounds of every wait on the host, in one place.
@@ -63,7 +65,7 @@ public:
     const std::string& Failure() const { return msFailure; }
     // "" while every call that the run needs succeeded; else one line naming the URL, the
     // first failed call with the host's own words, and how many calls failed after it.
-    std::string CallFailure() const;
+    std::string CallFailure() const { return mRecord.Line(); }
     const TgiWaitBounds& Bounds() const { return mBounds; }
 
 private:
@@ -77,7 +79,6 @@ private:
     // Why an answer that arrived is not one; "" when it is.
     std::string AnswerProblem(int nResult) const;
     void Fail(const std::string& sCause);
-    void RecordFailure(const std::string& sLine);
 
     struct soap* mpSoap;
     std::string msUrl;
@@ -88,9 +89,7 @@ private:
     int (*mDefaultOpen)(struct soap*, const char*, const char*, int) = nullptr;
     std::string msAddress; // the host's numeric address, once looked up
 
-    // The record of failed calls.
-    std::string msFirstFailure;
-    int mnFurtherFailures = 0;
+    TgiCallRecord mRecord;
 
     // The call under way, or the last one.
     std::string msCall;
