@@ -1,5 +1,7 @@
 #include "tgi/TgiHostLink.h"
 
+#include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -79,16 +81,22 @@ int GsoapTimeout(std::chrono::milliseconds wait)
     return nMs < 1000000 ? -static_cast<int>(nMs * 1000) : static_cast<int>(std::min<long long>(nMs / 1000, INT_MAX));
 }
 
-// A text of the host or the user as part of a one-line message: no control characters,
-// and not longer than a line should be.
+// A text as part of a one-line message: no control characters.
 std::string Printable(const std::string& sText)
 {
-    constexpr size_t kLongest = 200;
-    std::string sOut = sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText;
+    std::string sOut = sText;
     for (char& c : sOut)
         if (static_cast<unsigned char>(c) < 0x20)
             c = '?';
     return sOut;
+}
+
+// The host's own words in a one-line message: single-byte, and not longer than a line should be.
+std::string HostWords(const std::string& sUtf8)
+{
+    constexpr size_t kLongest = 200;
+    const std::string sText = Utf8ToLatin1(sUtf8);
+    return Printable(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
 }
 
 constexpr size_t kHeadKept = 8192; // enough for the headers and the body's first element
@@ -227,7 +235,7 @@ bool TgiHostLink::EndCall(int nResult)
         mbLastFailed = true;
         if (!mbOptional)
             mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
-                          Printable(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
+                          HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
         return false;
     }
     else
@@ -255,7 +263,7 @@ std::string TgiHostLink::AnswerProblem(int nResult) const
     const std::string sStatusLine = msHead.substr(0, nLineEnd == std::string::npos ? msHead.size() : nLineEnd);
     const size_t nCode = sStatusLine.find(' ');
     if (mpSoap->status != 200 && mpSoap->status >= 100 && mpSoap->status < 600 && nCode != std::string::npos)
-        return "HTTP " + Printable(sStatusLine.substr(nCode + 1));
+        return "HTTP " + HostWords(sStatusLine.substr(nCode + 1));
     const size_t nHeaderEnd = msHead.find("\r\n\r\n");
     if (mpSoap->length > 0 && nHeaderEnd != std::string::npos && mnReceived - (nHeaderEnd + 4) < mpSoap->length)
         return "the answer was cut short";

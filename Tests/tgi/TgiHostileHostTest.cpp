@@ -128,10 +128,12 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
     {
         const char* pWhat;
         RawReply mReply;
-        const char* pWords; // after the host's address; a fault when it starts with " refused"
+        std::string msWords; // after the host's address; a fault when it starts with " refused"
     } cases[] = {
         {"a SOAP fault", {kFault}, " refused getValue: no such?element."},
         {"a SOAP fault with HTTP 500", {WithStatus(kFault, "500 Internal Server Error")}, " refused getValue: no such?element."},
+        {"a fault in UTF-8", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>caf\xc3\xa9 \xce\xa9</faultstring></SOAP-ENV:Fault>")}, " refused getValue: caf\xe9 ?."},
+        {"a long fault", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>x</faultcode><faultstring>" + std::string(300, 'w') + "</faultstring></SOAP-ENV:Fault>")}, " refused getValue: " + std::string(200, 'w') + "...."},
         {"HTTP 500 without a fault", {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 500 Internal Server Error."},
         {"an HTTP error page", {"HTTP/1.1 501 Not Implemented\r\nContent-Type: text/html\r\nContent-Length: 17\r\nConnection: close\r\n\r\n<html>nope</html>"}, ": getValue: HTTP 501 Not Implemented."},
         {"a redirect", {"HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 307 Temporary Redirect."},
@@ -150,8 +152,8 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         RawHttpResponder host({kInitAnswer, c.mReply});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
         EXPECT_EQ(client.getValue("p0"), "");
-        const bool bFault = std::string(c.pWords).rfind(" refused", 0) == 0;
-        const std::string sFirst = (bFault ? "The TGI host \"" : "Cannot reach the TGI host \"") + host.Url() + "\"" + c.pWords;
+        const bool bFault = c.msWords.rfind(" refused", 0) == 0;
+        const std::string sFirst = (bFault ? "The TGI host \"" : "Cannot reach the TGI host \"") + host.Url() + "\"" + c.msWords;
         EXPECT_EQ(client.CallFailure(), sFirst);
         EXPECT_EQ(client.LinkFailure(), bFault ? "" : sFirst);
         // Later calls still go out after a fault, and each failure is counted; a lost host
