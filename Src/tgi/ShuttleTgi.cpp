@@ -25,10 +25,14 @@ bool gbTgiHostFailureTold = false;
 // window exists, so the reader is in place from start-up.
 const HostVlnvReader gInstalledVlnvReader = SetHostVlnvReader(ReadHostVlnvFromTgi);
 
-// The configured instance's component id, "" when the host does not know it.
+// The configured instance's component id; a host that answers none fails the call.
 std::string ConfiguredComponentId()
 {
-    return gpTgiClient->getComponentInstanceComponentID(TgiConfiguredInstanceId());
+    const std::string sInstance = TgiConfiguredInstanceId();
+    const std::string sComponent = gpTgiClient->getComponentInstanceComponentID(sInstance);
+    if (sComponent.empty())
+        gpTgiClient->RefuseLastAnswer("it knows no component of the instance \"" + sInstance + "\"");
+    return sComponent;
 }
 } // namespace
 

@@ -59,7 +59,8 @@ extern std::string gsTgiInstanceName; // "MyInstance" without a host
 void DeleteTgiClient();
 
 // The configured instance's id (getComponentInstanceID); a host that answers none does not
-// know the design or instance, and the call counts as failed.
+// know the design or instance, and the call counts as failed (so does an empty component id
+// of the instance when the parameters are read or written).
 std::string TgiConfiguredInstanceId();
 
 // Whether the host failed the run: "" while every call that the run needs succeeded; else

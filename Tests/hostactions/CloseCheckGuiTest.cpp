@@ -215,7 +215,7 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         {"garbage for a value at start", {"getValue", M::kGarbage}, "MyInstance",
          "\": getValue: the answer is not a SOAP answer.", true, 0},
         {"an unknown instance", {"none"}, "Nobody",
-         "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\".", true, 0},
+         "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 1 further call failed.", true, 0},
         {"a value refused at OK", {"setValue", M::kFault}, "MyInstance", "\" refused setValue: refused by the proxy.", false, 1},
         {"a write cut short at OK", {"setValue", M::kCut}, "MyInstance", "\": setValue: the answer was cut short.", false, 1},
         {"writes answered by a web server at OK", {"setValue", M::kErrorPage}, "MyInstance",

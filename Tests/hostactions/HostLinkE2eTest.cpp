@@ -230,7 +230,7 @@ const std::vector<FailureCase>& FailureCases()
         {"a broken chunk for the component", {"getComponentInstanceComponentID", M::kBrokenChunk}, "MyInstance",
          "\": getComponentInstanceComponentID: the answer is not a SOAP answer.", false},
         {"an unknown instance", {"none"}, "Nobody",
-         "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 1 further call failed.", false},
+         "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 2 further calls failed.", false},
         {"no subsystem extension", {"nrvTGIExtGetSubsystemInstanceIds", M::kFault}, "MyInstance", "", true},
     };
     return cases;
