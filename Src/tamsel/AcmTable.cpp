@@ -104,7 +104,7 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
     ShuttleTgi::Connect();
     if (!gpTgiClient)
         return std::string();
-    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
+    const std::string sInstance = TgiConfiguredInstanceId();
     const std::vector<std::string> ids = TgiIdListToStrings(gpTgiClient->GetSubsystemInstanceIds(sInstance));
     if (ids.empty())
         return std::string();

@@ -36,6 +36,8 @@ void ReadPagesFromTgi(const HostPages& pages)
     ShuttleTgi shuttle;
     shuttle.mbStoreInVariables = false;
     shuttle.ReadFromTgi();
+    if (!TgiHostFailure().empty())
+        return; // the pages keep their defaults: what was read is not the host's whole answer
     StorePagesValues(shuttle, pages);
 }
 

@@ -25,7 +25,8 @@ void InitialisePagesTgiData(const HostPages& pages);
 // The pages' values to every host parameter of the same name.
 void WritePagesToTgi(const HostPages& pages);
 // The host's parameters into the pages by name; the controls show them, with change
-// handling held back (gbGuiReady) meanwhile.
+// handling held back (gbGuiReady) meanwhile. After a failed host call the pages keep
+// their values.
 void ReadPagesFromTgi(const HostPages& pages);
 // The shuttle's values into the pages by name, shown as ReadPagesFromTgi shows the host's.
 void StorePagesValues(Shuttle& shuttle, const HostPages& pages);

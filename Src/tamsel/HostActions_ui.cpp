@@ -132,16 +132,19 @@ void TgiToGui()
 
 bool NoticeHostUnreachable(const wxString& consequence)
 {
-    const std::string sNotice = TakeTgiLinkFailureNotice();
+    const std::string sNotice = TakeTgiHostFailureNotice();
     if (!sNotice.empty())
         ShowMessageBox(Latin1ToWx(sNotice) + (CommandLine::IsUnattended() || consequence.empty() ? wxString() : "\n" + consequence),
                        kHostCaption, wxOK | wxICON_ERROR);
-    return !TgiLinkFailure().empty();
+    return !TgiHostFailure().empty();
 }
 
 void WriteBackToHost()
 {
-    GuiToTgi();
+    // After a failure the pages hold the defaults, not the host's values: they are not
+    // written over the host's.
+    if (TgiHostFailure().empty())
+        GuiToTgi();
     if (NoticeHostUnreachable("The values were not written to the host."))
         TheApp::mnExitCode = kExitHostUnreachable;
 }

@@ -1,5 +1,7 @@
 #include "tgi/ShuttleTgi.h"
 
+#include <cstdio>
+
 #include <wx/log.h>
 
 #include "framework/CommandLineStore.h"
@@ -17,19 +19,31 @@ namespace
 const char* const kOfflineEndpoint = "http://127.0.0.1:0/offline-tgi";
 
 // Whether the current client's failure has been told.
-bool gbTgiLinkFailureTold = false;
+bool gbTgiHostFailureTold = false;
 
 // The command line asks the host for the instance's VLNV on its first use, before any
 // window exists, so the reader is in place from start-up.
 const HostVlnvReader gInstalledVlnvReader = SetHostVlnvReader(ReadHostVlnvFromTgi);
 
-// The configured instance's component id, "" when the host does not know it.
+// The configured instance's component id; a host that answers none fails the call.
 std::string ConfiguredComponentId()
 {
-    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
-    return gpTgiClient->getComponentInstanceComponentID(sInstance);
+    const std::string sInstance = TgiConfiguredInstanceId();
+    const std::string sComponent = gpTgiClient->getComponentInstanceComponentID(sInstance);
+    if (sComponent.empty())
+        gpTgiClient->RefuseLastAnswer("it knows no component of the instance \"" + sInstance + "\"");
+    return sComponent;
 }
 } // namespace
+
+std::string TgiConfiguredInstanceId()
+{
+    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
+    if (sInstance.empty())
+        gpTgiClient->RefuseLastAnswer("it knows no instance \"" + gsTgiInstanceName + "\" in the design \"" +
+                                      gsTgiDesignName + "\"");
+    return sInstance;
+}
 
 ShuttleTgi::~ShuttleTgi() = default;
 
@@ -131,22 +145,31 @@ wxString ShuttleTgi::GetVlnvPath()
 
 void DeleteTgiClient()
 {
+    if (gpTgiClient)
+    {
+        // Finished work stands; a host silent at the end is only told, and only when nothing
+        // else was.
+        const bool bFailedBefore = !gpTgiClient->CallFailure().empty();
+        const std::string sEnd = gpTgiClient->End();
+        if (!sEnd.empty() && !bFailedBefore)
+            std::fprintf(stderr, "TGI Host: %s\n", sEnd.c_str());
+    }
     delete gpTgiClient;
     gpTgiClient = nullptr;
-    gbTgiLinkFailureTold = false;
+    gbTgiHostFailureTold = false;
 }
 
-std::string TgiLinkFailure()
+std::string TgiHostFailure()
 {
-    return gpTgiClient ? gpTgiClient->LinkFailure() : std::string();
+    return gpTgiClient ? gpTgiClient->CallFailure() : std::string();
 }
 
-std::string TakeTgiLinkFailureNotice()
+std::string TakeTgiHostFailureNotice()
 {
-    const std::string sFailure = TgiLinkFailure();
-    if (sFailure.empty() || gbTgiLinkFailureTold)
+    const std::string sFailure = TgiHostFailure();
+    if (sFailure.empty() || gbTgiHostFailureTold)
         return std::string();
-    gbTgiLinkFailureTold = true;
+    gbTgiHostFailureTold = true;
     return sFailure;
 }
 
@@ -164,7 +187,7 @@ std::vector<wxString> ReadHostVlnvFromTgi(const CommandLineStore& params)
     std::vector<wxString> ids;
     if (!gpTgiClient)
         return ids;
-    const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
+    const std::string sInstance = TgiConfiguredInstanceId();
     for (const std::string& sId : TgiIdListToStrings(gpTgiClient->getComponentInstanceVLNV(sInstance)))
         ids.push_back(Latin1ToWx(sId));
     return ids;

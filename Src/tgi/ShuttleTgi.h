@@ -6,8 +6,9 @@
 //
 // This file also owns the connection: the one client gpTgiClient, created once by Connect
 // (the SOAP client for option "url", else the offline client), and deleted by
-// DeleteTgiClient when the frame goes. Host answers are taken as they come: a failed call
-// gives no rows, or a row with an empty name or value.
+// DeleteTgiClient when the frame goes. A failed call gives no rows, or a row with an empty
+// name or value, and is recorded by the client (TgiHostFailure): the run then does not use
+// what it read.
 
 #include <functional>
 #include <string>
@@ -54,15 +55,23 @@ extern std::string gsTgiUrl;          // the host's endpoint, or a placeholder n
 extern std::string gsTgiDesignName;   // "MyDesign" without a host
 extern std::string gsTgiInstanceName; // "MyInstance" without a host
 
-// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null.
+// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A host
+// that did not answer end, in a run that met no other failure, is told in one line on
+// stderr; the run's outcome stays as it is.
 void DeleteTgiClient();
 
-// Why the host can no longer be reached, one line naming its address and the cause; ""
-// while it can, and without a client or a host.
-std::string TgiLinkFailure();
+// The configured instance's id (getComponentInstanceID); a host that answers none does not
+// know the design or instance, and the call counts as failed (so does an empty component id
+// of the instance when the parameters are read or written).
+std::string TgiConfiguredInstanceId();
+
+// Whether the host failed the run: "" while every call that the run needs succeeded; else
+// one line naming the address, the first failed call with the host's own words, and how
+// many calls failed after it. "" without a client or a host.
+std::string TgiHostFailure();
 // The same, but only the first time it is asked for after the failure, so that the user
 // is told once; "" afterwards, until a new client is made.
-std::string TakeTgiLinkFailureNotice();
+std::string TakeTgiHostFailureNotice();
 
 // A copy of every id of the list, in list order.
 std::vector<std::string> TgiIdListToStrings(const TgiIdList& list);

@@ -1,15 +1,23 @@
 #include "tgi/TgiHostLink.h"
 
+#include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <netdb.h>
 #include <poll.h>
 #include <sstream>
 #include <strings.h>
+#include <thread>
 
 #include "stdsoap2.h"
+#include "tgi/TgiAnswerHead.h"
 
 namespace
 {
@@ -20,9 +28,9 @@ bool StartsWithNoCase(const std::string& sText, const char* pPrefix)
     return sText.size() >= std::strlen(pPrefix) && strncasecmp(sText.c_str(), pPrefix, std::strlen(pPrefix)) == 0;
 }
 
-bool IsHostNameChar(char c)
+bool IsHostNameChar(char c) // "_" too: container service names hold it
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
 }
 
 bool IsAddressChar(char c) // inside the brackets of an IPv6 address
@@ -73,16 +81,80 @@ int GsoapTimeout(std::chrono::milliseconds wait)
     return nMs < 1000000 ? -static_cast<int>(nMs * 1000) : static_cast<int>(std::min<long long>(nMs / 1000, INT_MAX));
 }
 
-// The URL as the one line of a message shows it.
-std::string Printable(const std::string& sUrl)
+// A text as part of a one-line message: no control characters.
+std::string Printable(const std::string& sText)
 {
-    std::string sOut = sUrl;
+    std::string sOut = sText;
     for (char& c : sOut)
         if (static_cast<unsigned char>(c) < 0x20)
             c = '?';
     return sOut;
 }
+
+// The host's own words in a one-line message: single-byte, and not longer than a line should be.
+std::string HostWords(const std::string& sUtf8)
+{
+    constexpr size_t kLongest = 200;
+    const std::string sText = Utf8ToLatin1(sUtf8);
+    return Printable(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
+}
+
+constexpr size_t kHeadKept = 8192; // enough for the headers and the body's first element
+
+std::string CapText()
+{
+    return std::to_string(kTgiAnswerCap / (1024 * 1024)) + " MiB";
+}
 } // namespace
+
+int TgiResolveWithSystem(const std::string& sHost, std::string& sAddress)
+{
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* pFound = nullptr;
+    const int nResult = getaddrinfo(sHost.c_str(), nullptr, &hints, &pFound);
+    if (nResult != 0)
+        return nResult;
+    char address[NI_MAXHOST] = "";
+    const int nNamed = getnameinfo(pFound->ai_addr, pFound->ai_addrlen, address, sizeof(address), nullptr, 0, NI_NUMERICHOST);
+    freeaddrinfo(pFound);
+    sAddress = address;
+    return nNamed;
+}
+
+std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds bound, std::string& sProblem,
+                             const TgiResolver& resolve)
+{
+    // The lookup runs on its own thread, which may outlive this call: it shares nothing
+    // with the caller but this state.
+    struct Lookup
+    {
+        std::mutex mMutex;
+        std::condition_variable mDone;
+        bool mbDone = false;
+        int mnResult = 0;
+        std::string msAddress;
+    };
+    const auto pLookup = std::make_shared<Lookup>();
+    std::thread([pLookup, sHost, resolve] {
+        std::string sAddress;
+        const int nResult = resolve(sHost, sAddress);
+        std::lock_guard<std::mutex> lock(pLookup->mMutex);
+        pLookup->mnResult = nResult;
+        pLookup->msAddress = sAddress;
+        pLookup->mbDone = true;
+        pLookup->mDone.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(pLookup->mMutex);
+    if (!pLookup->mDone.wait_for(lock, bound, [&] { return pLookup->mbDone; }))
+    {
+        sProblem = "the name \"" + Printable(sHost) + "\" was not found within " + SecondsText(bound);
+        return std::string();
+    }
+    if (pLookup->mnResult != 0)
+        sProblem = "the name \"" + Printable(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
+    return pLookup->mnResult == 0 ? pLookup->msAddress : std::string();
+}
 
 std::string TgiUrlProblem(const std::string& sUrl)
 {
@@ -110,17 +182,27 @@ TgiHostLink::TgiHostLink(struct soap* pSoap, const std::string& sUrl, const TgiW
 {
     mpSoap->user = this;
     mpSoap->connect_timeout = GsoapTimeout(mBounds.mConnect);
+    // Set before the first connection, so that it never blocks: init's request is bounded too.
+    mpSoap->send_timeout = GsoapTimeout(mBounds.mInit);
+    mpSoap->recv_timeout = GsoapTimeout(mBounds.mInit);
     mDefaultSend = mpSoap->fsend;
     mDefaultReceive = mpSoap->frecv;
+    mDefaultOpen = mpSoap->fopen;
     mpSoap->fsend = Send;
     mpSoap->frecv = Receive;
+    mpSoap->fopen = Open;
     const std::string sProblem = TgiUrlProblem(sUrl);
     if (!sProblem.empty())
         Fail(sProblem);
 }
 
-bool TgiHostLink::BeginCall(std::chrono::milliseconds answerBound)
+bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::chrono::milliseconds answerBound,
+                            bool bOptional)
 {
+    msCall = pCall;
+    msAnswerElement = pAnswerElement;
+    mbOptional = bOptional;
+    mbLastFailed = true; // a call that is not sent has failed too
     if (!msFailure.empty())
         return false;
     mAnswerBound = answerBound;
@@ -128,25 +210,78 @@ bool TgiHostLink::BeginCall(std::chrono::milliseconds answerBound)
     mbTimedOut = false;
     mnSocketError = 0;
     mnReceived = 0;
+    mbTooLarge = false;
+    msConnectProblem.clear();
+    msHead.clear();
     return true;
 }
 
-void TgiHostLink::EndCall(int nResult)
+bool TgiHostLink::EndCall(int nResult)
 {
-    if (nResult == SOAP_OK)
-        return;
+    // The cause as the line tells it: init is the connection itself, every later call is named.
+    const std::string sCall = msCall == "init" ? std::string() : msCall + ": ";
     if (mbTimedOut)
-        Fail("no answer within " + SecondsText(mAnswerBound));
+        Fail(sCall + "no answer within " + SecondsText(mAnswerBound));
+    else if (mbTooLarge)
+        Fail(sCall + "the answer is larger than " + CapText());
     else if (nResult == SOAP_TCP_ERROR)
-        Fail(ConnectionCause());
+        Fail(sCall + ConnectionCause());
     else if (mnSocketError)
-        Fail(std::string("the connection broke (") + std::strerror(mnSocketError) + ")");
+        Fail(sCall + "the connection broke (" + std::strerror(mnSocketError) + ")");
     else if (nResult == SOAP_EOF && mnReceived == 0)
-        Fail("the host closed the connection without answering");
+        Fail(sCall + "the host closed the connection without answering");
+    else if ((nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT) &&
+             (mpSoap->status == 200 || mpSoap->status == 500))
+    {
+        const char* const* ppText = soap_faultstring(mpSoap);
+        mbLastFailed = true;
+        if (!mbOptional)
+            mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
+                          HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
+        return false;
+    }
+    else
+    {
+        const std::string sProblem = AnswerProblem(nResult);
+        if (!sProblem.empty())
+            Fail(sCall + sProblem);
+    }
+    mbLastFailed = !msFailure.empty();
+    return !mbLastFailed;
+}
+
+void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
+{
+    if (mbLastFailed)
+        return;
+    mbLastFailed = true;
+    mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+}
+
+std::string TgiHostLink::AnswerProblem(int nResult) const
+{
+    // The status line's code and words, as the host sent them.
+    const size_t nLineEnd = msHead.find("\r\n");
+    const std::string sStatusLine = msHead.substr(0, nLineEnd == std::string::npos ? msHead.size() : nLineEnd);
+    const size_t nCode = sStatusLine.find(' ');
+    if (mpSoap->status != 200 && mpSoap->status >= 100 && mpSoap->status < 600 && nCode != std::string::npos)
+        return "HTTP " + HostWords(sStatusLine.substr(nCode + 1));
+    const size_t nHeaderEnd = msHead.find("\r\n\r\n");
+    if (mpSoap->length > 0 && nHeaderEnd != std::string::npos && mnReceived - (nHeaderEnd + 4) < mpSoap->length)
+        return "the answer was cut short";
+    if (nResult != SOAP_OK)
+        return "the answer is not a SOAP answer";
+    // A whole answer, but is it this call's? An answer longer than what is kept is taken.
+    const std::string sElement = TgiFirstBodyElement(msHead);
+    if (sElement != msAnswerElement && (msHead.size() < kHeadKept || !sElement.empty()))
+        return "the answer is not an answer to " + msCall;
+    return std::string();
 }
 
 std::string TgiHostLink::ConnectionCause() const
 {
+    if (!msConnectProblem.empty())
+        return msConnectProblem;
     // The library names the cause (refused, name not found, ...), or reports its own bound.
     const char* const* ppText = soap_faultstring(mpSoap);
     const std::string sText = ppText && *ppText ? *ppText : "";
@@ -169,8 +304,28 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
-    if (msFailure.empty())
-        msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
+    if (!msFailure.empty())
+        return;
+    msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
+    mRecord.Add(msFailure);
+}
+
+int TgiHostLink::Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort)
+{
+    // The name is looked up here, within the connection's bound, which the connection then
+    // gets what is left of.
+    TgiHostLink& link = *static_cast<TgiHostLink*>(pSoap->user);
+    const auto start = std::chrono::steady_clock::now();
+    if (link.msAddress.empty())
+        link.msAddress = TgiLookUpAddress(pHost, link.mBounds.mConnect, link.msConnectProblem);
+    if (link.msAddress.empty())
+    {
+        pSoap->error = SOAP_TCP_ERROR;
+        return SOAP_INVALID_SOCKET;
+    }
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    pSoap->connect_timeout = GsoapTimeout(link.mBounds.mConnect - spent);
+    return link.mDefaultOpen(pSoap, pEndpoint, link.msAddress.c_str(), nPort);
 }
 
 int TgiHostLink::Send(struct soap* pSoap, const char* pData, size_t nLength)
@@ -213,9 +368,16 @@ size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
     }
     // Any wait inside the library's own read stays within what is left, too.
     pSoap->recv_timeout = GsoapTimeout(link.Remaining());
-    const size_t nRead = link.mDefaultReceive(pSoap, pBuffer, nLength);
+    if (link.mnReceived > kTgiAnswerCap)
+    {
+        link.mbTooLarge = true;
+        return 0;
+    }
+    const size_t nRead = link.mDefaultReceive(pSoap, pBuffer, std::min(nLength, kTgiAnswerCap + 1 - link.mnReceived));
     if (nRead == 0 && pSoap->errnum)
         link.mnSocketError = pSoap->errnum;
+    if (link.msHead.size() < kHeadKept)
+        link.msHead.append(pBuffer, std::min(nRead, kHeadKept - link.msHead.size()));
     link.mnReceived += nRead;
     return nRead;
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The SOAP client's link to the host. Every wait on the host is bounded, and once the
-// transport has failed (no connection, no answer in time, a broken connection) the host is
-// not waited for again: later calls give their neutral answers at once, so a dead host
-// costs one bound and not one per call. The transport only ever uses a socket: an address
-// that is not an http://host[:port]/ URL is refused before anything is sent, and nothing
-// ever goes to standard input or output.
+// The SOAP client's link to the host, and the record of its calls. Every wait on the host
+// is bounded (the name lookup included), and once the host is lost the host is not waited
+// for again: later calls give their neutral answers at once, so a dead host costs one
+// bound and not one per call. The host is lost when the transport fails (no connection,
+// no answer in time, a broken connection) and when an answer cannot be read: cut short,
+// larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), or not a
+// SOAP answer to the call. A SOAP fault fails its call only. The transport only ever uses a
+// socket: an address that is not an http://host[:port]/ URL is refused before anything is
+// sent, and nothing ever goes to standard input or output.
 
 #include <chrono>
+#include <functional>
 #include <string>
+
+#include "tgi/TgiAnswerHead.h"
 
 struct soap;
 
@@ -19,8 +25,20 @@ struct TgiWaitBounds
     std::chrono::milliseconds mAnswer{60000};  // any other answer, counted from the request's first byte
 };
 
+// The largest answer read: far above the largest real one (a program of 65,536 lines is
+// about 2 MB), and small enough that holding one answer costs little.
+constexpr size_t kTgiAnswerCap = 16 * 1024 * 1024;
+
 // Why sUrl cannot be the host's address; "" for an http://host[:port]/... address.
 std::string TgiUrlProblem(const std::string& sUrl);
+
+// A blocking name lookup: 0 and the numeric address, or a getaddrinfo error code.
+using TgiResolver = std::function<int(const std::string& sHost, std::string& sAddress)>;
+int TgiResolveWithSystem(const std::string& sHost, std::string& sAddress);
+// The numeric address of sHost within the bound, or "" with the reason in sProblem. A
+// lookup that outlives its bound is left to finish on its own.
+std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds bound, std::string& sProblem,
+                             const TgiResolver& resolve = TgiResolveWithSystem);
 
 class TgiHostLink
 {
@@ -30,24 +48,36 @@ public:
     TgiHostLink(const TgiHostLink&) = delete;
     TgiHostLink& operator=(const TgiHostLink&) = delete;
 
-    // Before a message, with the bound of its answer: false when the host is no longer
-    // waited for, and the message is then not sent.
-    bool BeginCall(std::chrono::milliseconds answerBound);
-    // After it, with the call's return code: a failed transport ends the link. An answer
-    // that arrived but was wrong (an HTTP error, a fault, bad XML) leaves it as it is.
-    void EndCall(int nResult);
+    // Before a message: the call's name as the user reads it, the answer element that
+    // answers it, the bound of the answer, and whether the run can do without the answer
+    // (its fault is then not recorded). False when the host is no longer waited for, and
+    // the message is then not sent.
+    bool BeginCall(const char* pCall, const char* pAnswerElement, std::chrono::milliseconds answerBound,
+                   bool bOptional = false);
+    // After it, with the call's return code: true when the call succeeded. A fault fails
+    // the call; an answer that is missing or cannot be read loses the host.
+    bool EndCall(int nResult);
+    // The caller cannot use the last call's answer (sWhy says why): the call counts as
+    // failed, unless it failed already.
+    void RefuseLastAnswer(const std::string& sWhy);
 
     // "" while the host is reached; else one line naming the URL and the cause.
     const std::string& Failure() const { return msFailure; }
+    // "" while every call that the run needs succeeded; else one line naming the URL, the
+    // first failed call with the host's own words, and how many calls failed after it.
+    std::string CallFailure() const { return mRecord.Line(); }
     const TgiWaitBounds& Bounds() const { return mBounds; }
 
 private:
     static int Send(struct soap* pSoap, const char* pData, size_t nLength);
     static size_t Receive(struct soap* pSoap, char* pBuffer, size_t nLength);
+    static int Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort);
     // What is left of the answer's bound; the bound starts at the first use in a call.
     std::chrono::milliseconds Remaining();
     // Why the connection was not made.
     std::string ConnectionCause() const;
+    // Why an answer that arrived is not one; "" when it is.
+    std::string AnswerProblem(int nResult) const;
     void Fail(const std::string& sCause);
 
     struct soap* mpSoap;
@@ -56,12 +86,23 @@ private:
     std::string msFailure;
     int (*mDefaultSend)(struct soap*, const char*, size_t) = nullptr;
     size_t (*mDefaultReceive)(struct soap*, char*, size_t) = nullptr;
+    int (*mDefaultOpen)(struct soap*, const char*, const char*, int) = nullptr;
+    std::string msAddress; // the host's numeric address, once looked up
 
-    // The call under way.
+    TgiCallRecord mRecord;
+
+    // The call under way, or the last one.
+    std::string msCall;
+    std::string msAnswerElement;
+    bool mbOptional = false;
+    bool mbLastFailed = false;
     std::chrono::milliseconds mAnswerBound{0};
     std::chrono::steady_clock::time_point mDeadline;
     bool mbDeadlineSet = false;
     bool mbTimedOut = false;
     int mnSocketError = 0;
     size_t mnReceived = 0;
+    bool mbTooLarge = false;
+    std::string msConnectProblem; // why the lookup failed
+    std::string msHead;           // the answer's first bytes, for its status and first element
 };

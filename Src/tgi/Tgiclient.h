@@ -4,9 +4,9 @@
 // message (TgiOperations.def) and per vendor extension message; the one client lives
 // behind gpTgiClient.
 //
-// Host calls are taken as they come: no operation throws or reports. A failed call or an
-// empty or missing answer gives "", false, 0x7fffffff for an integer or an empty list;
-// LinkFailure tells whether the host is still reached at all.
+// No operation throws. A failed call or an empty or missing answer gives "", false,
+// 0x7fffffff for an integer or an empty list; LinkFailure tells whether the host is still
+// reached at all, CallFailure whether a call that the run needs failed.
 // Strings are single-byte (ISO-8859-1) std::string; the shuttles convert at the seam.
 
 #include <iosfwd>
@@ -87,6 +87,15 @@ public:
     // Why the host can no longer be reached (one line naming its address and the cause);
     // "" while it can. A client that needs no transport is always reached.
     virtual std::string LinkFailure() const { return std::string(); }
+    // "" while every call that the run needs succeeded; else one line naming the host, the
+    // first failed call with the host's own words (its fault, or what was wrong with the
+    // answer), and how many calls failed after it. A client without a host never fails.
+    virtual std::string CallFailure() const { return std::string(); }
+    // The caller cannot use the last call's answer: that call counts as failed.
+    virtual void RefuseLastAnswer(const std::string& sWhy) { (void)sWhy; }
+    // Ends the session with the host (the TGI end message); "" when it ended well or was
+    // not held, else one line saying why the host did not answer. Deleting ends it too.
+    virtual std::string End() { return std::string(); }
 
     virtual ~Tgiclient() {}
 };

@@ -61,15 +61,26 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBou
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
     bool bStatus = false;
-    if (mLink.BeginCall(bounds.mInit))
+    if (mLink.BeginCall("init", "initResponse", bounds.mInit))
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
+}
+
+std::string TgiclientGsoapImpl::End()
+{
+    if (mbEnded)
+        return std::string();
+    mbEnded = true;
+    // end is answered at once, like init; a host that does not answer is given up on.
+    xsd__integer sDeStatus;
+    if (!mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
+        return std::string();
+    mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
+    return mLink.Failure();
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
-    xsd__integer sDeStatus;
-    if (mLink.BeginCall(mLink.Bounds().mAnswer))
-        soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus);
+    End();
     soap_destroy(mpSoap);
     soap_end(mpSoap);
     soap_free(mpSoap);
@@ -77,24 +88,24 @@ TgiclientGsoapImpl::~TgiclientGsoapImpl()
 
 template <class Request, class Response>
 bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&),
-                                       Request& request, std::string* Response::*answerChild, std::string& answer)
+                                       Request& request, std::string* Response::*answerChild, std::string& answer,
+                                       const char* pCall, const char* pAnswerElement, bool bOptional)
 {
     answer.clear();
-    if (!mLink.BeginCall(mLink.Bounds().mAnswer))
+    if (!mLink.BeginCall(pCall, pAnswerElement, mLink.Bounds().mAnswer, bOptional))
         return false;
     request.soap = mpSoap;
     Response response;
     response.soap = mpSoap;
-    const int nResult = call(mpSoap, msUrl.c_str(), "", &request, response);
-    mLink.EndCall(nResult);
-    if (response.*answerChild)
+    const bool bAnswered = mLink.EndCall(call(mpSoap, msUrl.c_str(), "", &request, response));
+    if (bAnswered && response.*answerChild)
         answer = Utf8ToLatin1(*(response.*answerChild));
-    return nResult == SOAP_OK;
+    return bAnswered;
 }
 
 // Start values of the answer holders, and how each kind becomes its result. A call's
-// return code is looked at only by the link: a failed call, and a call that is not sent
-// because the host is no longer reached, leave the holder's reset or start value.
+// return code is looked at only by the link: a failed call leaves the holder empty, and a
+// call that is not sent because the host is no longer reached leaves its start value.
 #define TGI_START_STRING {}
 #define TGI_START_ENDIAN {"little"}
 #define TGI_START_TWO {}
@@ -116,8 +127,9 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
     TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) \
     {                                                                                      \
         answerType holder TGI_START_##kind;                                                \
-        if (mLink.BeginCall(mLink.Bounds().mAnswer))                                       \
-            mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder)); \
+        if (mLink.BeginCall(#operation, #operation "Response", mLink.Bounds().mAnswer) &&  \
+            !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
+            holder = answerType();                                                         \
         return TGI_CONVERT_##kind(holder);                                                 \
     }
 #include "tgi/TgiOperations.def"
@@ -131,7 +143,7 @@ int TgiclientGsoapImpl::addFile(const std::string& sFileName, const std::string&
     request.fileSet = Latin1ToUtf8(sFileSet);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtaddFile, request,
-                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer);
+                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer, "addFile", "nrvTGIExtaddFileResponse");
     return 0; // the host's answer is not looked at
 }
 
@@ -145,7 +157,7 @@ TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const T
         request.params += Latin1ToUtf8(param.first + ";" + param.second + ";");
     TgiGeneratorResult result;
     SendExtension(soap_call___ns4__nrvTGIExtinvokeGenerator, request,
-                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText);
+                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText, "invokeGenerator", "nrvTGIExtinvokeGeneratorResponse");
     std::string sLower = result.msText;
     std::transform(sLower.begin(), sLower.end(), sLower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -162,7 +174,7 @@ std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
-                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer);
+                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer, "GetPortTiedAttribute", "nrvTGIExtGetPortTiedAttributeResponse");
     return sAnswer;
 }
 
@@ -173,7 +185,7 @@ bool TgiclientGsoapImpl::RenameTopLevelPort(const std::string& sPortId, const st
     request.sName = Latin1ToUtf8(sName);
     std::string sAnswer;
     return SendExtension(soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
-                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer);
+                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer, "RenameTopLevelPort", "nrvTGIExtRenameTopLevelPortResponse");
 }
 
 bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
@@ -182,7 +194,7 @@ bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     return SendExtension(soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
-                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer);
+                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer, "RemoveTopLevelPort", "nrvTGIExtRemoveTopLevelPortResponse");
 }
 
 std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPortId)
@@ -191,7 +203,7 @@ std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPor
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
-                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer);
+                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer, "GetConnAdHocConnectionId", "nrvTGIExtGetConnAdHocConnectionIdResponse");
     return sAnswer;
 }
 
@@ -202,7 +214,7 @@ bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, con
     request.sControlType = Latin1ToUtf8(sControlType);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetInstanceControl, request,
-                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer);
+                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer, "GetInstanceControl", "nrvTGIExtGetInstanceControlResponse");
     return sAnswer == "true";
 }
 
@@ -214,7 +226,7 @@ bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, con
     request.bValue = bValue;
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtSetInstanceControl, request,
-                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer);
+                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer, "SetInstanceControl", "nrvTGIExtSetInstanceControlResponse");
     return sAnswer == "true";
 }
 
@@ -224,7 +236,7 @@ TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstan
     request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
-                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer);
+                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer, "GetSubsystemInstanceIds", "nrvTGIExtGetSubsystemInstanceIdsResponse", true);
     TgiStringList pieces;
     SplitString(sAnswer, pieces, ";");
     return ToIdList(mpSoap, *NewSoapList(mpSoap, pieces));
@@ -236,7 +248,7 @@ bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)
     request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtReconcileInstance, request,
-                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer);
+                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer, "ReconcileInstance", "nrvTGIExtReconcileInstanceResponse");
     return sAnswer == "true";
 }
 

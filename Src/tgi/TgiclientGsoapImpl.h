@@ -39,18 +39,24 @@ public:
     bool ReconcileInstance(const std::string& sInstanceId) override;
 
     std::string LinkFailure() const override { return mLink.Failure(); }
+    std::string CallFailure() const override { return mLink.CallFailure(); }
+    void RefuseLastAnswer(const std::string& sWhy) override { mLink.RefuseLastAnswer(sWhy); }
+    std::string End() override;
 
 private:
-    // Sends one extension message; answer is its answer child, "" when absent. True when
-    // the call succeeded.
+    // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer
+    // child, "" when absent. True when the call succeeded. An optional call's fault is not
+    // recorded: the run does without its answer.
     template <class Request, class Response>
     bool SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&), Request& request,
-                       std::string* Response::*answerChild, std::string& answer);
+                       std::string* Response::*answerChild, std::string& answer, const char* pCall,
+                       const char* pAnswerElement, bool bOptional = false);
 
     struct soap* mpSoap = nullptr;
     std::string msUrl;
     TgiHostLink mLink;
     TgiHostTexts mHostTexts; // string answers and string arguments of the standard messages
+    bool mbEnded = false;
 };
 
 // The TGI API version announced in the init message.

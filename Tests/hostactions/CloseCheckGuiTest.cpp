@@ -1,7 +1,9 @@
 // The core-parameter page's part in the running frame: the window stripped down under a
 // host, OK with a valid and an invalid configuration (the question's answers, what reaches
 // the host, a program the window cannot hold sent back as it came), OK without a host that
-// can be reached or without a URL, the AMB090 data-width note, and the validator's verdict.
+// can be reached, without a URL or after a failed host call, the AMB090 data-width note, and
+// the validator's verdict.
+#include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "framework/MessageBoxHook.h"
 #include "tamsel/TamselPage.h"
 #include "tgi/RawHttpResponder.h"
+#include "tgi/TgiMisbehavingProxy.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 #include "widgets/BookControls.h"
@@ -234,9 +237,68 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
     host.reset(); // nothing listens there any more
     EXPECT_TRUE(PressOk());
     EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
-                                     "\": Connection refused.\nThe values were not written to the host."}),
+                                     "\": getComponentInstanceID: Connection refused.\nThe values were not written to the host."}),
               gBoxes);
     EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+}
+
+TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
+{
+    using M = TgiMisbehaviour;
+    const char* const kAtStart = "\nThe configurator goes on with the default values and writes nothing to the host.";
+    const char* const kAtOk = "\nThe values were not written to the host.";
+    const struct
+    {
+        const char* pWhat;
+        TgiProxyPlan mPlan;
+        const char* pInstance;
+        std::string msBox;    // after the host's address
+        bool bAtStart;        // told at start (the host's values are then left alone), else at OK
+        size_t nSetValues;    // that reached the host
+    } cases[] = {
+        {"every call after init refused", {"*", M::kFault, true}, "MyInstance",
+         "\" refused getComponentInstanceID: refused by the proxy. 2 further calls failed.", true, 0},
+        {"a value refused at start", {"getValue", M::kFault}, "MyInstance", "\" refused getValue: refused by the proxy.", true, 0},
+        {"garbage for a value at start", {"getValue", M::kGarbage}, "MyInstance",
+         "\": getValue: the answer is not a SOAP answer.", true, 0},
+        {"an unknown instance", {"none"}, "Nobody",
+         "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 1 further call failed.", true, 0},
+        {"a value refused at OK", {"setValue", M::kFault}, "MyInstance", "\" refused setValue: refused by the proxy.", false, 1},
+        {"a write cut short at OK", {"setValue", M::kCut}, "MyInstance", "\": setValue: the answer was cut short.", false, 1},
+        {"writes answered by a web server at OK", {"setValue", M::kErrorPage}, "MyInstance",
+         "\": setValue: HTTP 501 Not Implemented.", false, 0},
+    };
+    TgiTestDesign design;
+    design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        TgiTestHost host(design);
+        TgiMisbehavingProxy proxy(host.Url(), c.mPlan);
+        const wxString url = Latin1ToWx(proxy.Url());
+        CommandLine::SetParam("url", url);
+        CommandLine::SetParam("InstanceName", c.pInstance);
+        CommandLine::SetParam("Family", "Kesta4");
+        const auto start = std::chrono::steady_clock::now();
+        Start();
+        const bool bRefused = c.msBox.rfind("\" refused", 0) == 0;
+        const wxString box = "TGI Host|" + wxString(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + url +
+                             Latin1ToWx(c.msBox) + (c.bAtStart ? kAtStart : kAtOk);
+        EXPECT_EQ(c.bAtStart ? std::vector<wxString>{box} : std::vector<wxString>{}, gBoxes)
+            << (gBoxes.empty() ? std::string() : WxToLatin1(gBoxes[0]));
+        EXPECT_TRUE(PressOk());
+        EXPECT_EQ(std::vector<wxString>{box}, gBoxes); // told once
+        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        EXPECT_EQ(c.nSetValues, SetValueCalls(host));
+        if (c.bAtStart)
+        {
+            EXPECT_EQ(design.mParameters, host.Design().mParameters); // nothing written over the host's values
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        DeleteTgiClient();
+        gBoxes.clear();
+    }
+    CommandLine::SetParam("InstanceName", "MyInstance");
 }
 
 TEST_F(CloseCheckTest, TheDataWidthNoteComesBeforeTheValuesGoToTheHost)

@@ -279,7 +279,8 @@ TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
     const std::string sBlocked = WxToLatin1(folder.Path()) + "/blocked\xE9";
     ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sBlocked), "x", error));
     const std::string sErrors = WxToLatin1(folder.File("stderr"));
-    const int code = RunBounded(Program() + " -url " + host.Url() + " -UniqueName d_core_0_ -WorkDirectory '" +
+    const int code = RunBounded(Program() + " -url " + host.Url() + " -DesignName " + host.Design().msDesignId +
+                                " -InstanceName " + host.Design().msInstanceName + " -UniqueName d_core_0_ -WorkDirectory '" +
                                 sBlocked + "/' 2>'" + sErrors + "'");
     EXPECT_NE(kTimedOut, code);
     EXPECT_NE(0, code);

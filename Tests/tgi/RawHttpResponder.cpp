@@ -146,6 +146,19 @@ void RawHttpResponder::Serve(int nConnection, const RawReply& reply)
             if (!SendBytes(nConnection, &c, 1) || !Wait(std::chrono::milliseconds(100)))
                 break;
         break;
+    case RawDelivery::kCut:
+        SendBytes(nConnection, sResponse.data(), sResponse.size() / 2);
+        shutdown(nConnection, SHUT_WR);
+        break;
+    case RawDelivery::kFlood:
+    {
+        const std::string sFiller(64 * 1024, 'x');
+        if (SendBytes(nConnection, sResponse.data(), sResponse.size()))
+            while (SendBytes(nConnection, sFiller.data(), sFiller.size()))
+            {
+            }
+        break;
+    }
     case RawDelivery::kReset:
     {
         SendBytes(nConnection, sResponse.data(), sResponse.size() / 2);

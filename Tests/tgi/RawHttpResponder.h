@@ -20,6 +20,8 @@ enum class RawDelivery
     kSilent,  // never: the connection stays open and nothing is sent
     kTrickle, // one byte every 100 ms
     kReset,   // the first half, then the connection is reset
+    kCut,     // the first half, then the connection is closed cleanly
+    kFlood,   // the whole response, then 'x' without end, until the client goes
 };
 
 struct RawReply

@@ -1,6 +1,7 @@
 // The TGI parameter shuttle and the connection: which client Connect makes, what goes to
 // a real TGI host on the loopback when parameters are read and written back, the offline
 // road, and hosts that do not answer.
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -417,4 +418,33 @@ TEST_F(ShuttleTgiTest, TheClientGoesAtStep5Only)
     ShuttleTgiStep(nullptr, 5);
 }
 
+} // namespace
+
+namespace
+{
+// A host that answers everything but end: the close is bounded like init, and the silence
+// is told in one line, unless the run had failed already.
+TEST_F(ShuttleTgiTest, AHostSilentOnEndIsToldInOneLineWithinInitsBound)
+{
+    using std::chrono::milliseconds;
+    const TgiWaitBounds bounds{milliseconds(800), milliseconds(800), milliseconds(5000)};
+    const std::string sInit = RawHttpResponder::SoapResponse("<ns2:initResponse><status>true</status></ns2:initResponse>");
+    const std::string sFault = RawHttpResponder::SoapResponse(
+        "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no</faultstring></SOAP-ENV:Fault>");
+    for (const bool bFailedBefore : {false, true})
+    {
+        SCOPED_TRACE(bFailedBefore);
+        RawHttpResponder host({{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse/>")},
+                               {"", RawDelivery::kSilent}});
+        gpTgiClient = new TgiclientGsoapImpl(host.Url(), bounds);
+        gpTgiClient->getValue("p0");
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        DeleteTgiClient();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.mInit + milliseconds(700));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  bFailedBefore ? "" : "TGI Host: Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.\n");
+        EXPECT_EQ(host.Requests().size(), 3u);
+    }
+}
 } // namespace

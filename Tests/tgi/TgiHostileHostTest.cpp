@@ -1,8 +1,11 @@
 // Hosts that misbehave on the wire: every call ends within its bound with its neutral or
-// readable answer, a host whose transport failed is not waited for again, texts come in as
-// single-byte text, and an address that is not an http://host[:port]/ URL is never used.
+// readable answer, a host whose transport failed or whose answer cannot be read is not
+// waited for again, a fault fails its call only, every failure is recorded, texts come in
+// as single-byte text, and an address that is not an http://host[:port]/ URL is never used.
 #include <chrono>
 #include <functional>
+#include <sys/resource.h>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,7 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         {"one byte at a time", {sSlowAnswer, RawDelivery::kTrickle}, kValue, "", "no answer within 0.8 s."},
         {"reset mid-answer", {sSlowAnswer, RawDelivery::kReset}, kValue, "", "the connection broke (Connection reset by peer)."},
         {"closed without a word", {""}, kValue, "", "the host closed the connection without answering."},
+        {"cut short", {sSlowAnswer, RawDelivery::kCut}, kValue, "", "the answer was cut short."},
         {"beyond Latin-1", {ValueAnswer("a\xce\xa9" "b")}, kValue, "a?b", ""},
         {"beyond the basic plane", {ValueAnswer("a\xf0\x9f\x98\x80" "c")}, kValue, "a?c", ""},
         {"character references", {ValueAnswer("a&#8212;b&#937;c&#233;")}, kValue, "a?b?c\xe9", ""},
@@ -98,6 +102,145 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         EXPECT_LT(Since(again), kAtOnce);
         EXPECT_EQ(host.Requests().size(), 2u);
     }
+}
+
+std::string WithStatus(const std::string& sResponse, const std::string& sStatus)
+{
+    return "HTTP/1.1 " + sStatus + sResponse.substr(sResponse.find("\r\n"));
+}
+
+std::string WithLength(const std::string& sResponse, const std::string& sLength)
+{
+    const size_t nAt = sResponse.find("Content-Length: ") + 16;
+    return sResponse.substr(0, nAt) + sLength + sResponse.substr(sResponse.find("\r\n", nAt));
+}
+
+const std::string kFault = RawHttpResponder::SoapResponse(
+    "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no such\nelement</faultstring></SOAP-ENV:Fault>");
+
+// A call after init that fails: a fault fails that call only, an answer that cannot be read
+// loses the host. The first failure is recorded with the host's own words, and every later
+// one is counted.
+TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
+{
+    const std::string sValue = ValueAnswer("32");
+    const struct
+    {
+        const char* pWhat;
+        RawReply mReply;
+        std::string msWords; // after the host's address; a fault when it starts with " refused"
+    } cases[] = {
+        {"a SOAP fault", {kFault}, " refused getValue: no such?element."},
+        {"a SOAP fault with HTTP 500", {WithStatus(kFault, "500 Internal Server Error")}, " refused getValue: no such?element."},
+        {"a fault in UTF-8", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>caf\xc3\xa9 \xce\xa9</faultstring></SOAP-ENV:Fault>")}, " refused getValue: caf\xe9 ?."},
+        {"a long fault", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>x</faultcode><faultstring>" + std::string(300, 'w') + "</faultstring></SOAP-ENV:Fault>")}, " refused getValue: " + std::string(200, 'w') + "...."},
+        {"HTTP 500 without a fault", {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 500 Internal Server Error."},
+        {"an HTTP error page", {"HTTP/1.1 501 Not Implemented\r\nContent-Type: text/html\r\nContent-Length: 17\r\nConnection: close\r\n\r\n<html>nope</html>"}, ": getValue: HTTP 501 Not Implemented."},
+        {"a redirect", {"HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 307 Temporary Redirect."},
+        {"garbage", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"}, ": getValue: the answer is not a SOAP answer."},
+        {"not even HTTP", {"hello\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"an empty 200", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"a broken chunk size", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
+        {"whole envelope, body cut short", {WithLength(sValue, "99999")}, ": getValue: the answer was cut short."},
+        {"another call's answer", {Rpc("setValue", "<status>true</status>")}, ": getValue: the answer is not an answer to getValue."},
+        {"larger than the cap", {ValueAnswer("x").substr(0, ValueAnswer("x").find("<value>") + 7), RawDelivery::kFlood}, ": getValue: the answer is larger than 16 MiB."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        RawHttpResponder host({kInitAnswer, c.mReply});
+        TgiclientGsoapImpl client(host.Url(), kShortBounds);
+        EXPECT_EQ(client.getValue("p0"), "");
+        const bool bFault = c.msWords.rfind(" refused", 0) == 0;
+        const std::string sFirst = (bFault ? "The TGI host \"" : "Cannot reach the TGI host \"") + host.Url() + "\"" + c.msWords;
+        EXPECT_EQ(client.CallFailure(), sFirst);
+        EXPECT_EQ(client.LinkFailure(), bFault ? "" : sFirst);
+        // Later calls still go out after a fault, and each failure is counted; a lost host
+        // hears nothing more.
+        EXPECT_EQ(client.getValue("p1"), "");
+        EXPECT_EQ(client.getValue("p2"), "");
+        EXPECT_EQ(host.Requests().size(), bFault ? 4u : 2u);
+        EXPECT_EQ(client.CallFailure(), bFault ? sFirst + " 2 further calls failed." : sFirst);
+    }
+}
+
+TEST(TgiHostileHostTest, AWellFormedAnswerIsNoFailure)
+{
+    const std::string sChunked = [] {
+        const std::string sWhole = ValueAnswer("32");
+        const std::string sEnvelope = sWhole.substr(sWhole.find("\r\n\r\n") + 4);
+        std::string sOut = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        for (size_t i = 0; i < sEnvelope.size(); i += 7) // chunks that split the element names
+        {
+            char size[16];
+            std::snprintf(size, sizeof(size), "%zx\r\n", sEnvelope.substr(i, 7).size());
+            sOut += size + sEnvelope.substr(i, 7) + "\r\n";
+        }
+        return sOut + "0\r\n\r\n";
+    }();
+    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked})
+    {
+        RawHttpResponder host({kInitAnswer, {sAnswer}});
+        TgiclientGsoapImpl client(host.Url(), kShortBounds);
+        EXPECT_EQ(client.getValue("p0"), "32");
+        EXPECT_EQ(client.CallFailure(), "");
+    }
+}
+
+TEST(TgiHostileHostTest, AnOptionalCallsFaultAndAnUnusableAnswerAreTold)
+{
+    RawHttpResponder host({kInitAnswer, {kFault}, {Rpc("getComponentInstanceID", "<componentInstanceID></componentInstanceID>")}});
+    TgiclientGsoapImpl client(host.Url(), kShortBounds);
+    // A host without the subsystem extension: its list is empty, and no call failed.
+    EXPECT_TRUE(client.GetSubsystemInstanceIds("inst").IsEmpty());
+    EXPECT_EQ(client.CallFailure(), "");
+    // An answer that the caller cannot use counts as that call's failure, once.
+    EXPECT_EQ(client.getComponentInstanceID("d", "i"), "");
+    client.RefuseLastAnswer("it knows no instance \"i\"");
+    client.RefuseLastAnswer("twice");
+    EXPECT_EQ(client.CallFailure(),
+              "The TGI host \"" + host.Url() + "\" refused getComponentInstanceID: it knows no instance \"i\".");
+}
+
+TEST(TgiHostileHostTest, AnOversizedAnswerKeepsMemoryBounded)
+{
+    RawHttpResponder host({kInitAnswer, {ValueAnswer("x").substr(0, ValueAnswer("x").find("<value>") + 7), RawDelivery::kFlood}});
+    TgiclientGsoapImpl client(host.Url(), kShortBounds);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(client.getValue("p0"), "");
+    EXPECT_LE(Since(start), kShortBounds.mAnswer + kSlack);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    // ru_maxrss is in KiB: one answer at the cap costs a few times the cap at most.
+    EXPECT_LE((after.ru_maxrss - before.ru_maxrss) * 1024, static_cast<long>(4 * kTgiAnswerCap))
+        << after.ru_maxrss - before.ru_maxrss << " KiB";
+    EXPECT_NE(client.LinkFailure().find("larger than 16 MiB"), std::string::npos) << client.LinkFailure();
+}
+
+TEST(TgiHostileHostTest, TheNameLookupIsWithinTheConnectionsBound)
+{
+    // A resolver that hangs, as one does with a dead name server: the lookup gives up in time.
+    const auto hanging = [](const std::string&, std::string& sAddress) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        sAddress = "127.0.0.1";
+        return 0;
+    };
+    std::string sProblem;
+    Clock::time_point start = Clock::now();
+    EXPECT_EQ(TgiLookUpAddress("tgi_host", milliseconds(200), sProblem, hanging), "");
+    EXPECT_LE(Since(start), milliseconds(200) + kSlack);
+    EXPECT_EQ(sProblem, "the name \"tgi_host\" was not found within 0.2 s");
+
+    sProblem.clear();
+    EXPECT_EQ(TgiLookUpAddress("localhost", milliseconds(5000), sProblem).rfind("127.", 0) == 0 ||
+                  TgiLookUpAddress("localhost", milliseconds(5000), sProblem) == "::1",
+              true);
+    EXPECT_EQ(sProblem, "");
+    EXPECT_EQ(TgiLookUpAddress("no-such-host.invalid", milliseconds(5000), sProblem), "");
+    EXPECT_EQ(sProblem.rfind("the name \"no-such-host.invalid\" was not found (", 0), 0u) << sProblem;
 }
 
 TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
@@ -142,13 +285,17 @@ TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
 TEST(TgiHostileHostTest, AHostThatNeverAnswersEndDoesNotHoldTheClose)
 {
     RawHttpResponder host({kInitAnswer, {ValueAnswer("1")}, {"", RawDelivery::kSilent}});
+    const TgiWaitBounds bounds{milliseconds(800), milliseconds(800), milliseconds(5000)};
     Clock::time_point start;
     {
-        TgiclientGsoapImpl client(host.Url(), kShortBounds);
+        TgiclientGsoapImpl client(host.Url(), bounds);
         EXPECT_EQ(client.getValue("p0"), "1");
         start = Clock::now();
+        // end is bounded like init, and its silence is told.
+        EXPECT_EQ(client.End(), "Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.");
+        EXPECT_EQ(client.End(), "");
     }
-    EXPECT_LE(Since(start), kShortBounds.mAnswer + kSlack);
+    EXPECT_LE(Since(start), bounds.mInit + kSlack);
     ASSERT_EQ(host.Requests().size(), 3u);
     EXPECT_NE(host.Requests()[2].find("<ns2:end"), std::string::npos);
 }
@@ -165,6 +312,7 @@ TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
         {"http://localhost/tgi?x=1", ""},
         {"HTTP://Host-1.example.com:65535/a/b", ""},
         {"http://[::1]:8080/", ""},
+        {"http://tgi_host:8080/", ""},
         {"http://:8080/", "-url must be an http://host[:port]/ address (the host is missing)"},
         {"http:///x", "-url must be an http://host[:port]/ address (the host is missing)"},
         {"http://", "-url must be an http://host[:port]/ address (the host is missing)"},
@@ -200,7 +348,8 @@ TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
 
 TEST(TgiHostileHostTest, TextGoesOutAsUtf8)
 {
-    RawHttpResponder host(Rpc("setValue", "<status>true</status>"));
+    RawHttpResponder host({kInitAnswer, {Rpc("setValue", "<status>true</status>")},
+                           {RawHttpResponder::SoapResponse("<ns4:nrvTGIExtaddFileResponse/>")}});
     {
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
         EXPECT_TRUE(client.setValue("p\xe9", "caf\xe9 \xb5s"));

@@ -1,5 +1,5 @@
 // Answers that a well-behaved server would not give: the client keeps to its neutral
-// values and never hands out an item it cannot read.
+// values and never hands out an item it cannot read. The host answers init first.
 #include <climits>
 #include <functional>
 
@@ -41,6 +41,7 @@ struct MalformedCase
     std::string msResponse;
     std::function<std::string(Tgiclient&)> mCall;
     std::string msExpected;
+    bool mbLost = false; // the answer cannot be read: the host is lost and hears no end
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* pOut)
@@ -68,14 +69,14 @@ class TgiMalformedAnswerTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(TgiMalformedAnswerTest, GivesTheNeutralOrReadableAnswer)
 {
-    RawHttpResponder responder(GetParam().msResponse);
+    RawHttpResponder responder({{Rpc("init", "<status>true</status>")}, {GetParam().msResponse}});
     std::string sResult;
     {
         TgiclientGsoapImpl client(responder.Url());
         sResult = GetParam().mCall(client);
     }
     EXPECT_EQ(sResult, GetParam().msExpected);
-    EXPECT_EQ(responder.Requests().size(), 3u); // init, the call, end
+    EXPECT_EQ(responder.Requests().size(), GetParam().mbLost ? 2u : 3u); // init, the call, end
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
@@ -97,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
     MalformedCase{"data type", Rpc("getModelParameterDataType", "<value>7</value>"), kDataType, "2"},
     MalformedCase{"data type fault", kFault, kDataType, "2"},
     MalformedCase{"boolean true", Rpc("getAddressBlockVolatility", "<value>true</value>"), kVolatility, "true"},
-    MalformedCase{"boolean TRUE", Rpc("getAddressBlockVolatility", "<value>TRUE</value>"), kVolatility, "false"},
+    MalformedCase{"boolean TRUE", Rpc("getAddressBlockVolatility", "<value>TRUE</value>"), kVolatility, "false", true},
     MalformedCase{"SOAP fault", kFault, kValue, ""},
-    MalformedCase{"HTTP 500", kHttp500, kValue, ""},
-    MalformedCase{"not XML", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", kValue, ""},
+    MalformedCase{"HTTP 500", kHttp500, kValue, "", true},
+    MalformedCase{"not XML", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello", kValue, "", true},
     MalformedCase{"ids", Rpc("getComponentModelParameterIDs", IdArray("2", "<item>p0</item><item>p1</item>")), kIds, "2:[p0][p1]"},
     MalformedCase{"zero-item array", Rpc("getComponentModelParameterIDs", IdArray("0", "")), kIds, "0:"},
     MalformedCase{"missing array", Rpc("getComponentModelParameterIDs", ""), kIds, "0:"},
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
     MalformedCase{"control missing", RawHttpResponder::SoapResponse("<ns4:nrvTGIExtGetInstanceControlResponse/>"), kControl, "false"},
     MalformedCase{"rename answered", RawHttpResponder::SoapResponse("<ns4:nrvTGIExtRenameTopLevelPortResponse><pRetStatus>false</pRetStatus></ns4:nrvTGIExtRenameTopLevelPortResponse>"), kRename, "true"},
     MalformedCase{"rename fault", kFault, kRename, "false"},
-    MalformedCase{"rename HTTP 500", kHttp500, kRename, "false"},
+    MalformedCase{"rename HTTP 500", kHttp500, kRename, "false", true},
     MalformedCase{"subsystems", RawHttpResponder::SoapResponse("<ns4:nrvTGIExtGetSubsystemInstanceIdsResponse><pReturnValue>i1;i2;;i3;</pReturnValue></ns4:nrvTGIExtGetSubsystemInstanceIdsResponse>"), kSubsystems, "3:[i1][i2][i3]"},
     MalformedCase{"subsystems fault", kFault, kSubsystems, "0:"}),
     [](const testing::TestParamInfo<MalformedCase>& info) {
@@ -124,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
         return sName;
     });
 
-TEST(TgiMalformedAnswerTest, AFailedInitLeavesAUsableClient)
+TEST(TgiMalformedAnswerTest, AnInitRefusedWithAFaultLeavesAUsableClient)
 {
-    RawHttpResponder responder(kHttp500);
+    RawHttpResponder responder(kFault);
     {
         TgiclientGsoapImpl client(responder.Url());
         EXPECT_EQ(client.getValue("p0"), "");

@@ -1,0 +1,65 @@
+#pragma once
+// A proxy on 127.0.0.1 (a free port) between the client and a TGI host (TgiTestHost): it
+// passes every call on, except a chosen one, which it answers badly itself (or, for an
+// answer cut short or reset, spoils the host's real answer). Once, or for that call and
+// every call after it. It records the operations that reached it, serves on its own thread
+// and stops when destroyed.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+enum class TgiMisbehaviour
+{
+    kFault,       // HTTP 500 with a SOAP fault whose string is "refused by the proxy"
+    kHttp500,     // HTTP 500 without a body
+    kErrorPage,   // HTTP 501 with an HTML page, as a web server that is no TGI host
+    kCut,         // the first half of the host's answer, then a clean close
+    kGarbage,     // HTTP 200 with a body that is no XML
+    kEmpty200,    // HTTP 200 without a body
+    kRedirect,    // HTTP 307 to the host itself
+    kBrokenChunk, // a chunked answer whose chunk size is no number
+    kSilence,     // nothing, the connection held open
+    kReset,       // the first half of the host's answer, then a reset
+    kOversized,   // the call's answer, its "value" without end
+};
+
+struct TgiProxyPlan
+{
+    std::string msCall;          // the operation as the host names it ("getValue", "nrvTGIExtaddFile"); "*" any but init
+    TgiMisbehaviour mHow = TgiMisbehaviour::kFault;
+    bool mbFromThenOn = false;   // every later call too, not only the first match
+};
+
+class TgiMisbehavingProxy
+{
+public:
+    TgiMisbehavingProxy(const std::string& sHostUrl, TgiProxyPlan plan);
+    ~TgiMisbehavingProxy();
+    TgiMisbehavingProxy(const TgiMisbehavingProxy&) = delete;
+    TgiMisbehavingProxy& operator=(const TgiMisbehavingProxy&) = delete;
+
+    std::string Url() const;
+    std::vector<std::string> Operations() const; // every call that reached the proxy, in order
+
+    // The first element inside the SOAP body of a request, without its prefix.
+    static std::string OperationOf(const std::string& sRequest);
+
+private:
+    void Run();
+    void Serve(int nConnection);
+    std::string Forward(const std::string& sRequest) const;
+    bool Send(int nConnection, const std::string& sBytes) const;
+
+    int mnHostPort = 0;
+    TgiProxyPlan mPlan;
+    bool mbTriggered = false;
+    int mnListener = -1;
+    int mnPort = 0;
+    std::atomic<bool> mbStop{false};
+    std::thread mThread;
+    mutable std::mutex mMutex;
+    std::vector<std::string> mOperations;
+};
