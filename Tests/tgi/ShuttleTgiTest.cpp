@@ -129,7 +129,7 @@ TEST_F(ShuttleTgiTest, AHostNamedWithoutAUrlCannotBeReached)
     ASSERT_NE(nullptr, dynamic_cast<TgiclientGsoapImpl*>(gpTgiClient));
     EXPECT_EQ("", gsTgiUrl);
     EXPECT_EQ("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is missing).",
-              TgiLinkFailure());
+              TgiHostFailure());
     EXPECT_EQ("Tamsel", store.Param("VLNV_N"));
 }
 
