@@ -15,6 +15,7 @@
 #include "tamsel/AcmTable.h"
 #include "tamsel/ComponentFile.h"
 #include "tamsel/PathHelpers.h"
+#include "tamsel/TamselGenerator.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
 #include "tgi/ShuttleTgi.h"
@@ -150,6 +151,8 @@ bool GenCxf()
 {
     if (!CommandLine::HasHostUrl())
         return true;
+    if (NoticeHostUnreachable("The component file was not written."))
+        return false;
     ComponentFileInputs inputs;
     inputs.msUniqueName = CommandLine::Param("UniqueName");
     inputs.msWorkDirectory = CommandLine::Param("WorkDirectory");
@@ -192,8 +195,16 @@ void WrapTextFile()
 
 wxString BuildHostAcmTable(bool bVhdl)
 {
-    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, gGenerationLink.mShowProgress,
-                         gGenerationLink.mAppendProgress);
+    const AcmReportSink append = gGenerationLink.mAppendProgress;
+    return BuildHostAcmTable(bVhdl, gGenerationLink.mShowProgress, [append](const wxString& note) {
+        if (append)
+            append(AcmNoteHtml(note));
+    });
+}
+
+wxString BuildHostAcmTable(bool bVhdl, const AcmReportSink& report, const AcmReportSink& notes)
+{
+    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, report, notes);
 }
 
 wxString AcmImageText()

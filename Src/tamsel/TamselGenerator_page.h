@@ -27,6 +27,7 @@ public:
 // driver to the host actions (generation commands, component file, ACM table).
 void AddGeneratorPage(TheFrame* frame);
 
-// One run with the core-parameter page's values; true when every
-// file was written. A generator run reports each failure on stderr.
+// One run with the core-parameter page's values and the program shown; true when every
+// file was written. A generator run reports each failed write, each ACM note and an invalid
+// configuration's reason on stderr (the host side tells of a failed host).
 bool RunGeneration(bool vhdl);

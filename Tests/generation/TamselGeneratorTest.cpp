@@ -276,7 +276,7 @@ TEST(TamselGenerator, AcmRowsComeFromTheBuilderInTheRunsLanguage)
 {
     GeneratorRig g;
     std::vector<bool> languages;
-    g.mGenerator.SetAcmTableBuilder([&languages](bool vhdl) {
+    g.mGenerator.SetAcmTableBuilder([&languages](bool vhdl, const TextSink&, const TextSink&) {
         languages.push_back(vhdl);
         return wxString(vhdl ? "-- VHDL ROWS" : "// VERILOG ROWS");
     });

@@ -173,13 +173,15 @@ TEST(GeneratorRunWithHost, AProgramGoesIntoTheImagesOfItsInstructionStore)
         TgiTestDesign design;
         design.mParameters = {{"TMSCODE", ProgramText()}, {"INSMODE", c.insMode},
                               {"APB_SDEPTH", "4"},        {"APB_DWIDTH", "8"},
-                              {"APB_AWIDTH", "8"},        {"ICWIDTH", "8"}};
+                              {"APB_AWIDTH", "8"},        {"ICWIDTH", "8"},
+                              {"ZRWIDTH", "8"}}; // LOADLOOP and DECLOOP need the Z register
         TgiTestHost host(design);
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
         ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
                                 " -InstanceName " + design.msInstanceName +
-                                " -UniqueName d_core_0_ -WorkDirectory " + sWork + " -HDL Verilog"))
+                                " -UniqueName d_core_0_ -WorkDirectory " + sWork +
+                                " -HDL Verilog -Family Amberly")) // a flash store needs that family
             << c.name;
 
         std::string sXml;
