@@ -293,6 +293,20 @@ RunResult RunWithHost(const char* pProgram, const std::string& sUrl, const TgiTe
     return result;
 }
 
+// The names whose entry differs between two FolderContents.
+std::vector<std::string> ChangedEntries(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [sName, sEntry] : before)
+        if (!after.count(sName) || after.at(sName) != sEntry)
+            changed.push_back(sName);
+    for (const auto& entry : after)
+        if (!before.count(entry.first))
+            changed.push_back(entry.first);
+    return changed;
+}
+
 size_t Lines(const std::string& sText)
 {
     return static_cast<size_t>(std::count(sText.begin(), sText.end(), '\n'));
@@ -349,7 +363,7 @@ TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
         EXPECT_EQ(3, run.miStatus);
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
         EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
-        EXPECT_EQ(before, FolderContents(sWork));
+        EXPECT_EQ(std::vector<std::string>(), ChangedEntries(before, FolderContents(sWork)));
         EXPECT_EQ(0, proxy.RequestsAfterReset()); // nothing announced, nothing more asked
         const std::vector<std::string> operations = host.Operations();
         EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
@@ -370,28 +384,32 @@ TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3)
     EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
 }
 
-TEST(GeneratorRunWithHost, AWellBehavedHostSeesTheCallsItSawBefore)
+TEST(GeneratorRunWithHost, AWellBehavedHostSeesEachCallOnceBeforeAnyFileIsWritten)
 {
-    // The program includes the ACM table: the rows are read once, before any file, and
-    // serve both the module and the images.
-    const TgiTestDesign design = AcmDesign("#INCLUDE \"ACMTABLE\"\nHALT\n", "2");
-    TgiTestHost host(design);
-    TempFolder folder;
-    ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), design, WxToLatin1(folder.Path()) + "/").miStatus);
-    const size_t nValues = design.mParameters.size();
-    std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV",
-                                         "getComponentInstanceID", "getComponentInstanceComponentID",
-                                         "getComponentModelParameterIDs"};
-    for (size_t i = 0; i < nValues; ++i)
-        expected.insert(expected.end(), {"getValueAttribute", "getValue"});
-    expected.insert(expected.end(), {"getComponentInstanceID", "nrvTGIExtGetSubsystemInstanceIds"});
-    for (int instance = 0; instance < 2; ++instance)
-        expected.insert(expected.end(), {"getComponentInstanceName", "getComponentInstanceVLNV"});
-    expected.push_back("getComponentModelParameterIDs");
-    for (size_t i = 0; i < nValues; ++i)
-        expected.insert(expected.end(), {"getValueAttribute", "getValue"});
-    expected.insert(expected.end(), {"nrvTGIExtaddFile", "end"});
-    EXPECT_EQ(expected, host.Operations());
+    // With the ACM table included in the program the rows are read once too, before any file,
+    // and serve both the module and the images.
+    for (const char* pProgram : {"HALT\n", "#INCLUDE \"ACMTABLE\"\nHALT\n"})
+    {
+        SCOPED_TRACE(pProgram);
+        const TgiTestDesign design = AcmDesign(pProgram, "2");
+        TgiTestHost host(design);
+        TempFolder folder;
+        ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), design, WxToLatin1(folder.Path()) + "/").miStatus);
+        const size_t nValues = design.mParameters.size();
+        std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV",
+                                             "getComponentInstanceID", "getComponentInstanceComponentID",
+                                             "getComponentModelParameterIDs"};
+        for (size_t i = 0; i < nValues; ++i)
+            expected.insert(expected.end(), {"getValueAttribute", "getValue"});
+        expected.insert(expected.end(), {"getComponentInstanceID", "nrvTGIExtGetSubsystemInstanceIds"});
+        for (int instance = 0; instance < 2; ++instance)
+            expected.insert(expected.end(), {"getComponentInstanceName", "getComponentInstanceVLNV"});
+        expected.push_back("getComponentModelParameterIDs");
+        for (size_t i = 0; i < nValues; ++i)
+            expected.insert(expected.end(), {"getValueAttribute", "getValue"});
+        expected.insert(expected.end(), {"nrvTGIExtaddFile", "end"});
+        EXPECT_EQ(expected, host.Operations());
+    }
 }
 
 struct InvalidRunCase
