@@ -20,10 +20,14 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         const bool generated = RunGeneration(CommandLine::IsVhdl());
         const TamselGenerator& generator = *TamselGenerator::Get();
         const bool announced = !generator.mbHostLost && GenCxf();
-        if (!generated || !announced || !generator.msInvalidReason.empty())
-            TheApp::mnExitCode = 1;
         if (NoticeHostUnreachable(wxString()))
-            TheApp::mnExitCode = kExitHostUnreachable; // lost on the way: the host was not told
+            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line
+        else
+        {
+            PrintGenerationProblems();
+            if (!generated || !announced || !generator.msInvalidReason.empty())
+                TheApp::mnExitCode = 1;
+        }
         frame->Destroy();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
-#include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/ValidationMarkState.h"
@@ -99,13 +98,17 @@ bool RunGeneration(bool vhdl)
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetParameters(gTamselPage); // null: the defaults
     const bool written = generator.RunGeneration(vhdl);
-    if (TheCommandLineStore().IsGeneratorMode() && !generator.mbHostLost) {
-        for (const wxString& error : generator.mWriteErrors)
-            PrintGenerationProblem("could not write " + error);
-        for (const wxString& note : generator.mAcmNotes)
-            PrintGenerationProblem(note);
-        if (!generator.msInvalidReason.empty())
-            PrintGenerationProblem("written from an invalid configuration: " + generator.msInvalidReason);
-    }
+    generator.SetParameters(nullptr); // the page may go before the driver
     return written;
+}
+
+void PrintGenerationProblems()
+{
+    const TamselGenerator& generator = *TamselGenerator::Get();
+    for (const wxString& error : generator.mWriteErrors)
+        PrintGenerationProblem("could not write " + error);
+    for (const wxString& note : generator.mAcmNotes)
+        PrintGenerationProblem(note);
+    if (!generator.msInvalidReason.empty())
+        PrintGenerationProblem("written from an invalid configuration: " + generator.msInvalidReason);
 }

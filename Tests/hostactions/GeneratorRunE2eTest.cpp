@@ -370,18 +370,24 @@ TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
     }
 }
 
-TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3)
+TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3AndOneLine)
 {
-    const TgiTestDesign design = AcmDesign("HALT\n", "2");
-    TgiTestHost host(design);
-    ResettingProxy proxy(host.Url(), "nrvTGIExtaddFile");
-    TempFolder folder;
-    const std::string sWork = WxToLatin1(folder.Path()) + "/";
-    const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
-    EXPECT_TRUE(proxy.HasReset());
-    EXPECT_EQ(3, run.miStatus);
-    EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
-    EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+    // Status 3 outranks an invalid configuration's 1, and its line is the only one.
+    for (const char* pProgram : {"HALT\n", "HALT\nLOAD\n"})
+    {
+        SCOPED_TRACE(pProgram);
+        const TgiTestDesign design = AcmDesign(pProgram, "2");
+        TgiTestHost host(design);
+        ResettingProxy proxy(host.Url(), "nrvTGIExtaddFile");
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
+        EXPECT_TRUE(proxy.HasReset());
+        EXPECT_EQ(3, run.miStatus);
+        EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+        EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+    }
 }
 
 TEST(GeneratorRunWithHost, AWellBehavedHostSeesEachCallOnceBeforeAnyFileIsWritten)
