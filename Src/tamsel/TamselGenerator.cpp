@@ -151,6 +151,20 @@ wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configu
     return firstFailure.empty() ? wxString("the configuration is invalid") : firstFailure;
 }
 
+TamselGenerator::AcmTableRead TamselGenerator::ReadAcmTable(bool vhdl)
+{
+    AcmTableRead acm;
+    if (mAcmTableBuilder)
+        acm.msRows = mAcmTableBuilder(
+            vhdl,
+            [&acm](const wxString& html) {
+                acm.mbReported = true;
+                acm.msReport = html;
+            },
+            [this](const wxString& note) { mAcmNotes.Add(note); });
+    return acm;
+}
+
 bool TamselGenerator::RunGeneration(bool vhdl)
 {
     const wxString dir = Param("WorkDirectory");
@@ -169,17 +183,7 @@ bool TamselGenerator::RunGeneration(bool vhdl)
 
     // Everything the files take from the host is read before the first of them is written:
     // a host lost on the way leaves the work folder as it was.
-    bool reported = false;
-    wxString acmReport;
-    const wxString acmRows =
-        mAcmTableBuilder ? mAcmTableBuilder(
-                               vhdl,
-                               [&](const wxString& html) {
-                                   reported = true;
-                                   acmReport = html;
-                               },
-                               [this](const wxString& note) { mAcmNotes.Add(note); })
-                         : wxString();
+    const AcmTableRead acm = ReadAcmTable(vhdl);
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
@@ -199,11 +203,11 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     WriteOutputFile(dir, msLogFile, log, kFileSetOther);
     WriteOutputFile(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
     // The instances' report takes the pane here, where the module's rows are made.
-    if (reported)
-        SetProgress(acmReport);
+    if (acm.mbReported)
+        SetProgress(acm.msReport);
     for (const wxString& note : mAcmNotes)
         AppendProgress(AcmNoteHtml(note));
-    WriteOutputFile(dir, rtl + msAcmTableFile, BuildAcmTableRtl(vhdl, acmRows), kFileSetHdl);
+    WriteOutputFile(dir, rtl + msAcmTableFile, BuildAcmTableRtl(vhdl, acm.msRows), kFileSetHdl);
     WriteMemoryImages();
     if (!msInvalidReason.empty()) {
         wxString html = "<br><font color=\"red\">Written from an invalid configuration: ";

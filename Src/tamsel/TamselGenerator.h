@@ -123,6 +123,14 @@ public:
     bool mbHostLost = false;     // this run stopped before writing: the host failed it
 
 private:
+    // The ACM table as the builder gives it; its notes go to mAcmNotes.
+    struct AcmTableRead
+    {
+        wxString msRows;
+        bool mbReported = false; // the builder reported the instances
+        wxString msReport;
+    };
+    AcmTableRead ReadAcmTable(bool vhdl);
     const TamselParameterSet& Parameters() const;
     AssemblerAnalysis& Analysis() const;
 

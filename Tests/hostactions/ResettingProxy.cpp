@@ -138,7 +138,7 @@ bool ResettingProxy::IsTarget(const std::string& sRequest)
          nAt = sRequest.find(":" + msOperation, nAt + 1))
     {
         const char cNext = sRequest[nAt + 1 + msOperation.size()];
-        if (sRequest[nAt - 1] != '/' && (cNext == '>' || cNext == ' ' || cNext == '/'))
+        if (nAt > 0 && sRequest[nAt - 1] != '/' && (cNext == '>' || cNext == ' ' || cNext == '/'))
             return ++mnSeen == mnOccurrence;
     }
     return false;
