@@ -151,6 +151,8 @@ bool GenCxf()
 {
     if (!CommandLine::HasHostUrl())
         return true;
+    // A host that has failed the run gets no component file: it would list files the run
+    // did not write from the host's values.
     if (NoticeHostUnreachable("The component file was not written."))
         return false;
     ComponentFileInputs inputs;

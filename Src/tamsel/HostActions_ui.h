@@ -53,8 +53,7 @@ void GuiToTgi();
 // claim to have written anything.
 void WriteBackToHost();
 void TgiToGui();
-// Writes and announces the component file; only with a host, and never once the host has
-// failed. False when it failed.
+// Writes and announces the component file; only with a host. False when it failed.
 bool GenCxf();
 void SetFrameTitle(TheFrame* frame);
 void Stringify();
