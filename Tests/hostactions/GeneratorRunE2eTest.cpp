@@ -473,6 +473,37 @@ TEST(GeneratorRunWithHost, AnInvalidConfigurationIsWrittenAndTold)
     }
 }
 
+TEST(GeneratorRunWithHost, ImagesOfEarlierParametersAreDeleted)
+{
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    const auto run = [&sWork](const char* pDataWidth) {
+        TgiTestDesign design;
+        design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"},
+                              {"APB_DWIDTH", pDataWidth}, {"INITWIDTH", "12"}};
+        TgiTestHost host(design);
+        const RunResult result = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        EXPECT_EQ("", result.msErr);
+        return result.miStatus;
+    };
+    // 48-bit words take six RAM blocks, 24-bit words three.
+    ASSERT_EQ(0, run("32"));
+    for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_05.mem"})
+        ASSERT_TRUE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
+    ASSERT_EQ(0, run("8"));
+    for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_04.mem", "d_core_0_RAM_05.mem"})
+        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
+    std::string sXml;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf"), sXml));
+    std::vector<std::string> images;
+    for (const std::string& sFile : ListedFiles(sXml))
+        if (sFile.find("RAM") != std::string::npos)
+            images.push_back(sFile);
+    EXPECT_EQ((std::vector<std::string>{"./d_core_0_RAM_00.mem", "./d_core_0_RAM_01.mem", "./d_core_0_RAM_02.mem",
+                                        "./d_core_0_RAM.mem"}),
+              images);
+}
+
 TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
 {
     TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}, {"CFG_RTC_COUNTER0", "300"}});
