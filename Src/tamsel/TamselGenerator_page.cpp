@@ -45,7 +45,7 @@ namespace {
 
 // The host's ACM rows. Without a host the host side answers with a placeholder that is no
 // HDL; the module then gets no rows and keeps its default answer.
-wxString HostAcmRows(bool vhdl, const AcmReportSink& report, const AcmReportSink& notes)
+wxString HostAcmRows(bool vhdl, const TextSink& report, const TextSink& notes)
 {
     const wxString rows = BuildHostAcmTable(vhdl, report, notes);
     return CommandLine::HasHostUrl() ? rows : wxString();
