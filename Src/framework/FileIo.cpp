@@ -49,10 +49,18 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// Writes the bytes to a new temporary file beside target; its name goes to temp. On failure
-// nothing is left behind.
-bool WriteTemporary(const std::string& target, const std::string& bytes, std::string& temp,
-                    wxString& error)
+// The permissions a new file gets.
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes the bytes to a new temporary file beside target, with the mode; its name goes to
+// temp. On failure nothing is left behind.
+bool WriteTemporary(const std::string& target, const std::string& bytes, mode_t mode,
+                    std::string& temp, wxString& error)
 {
     temp = target + ".tmp-XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
@@ -60,10 +68,8 @@ bool WriteTemporary(const std::string& target, const std::string& bytes, std::st
         error = SystemError("create a temporary file for", target);
         return false;
     }
-    // mkstemp creates the file private to its owner; give it the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp creates the file private to its owner.
+    ::fchmod(fd, mode);
 
     const bool written = WriteAll(fd, bytes);
     if (!written || ::close(fd) != 0) {
@@ -76,12 +82,6 @@ bool WriteTemporary(const std::string& target, const std::string& bytes, std::st
     return true;
 }
 
-bool Exists(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // A file of WriteFilesWhole on its way: its temporary file and what its target held.
 struct PendingFile
 {
@@ -89,6 +89,7 @@ struct PendingFile
     std::string mTemp;
     bool mbExisted = false;
     std::string mOld;
+    mode_t mOldMode = 0;
 };
 
 // Gives a replaced target its old bytes back, or removes it when it did not exist.
@@ -98,7 +99,7 @@ bool Restore(const PendingFile& file)
         return ::unlink(file.mTarget.c_str()) == 0;
     std::string temp;
     wxString ignored;
-    if (!WriteTemporary(file.mTarget, file.mOld, temp, ignored))
+    if (!WriteTemporary(file.mTarget, file.mOld, file.mOldMode, temp, ignored))
         return false;
     if (std::rename(temp.c_str(), file.mTarget.c_str()) == 0)
         return true;
@@ -123,7 +124,7 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
     for (const FileToWrite& file : files) {
         PendingFile next;
         next.mTarget = WxToLatin1(file.mPath);
-        if (!WriteTemporary(next.mTarget, file.mBytes, next.mTemp, error)) {
+        if (!WriteTemporary(next.mTarget, file.mBytes, NewFileMode(), next.mTemp, error)) {
             removeTemps(0);
             return false;
         }
@@ -133,7 +134,10 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
     // rename is the last step, so it needs nothing kept.
     for (size_t i = 0; i + 1 < pending.size(); ++i) {
         PendingFile& file = pending[i];
-        file.mbExisted = Exists(file.mTarget);
+        struct stat info;
+        file.mbExisted = ::stat(file.mTarget.c_str(), &info) == 0;
+        if (file.mbExisted)
+            file.mOldMode = info.st_mode & 07777;
         if (file.mbExisted && !ReadFileBytes(Latin1ToWx(file.mTarget), file.mOld)) {
             error = SystemError("keep the old contents of", file.mTarget);
             removeTemps(0);

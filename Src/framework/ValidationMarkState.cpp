@@ -1,18 +1,21 @@
 #include "framework/ValidationMarkState.h"
 
 int gnValidationFailures = 0;
+wxString gsFirstValidationFailure;
 
 void ValidationMarkState::ResetMessage()
 {
     msPendingMessage.clear();
     gnValidationFailures = 0;
+    gsFirstValidationFailure.clear();
 }
 
 void ValidationMarkState::AddMessage(const wxString& message)
 {
     if (message.empty())
         return;
-    ++gnValidationFailures;
+    if (gnValidationFailures++ == 0)
+        gsFirstValidationFailure = message;
     if (msPendingMessage.empty())
         msPendingMessage = message;
 }

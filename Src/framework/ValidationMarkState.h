@@ -7,6 +7,8 @@
 
 // Failed validation calls of phase 1 of the current pass; 0 at program start.
 extern int gnValidationFailures;
+// The message of the first of them; "" while there is none.
+extern wxString gsFirstValidationFailure;
 
 class ValidationMarkState
 {

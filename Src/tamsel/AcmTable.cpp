@@ -47,14 +47,12 @@ const AcmRowsText kVerilogRows = {
 
 std::string Text(const wxString& text) { return WxToLatin1(text); }
 
-// The Progress pane's note on a register value that does not fit its 8-bit row.
+// The note on a register value that does not fit its 8-bit row.
 wxString OverWideRegisterNote(int row, const wxString& name, const std::string& sValue,
                               unsigned lowBits)
 {
-    wxString html = wxString::Format("<br>ACM row %d: the value of %s, ", row, name);
-    TextUtils::EscapeHtml(html, Latin1ToWx(sValue));
-    return html + wxString::Format(
-                      ", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X\n", lowBits);
+    return wxString::Format("ACM row %d: the value of %s, ", row, name) + Latin1ToWx(sValue) +
+           wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
 wxString ZeroImage()

@@ -22,7 +22,7 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
 // The case rows for the language; image receives kAcmImageRows lines, rows 0 to 89 in
 // order, "[00]" for every row the host does not set. Without a host the rows text is "acm";
 // without a Lumisk instance it is empty. A register value wider than the row's 8 bits gives
-// its low 8 bits, and a note on it goes to notes (HTML, appended after the report).
+// its low 8 bits, and a note on it goes to notes (plain text, after the report).
 wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report,
                        const AcmReportSink& notes);
 

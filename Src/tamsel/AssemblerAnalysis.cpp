@@ -147,6 +147,27 @@ wxString AssemblerAnalysis::GetHexText() const
     return Latin1ToWx(mHexDumpGenerator.msHexText);
 }
 
+wxString AssemblerAnalysis::ProgramProblem() const
+{
+    if (!mpMarkUp)
+        return wxString();
+    const std::vector<std::string>& messages = mpMarkUp->mLineMessages;
+    const auto first = std::find_if(messages.begin(), messages.end(),
+                                    [](const std::string& message) { return !message.empty(); });
+    if (first != messages.end()) {
+        const auto errors = messages.size() - std::count(messages.begin(), messages.end(), std::string());
+        return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
+                                errors == 1 ? "" : "s", static_cast<int>(first - messages.begin()) + 1) +
+               Latin1ToWx(*first);
+    }
+    MemoryGeometry store;
+    store.ComputeMemoryGeometry(Parameters(), CommandLineParam("Family"));
+    if (mpMarkUp->miAddress > store.miMaxInstructions)
+        return wxString::Format("the program needs %d words; the store holds %d", mpMarkUp->miAddress,
+                                store.miMaxInstructions);
+    return wxString();
+}
+
 // ---- the report ------------------------------------------------------------------------
 
 wxString AssemblerAnalysis::BuildAnalysisReport()

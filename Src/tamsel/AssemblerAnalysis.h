@@ -52,6 +52,10 @@ public:
     wxString GetVerilogCode() const;
     wxString GetHexText() const;
 
+    // Why the last assembly cannot go into the store whole, "" when it can: its assembly
+    // errors (count, and the first message with its line counted from 1), else more words
+    // than the current parameters' store holds.
+    wxString ProgramProblem() const;
     // True when the form is one of the instruction forms used (exact, case-sensitive).
     bool UsesInstruction(const wxString& form) const;
     // A parameter's page label in single quotes; any other name as it is.

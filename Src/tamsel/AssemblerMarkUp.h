@@ -45,9 +45,9 @@ public:
     // still hold: the run is repeated on a copy of this assembler with the generators
     // attached and fed (the same text and tables give the same lines), so that nothing of
     // this one changes. Two things make the texts stale: the next run, and a generator that
-    // finds them outdated (RtlGenerator::IsOutdated: the hex dump when the parameters now
-    // give another store geometry than the one its words were packed for). Every reader of
-    // the texts calls this first.
+    // finds them outdated (RtlGenerator::IsOutdated: the hex dump when the store geometry, or
+    // the ACM table's image it included, is no longer the one it read). Every reader of the
+    // texts calls this first.
     void MakeGeneratorTexts();
 
     // The address of the first label of that name (with its "$"), -1 when there is none.

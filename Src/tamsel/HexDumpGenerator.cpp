@@ -85,12 +85,18 @@ std::string HexDumpGenerator::PackWord(uint32_t dataPart, uint32_t lowWord) cons
 // Before the first texts (the listing always has its head) there is nothing to outdate.
 bool HexDumpGenerator::IsOutdated() const
 {
-    return !msOutput.empty() && mGeometrySource && mGeometrySource() != mGeometry;
+    if (msOutput.empty())
+        return false;
+    if (mGeometrySource && mGeometrySource() != mGeometry)
+        return true;
+    return mbAcmImageRead && mAcmImageSource && mAcmImageSource() != msAcmImageRead;
 }
 
 void HexDumpGenerator::Begin()
 {
     msHexText.clear();
+    mbAcmImageRead = false;
+    msAcmImageRead.clear();
     if (mGeometrySource)
         mGeometry = mGeometrySource();
     const MemoryGeometry& g = mGeometry;
@@ -155,7 +161,11 @@ void HexDumpGenerator::AppendAcmTable()
     msOutput += Replaced(msBytesHeader, "Bytes   ", "ACMTABLE");
     msOutput += "|\n";
     const std::string zeros = ZeroBytes(mGeometry.BytesPerWord());
-    const std::vector<uint8_t> rows = AcmTableRows(mAcmImageSource ? mAcmImageSource() : wxString());
+    if (!mbAcmImageRead) {
+        mbAcmImageRead = true;
+        msAcmImageRead = mAcmImageSource ? mAcmImageSource() : wxString();
+    }
+    const std::vector<uint8_t> rows = AcmTableRows(msAcmImageRead);
     for (uint8_t row : rows) {
         msOutput += kAcmRowLead;
         msOutput += zeros;

@@ -17,7 +17,8 @@ class HexDumpGenerator : public InstructionEncoder
 public:
     // Where Begin takes the current geometry from (the analysis recomputes it from the
     // parameters), when the texts are made; without a source the geometry stays as set.
-    // Texts made for another geometry than the source's are outdated.
+    // Texts are outdated when an input they were made from has changed since: the geometry,
+    // or the ACM table's image when the program includes the table.
     using GeometrySource = std::function<MemoryGeometry()>;
     // The ACM table's image text: lines "[XX]" (the row's byte in hex) for rows 0 up.
     using AcmImageSource = std::function<wxString()>;
@@ -47,6 +48,8 @@ private:
 
     GeometrySource mGeometrySource;
     AcmImageSource mAcmImageSource;
+    bool mbAcmImageRead = false; // the texts hold the table's rows
+    wxString msAcmImageRead;     // the image they were made from
 };
 
 // The words that an included ACM table takes after its keyword's own word.

@@ -15,6 +15,7 @@
 #include "tamsel/AcmTable.h"
 #include "tamsel/ComponentFile.h"
 #include "tamsel/PathHelpers.h"
+#include "tamsel/TamselGenerator.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
 #include "tgi/ShuttleTgi.h"
@@ -153,6 +154,10 @@ bool GenCxf()
 {
     if (!CommandLine::HasHostUrl())
         return true;
+    // A host that has failed the run gets no component file: it would list files the run
+    // did not write from the host's values.
+    if (NoticeHostUnreachable("The component file was not written."))
+        return false;
     ComponentFileInputs inputs;
     inputs.msUniqueName = CommandLine::Param("UniqueName");
     inputs.msWorkDirectory = CommandLine::Param("WorkDirectory");
@@ -195,8 +200,16 @@ void WrapTextFile()
 
 wxString BuildHostAcmTable(bool bVhdl)
 {
-    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, gGenerationLink.mShowProgress,
-                         gGenerationLink.mAppendProgress);
+    const AcmReportSink append = gGenerationLink.mAppendProgress;
+    return BuildHostAcmTable(bVhdl, gGenerationLink.mShowProgress, [append](const wxString& note) {
+        if (append)
+            append(AcmNoteHtml(note));
+    });
+}
+
+wxString BuildHostAcmTable(bool bVhdl, const AcmReportSink& report, const AcmReportSink& notes)
+{
+    return BuildAcmTable(bVhdl, CommandLine::HasHostUrl(), gsAcmImage, report, notes);
 }
 
 wxString AcmImageText()

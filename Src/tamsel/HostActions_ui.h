@@ -9,6 +9,7 @@
 #include <wx/dynarray.h>
 #include <wx/string.h>
 
+#include "tamsel/AcmTable.h"
 #include "tamsel/HostActions.h"
 
 class TheFrame;
@@ -64,7 +65,10 @@ void GenerateVerilog();
 void GuiToStrings();
 
 // The ACM table for the ACM-table module: the case rows for the language, with the image
-// kept for the hex dump; the instances' report goes to the "Progress" pane.
+// kept for the hex dump; the instances' report and the notes (AcmNoteHtml) go to the
+// "Progress" pane.
 wxString BuildHostAcmTable(bool bVhdl);
+// The same with the report and the notes (plain text) going to the sinks.
+wxString BuildHostAcmTable(bool bVhdl, const AcmReportSink& report, const AcmReportSink& notes);
 // The kept ACM image (rows 0 to 89); built first when there is none.
 wxString AcmImageText();

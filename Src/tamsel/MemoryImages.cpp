@@ -5,8 +5,11 @@
 #include "tamsel/HexMaker.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/OutputFiles.h"
+#include "tamsel/PathHelpers.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,7 +39,51 @@ std::string BlockImage(const std::vector<std::string>& words, size_t first, size
     return image;
 }
 
+// Whether the text is one or more decimal digits.
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether name is one of the images that a run for the unique name can write.
+bool IsImageOf(const std::string& name, const std::string& unique)
+{
+    if (name.compare(0, unique.size(), unique) != 0)
+        return false;
+    const std::string rest = name.substr(unique.size());
+    if (rest == "RAM.mem" || rest == "NVM.hex" || rest == "NVM.mem")
+        return true;
+    const std::string head = "RAM_", tail = ".mem";
+    return rest.size() > head.size() + tail.size() && rest.compare(0, head.size(), head) == 0 &&
+           rest.compare(rest.size() - tail.size(), tail.size(), tail) == 0 &&
+           AllDigits(rest.substr(head.size(), rest.size() - head.size() - tail.size()));
+}
+
 } // namespace
+
+std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
+                                      const std::vector<wxString>& written)
+{
+    std::vector<wxString> stale;
+    const wxString expanded = ExpandPercentVariables(OutputFilePath(folder, wxString()));
+    const std::string path = expanded.empty() ? std::string(".") : WxToLatin1(expanded);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return stale;
+    const std::string unique = WxToLatin1(uniqueName);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsImageOf(name, unique) ||
+            std::find(written.begin(), written.end(), Latin1ToWx(name)) != written.end())
+            continue;
+        struct stat info;
+        if (::stat((path + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            stale.push_back(Latin1ToWx(name));
+    }
+    ::closedir(dir);
+    std::sort(stale.begin(), stale.end());
+    return stale;
+}
 
 std::string FormatBits(uint64_t value, int count)
 {
@@ -61,13 +108,20 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
         return false;
     const wxString& folder = settings.msWorkDirectory;
     const wxString& unique = settings.msUniqueName;
+    std::vector<wxString> written;
+    const auto write = [&](const wxString& name, const std::string& image, int flags) {
+        written.push_back(name);
+        writer.WriteOutputFile(folder, name, Latin1ToWx(image), flags);
+    };
 
     if (geometry.miInsMode == kInsModeSoft) {
         const std::vector<std::string> words = HexTextWords(text);
         const size_t depth = static_cast<size_t>(std::max(geometry.miWordsPerBlock, 0));
+        // Words beyond the last block row have no place in the store.
+        const bool whole = words.size() <= depth * static_cast<size_t>(std::max(geometry.miBlockRows, 0));
+        const int flags = kFileSetSimulation | (whole ? 0 : kFileIncomplete);
         std::string all;
         for (int row = 0; row < geometry.miBlockRows; ++row) {
-            // Words beyond the last block row have no place in the store.
             const size_t first = std::min(words.size(), row * depth);
             const size_t end = std::min(words.size(), first + depth);
             for (int column = 0; column < geometry.miBlockColumns; ++column) {
@@ -77,26 +131,24 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
                                kRamBlockBits, geometry.miWordsPerBlock);
                 all += image;
                 if (settings.mbTestbench)
-                    writer.WriteOutputFile(folder, RamBlockFileName(unique, row, column),
-                                           Latin1ToWx(image), kFileSetSimulation);
+                    write(RamBlockFileName(unique, row, column), image, flags);
             }
         }
-        writer.WriteOutputFile(folder, RamFileName(unique), Latin1ToWx(all), kFileSetSimulation);
+        write(RamFileName(unique), all, flags);
     }
     if (geometry.miInsMode == kInsModeNvm) {
         IntelHexMaker intelHex;
-        writer.WriteOutputFile(folder, NvmHexFileName(unique),
-                               Latin1ToWx(MakeHexImage(intelHex, wordBits, text)), kFileSetOther);
+        write(NvmHexFileName(unique), MakeHexImage(intelHex, wordBits, text), kFileSetOther);
         if (settings.mbTestbench) {
             NvmHexMaker nvm;
-            writer.WriteOutputFile(folder, NvmMemFileName(unique),
-                                   Latin1ToWx(MakeHexImage(nvm, wordBits, text)),
-                                   kFileSetSimulation);
+            write(NvmMemFileName(unique), MakeHexImage(nvm, wordBits, text), kFileSetSimulation);
         }
     }
     CeeHexMaker cee;
-    writer.WriteOutputFile(folder, CArrayFileName(unique),
-                           Latin1ToWx(MakeHexImage(cee, wordBits, text)), kFileSetOther);
+    write(CArrayFileName(unique), MakeHexImage(cee, wordBits, text), kFileSetOther);
+    // Images left from earlier parameters would pass for this run's.
+    for (const wxString& name : StaleImageNames(folder, unique, written))
+        writer.WriteOutputFile(folder, name, wxString(), kFileSetSimulation);
     return true;
 }
 

@@ -33,10 +33,17 @@ struct MemoryImageSettings
     wxString msWorkDirectory;
 };
 
+// The images of the unique name in the folder (RAM blocks, joined RAM, NVM HEX and simulation
+// images, by their name) that are not among written, sorted.
+std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
+                                      const std::vector<wxString>& written);
+
 // Writes the images that the store kind asks for through the writer (flags: simulation for
 // the RAM and NVM simulation images, other for the Intel HEX image and the C array; an empty
-// image deletes its file). Writes and deletes nothing and returns false when the words of
-// the hex text are wider than an image takes.
+// image deletes its file; RAM images too small for the program also carry kFileIncomplete),
+// then deletes the unique name's images that these parameters do not write (StaleImageNames).
+// Writes and deletes nothing and returns false when the words of the hex text are wider than
+// an image takes.
 bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
                        const MemoryImageSettings& settings, OutputFileWriter& writer);
 

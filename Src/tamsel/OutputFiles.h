@@ -10,6 +10,9 @@
 constexpr int kFileSetHdl = 2;
 constexpr int kFileSetOther = 4;
 constexpr int kFileSetSimulation = 8;
+// Passed with a file whose text holds only part of what belongs in it (an image too small
+// for the program): it is reported as such, never as done.
+constexpr int kFileIncomplete = 0x20;
 
 class OutputFileWriter
 {

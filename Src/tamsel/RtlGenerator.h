@@ -27,7 +27,7 @@ public:
     virtual void Finish() {}
     // Whether texts made before no longer fit what the generator reads besides the
     // assembler's run, so that they are made again (the hex dump: the store geometry it packs
-    // words for); the base reads nothing else.
+    // words for and the ACM table's image it includes); the base reads nothing else.
     virtual bool IsOutdated() const { return false; }
 
     // Empties the output, remembers the assembler and calls Begin.

@@ -60,6 +60,16 @@ void TamselGenerator::SetAcmTableBuilder(AcmTableBuilder builder)
     mAcmTableBuilder = std::move(builder);
 }
 
+void TamselGenerator::SetHostCheck(HostCheck check)
+{
+    mHostCheck = std::move(check);
+}
+
+void TamselGenerator::SetValidityCheck(ValidityCheck check)
+{
+    mValidityCheck = std::move(check);
+}
+
 const TamselParameterSet& TamselGenerator::Parameters() const
 {
     return mpParameters ? *mpParameters : mDefaultParameters;
@@ -120,10 +130,39 @@ wxString TamselGenerator::BuildInstructionsRtl(bool vhdl) const
                                   vhdl ? analysis.GetVhdlCode() : analysis.GetVerilogCode());
 }
 
-wxString TamselGenerator::BuildAcmTableRtl(bool vhdl)
+wxString TamselGenerator::BuildAcmTableRtl(bool vhdl, const wxString& rows) const
 {
-    const wxString rows = mAcmTableBuilder ? mAcmTableBuilder(vhdl) : wxString();
     return ::BuildAcmTableRtl(vhdl, Param("UniqueName"), rows);
+}
+
+wxString AcmNoteHtml(const wxString& note)
+{
+    wxString html = "<br>";
+    TextUtils::EscapeHtml(html, note);
+    return html + "\n";
+}
+
+wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configurationValid,
+                                 const wxString& firstFailure)
+{
+    const wxString program = analysis.ProgramProblem();
+    if (!program.empty() || configurationValid)
+        return program;
+    return firstFailure.empty() ? wxString("the configuration is invalid") : firstFailure;
+}
+
+TamselGenerator::AcmTableRead TamselGenerator::ReadAcmTable(bool vhdl)
+{
+    AcmTableRead acm;
+    if (mAcmTableBuilder)
+        acm.msRows = mAcmTableBuilder(
+            vhdl,
+            [&acm](const wxString& html) {
+                acm.mbReported = true;
+                acm.msReport = html;
+            },
+            [this](const wxString& note) { mAcmNotes.Add(note); });
+    return acm;
 }
 
 bool TamselGenerator::RunGeneration(bool vhdl)
@@ -131,21 +170,50 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     const wxString dir = Param("WorkDirectory");
     mbVhdl = vhdl;
     SetFileNames();
-    const wxDateTime now = wxDateTime::Now();
-    SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
     mWrittenFiles.clear();
     mWrittenFlags.clear();
     mWriteErrors.clear();
+    mAcmNotes.clear();
+    mbHostLost = false;
+
+    // The verdict first: it brings the program's assembly up to date with the text shown.
+    wxString firstFailure;
+    const bool valid = !mValidityCheck || mValidityCheck(firstFailure);
+    msInvalidReason = InvalidGenerationReason(Analysis(), valid, firstFailure);
+
+    // Everything the files take from the host is read before the first of them is written:
+    // a host lost on the way leaves the work folder as it was.
+    const AcmTableRead acm = ReadAcmTable(vhdl);
+
+    const wxDateTime now = wxDateTime::Now();
+    SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
+    if (mHostCheck && mHostCheck()) {
+        mbHostLost = true;
+        AppendProgress("<br><font color=\"red\">The host failed: nothing was written.</font>\n");
+        return false;
+    }
     const wxString rtl = RtlFolder();
 
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
     if (Param("Family") != "KESTA4")
         WriteOutputFile(dir, msSdcFile, BuildSdcText(), kFileSetOther);
-    WriteOutputFile(dir, msLogFile, AssemblerAnalysis::HtmlToText(Analysis().BuildAnalysisReport()),
-                    kFileSetOther);
+    wxString log = AssemblerAnalysis::HtmlToText(Analysis().BuildAnalysisReport());
+    for (const wxString& note : mAcmNotes)
+        log += note + "\n";
+    WriteOutputFile(dir, msLogFile, log, kFileSetOther);
     WriteOutputFile(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
-    WriteOutputFile(dir, rtl + msAcmTableFile, BuildAcmTableRtl(vhdl), kFileSetHdl);
+    // The instances' report takes the pane here, where the module's rows are made.
+    if (acm.mbReported)
+        SetProgress(acm.msReport);
+    for (const wxString& note : mAcmNotes)
+        AppendProgress(AcmNoteHtml(note));
+    WriteOutputFile(dir, rtl + msAcmTableFile, BuildAcmTableRtl(vhdl, acm.msRows), kFileSetHdl);
     WriteMemoryImages();
+    if (!msInvalidReason.empty()) {
+        wxString html = "<br><font color=\"red\">Written from an invalid configuration: ";
+        TextUtils::EscapeHtml(html, msInvalidReason);
+        AppendProgress(html + "</font>\n");
+    }
     return mWriteErrors.empty();
 }
 
@@ -173,9 +241,12 @@ void TamselGenerator::WriteOutputFile(const wxString& directory, const wxString&
     case OutputFileResult::Written:
         if (flags & kFileSetListed) {
             mWrittenFiles.Add(name);
-            mWrittenFlags.Add(flags);
+            mWrittenFlags.Add(flags & ~kFileIncomplete);
         }
-        AppendProgress("<br>...writing " + name + " <i>done</i>\n");
+        if (flags & kFileIncomplete)
+            AppendProgress("<br>...writing " + name + " <b>incomplete</b>: it holds only part of the program\n");
+        else
+            AppendProgress("<br>...writing " + name + " <i>done</i>\n");
         return;
     case OutputFileResult::Failed:
         break;

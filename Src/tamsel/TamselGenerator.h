@@ -1,10 +1,11 @@
 #pragma once
-// The generation driver: one run computes the output file names for the chosen language,
-// writes every output file into the work directory in a fixed order, reports each write in
-// the "Progress" pane and remembers each written file with its file-set flags, so that the
-// component file can list them. Display-free: the pane, the parameter set, the command line,
-// the analysis and the ACM table's builder are plugged in; the "Generation" page
-// (TamselGenerator_page) is the pane and plugs in the host side's ACM table.
+// The generation driver: one run reads what it needs from the host, then computes the output
+// file names for the chosen language, writes every output file into the work directory in a
+// fixed order, reports each write in the "Progress" pane and remembers each written file with
+// its file-set flags, so that the component file can list them. Display-free: the pane, the
+// parameter set, the command line, the analysis, the ACM table's builder, the host check and
+// the validity check are plugged in; the "Generation" page (TamselGenerator_page) is the pane
+// and plugs in the host side's ACM table and the pages' verdict.
 
 #include "tamsel/OutputFiles.h"
 #include "tamsel/TamselParameters.h"
@@ -32,11 +33,32 @@ constexpr int kFileSetInclude = 0x10;
 // The file-set bits that make a written file part of the component file.
 constexpr int kFileSetListed = kFileSetHdl | kFileSetOther | kFileSetSimulation;
 
+// Where a text goes (HTML or plain, as its use says).
+using TextSink = std::function<void(const wxString& text)>;
+
+// A note of the ACM table's builder (plain text) as a line of the "Progress" pane.
+wxString AcmNoteHtml(const wxString& note);
+
+// The reason a generation's inputs are invalid, the first that applies: the program's assembly
+// errors (their count and the first with its line, counted from 1), a program larger than its
+// store, then the configuration's own verdict with the text of its first failed rule
+// (firstFailure; a stock text when there is none). "" when everything is valid.
+wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configurationValid,
+                                 const wxString& firstFailure);
+
 class TamselGenerator : public OutputFileWriter
 {
 public:
-    // The ACM rows for the language (the host side also keeps the table's image).
-    using AcmTableBuilder = std::function<wxString(bool vhdl)>;
+    // The ACM rows for the language (the host side also keeps the table's image); the
+    // instances' report (HTML) and each note on a value that does not fit its row (plain
+    // text) go to the sinks.
+    using AcmTableBuilder =
+        std::function<wxString(bool vhdl, const TextSink& report, const TextSink& notes)>;
+    // Asked once the host has been read, before anything is written: true when the host is
+    // lost or a call that generation needs failed (the user is told there).
+    using HostCheck = std::function<bool()>;
+    // The configuration's verdict, with the text of its first failed rule ("" when none).
+    using ValidityCheck = std::function<bool(wxString& firstFailure)>;
 
     // The one generator, made on the first call.
     static TamselGenerator* Get();
@@ -58,8 +80,14 @@ public:
     void SetAnalysis(AssemblerAnalysis* analysis);
     // Without a builder the ACM module gets no rows.
     void SetAcmTableBuilder(AcmTableBuilder builder);
+    // Without a host check the host counts as reached.
+    void SetHostCheck(HostCheck check);
+    // Without a validity check the configuration counts as valid (the program is still judged).
+    void SetValidityCheck(ValidityCheck check);
 
-    // One run; true when every file was written (or deleted) as asked.
+    // One run; true when every file was written (or deleted) as asked. A run whose host
+    // check fails writes and deletes nothing (mbHostLost). An invalid configuration is
+    // written all the same and its reason kept (msInvalidReason).
     bool RunGeneration(bool vhdl);
     void SetFileNames();
     // The folder of the two modules under the work directory.
@@ -68,7 +96,7 @@ public:
     wxString BuildCoreParametersTgi() const;
     wxString BuildSdcText() const;
     wxString BuildInstructionsRtl(bool vhdl) const;
-    wxString BuildAcmTableRtl(bool vhdl);
+    wxString BuildAcmTableRtl(bool vhdl, const wxString& rows) const;
 
     // Writes the text at the name under the directory, or deletes the file there when the
     // text is empty, and reports it in the pane. A written file whose flags have a listed
@@ -90,8 +118,19 @@ public:
     wxArrayString mWrittenFiles; // names as passed to WriteOutputFile, this run
     wxArrayInt mWrittenFlags;    // their flags, same index
     wxArrayString mWriteErrors;  // one line per file that could not be written, this run
+    wxArrayString mAcmNotes;     // the ACM table's notes (plain text), this run
+    wxString msInvalidReason;    // why the inputs of this run are invalid; "" when valid
+    bool mbHostLost = false;     // this run stopped before writing: the host failed it
 
 private:
+    // The ACM table as the builder gives it; its notes go to mAcmNotes.
+    struct AcmTableRead
+    {
+        wxString msRows;
+        bool mbReported = false; // the builder reported the instances
+        wxString msReport;
+    };
+    AcmTableRead ReadAcmTable(bool vhdl);
     const TamselParameterSet& Parameters() const;
     AssemblerAnalysis& Analysis() const;
 
@@ -100,6 +139,8 @@ private:
     HostParameterLookup mCommandLine;
     AssemblerAnalysis* mpAnalysis = nullptr;
     AcmTableBuilder mAcmTableBuilder;
+    HostCheck mHostCheck;
+    ValidityCheck mValidityCheck;
     TamselParameterSet mDefaultParameters;
 };
 

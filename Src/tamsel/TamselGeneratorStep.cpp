@@ -1,8 +1,8 @@
 // The tooling side's module step hook: the host actions and developer commands, the
 // "Generation" page at step 3, then, in a generator run, the run itself, the component file
-// and the end of the run. A file that could not be written ends the process with 1; a host
-// that could not be reached ends it with 3, before anything is written when that is known
-// at the start.
+// and the end of the run. A host that failed ends the process with 3, and nothing is written
+// when that is known before the first file; a file that could not be written, or files
+// written from an invalid configuration, end it with 1.
 #include "framework/ModuleStep.h"
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
@@ -18,11 +18,16 @@ void TamselGeneratorStep(TheFrame* frame, int step)
     if (step == 7 && CommandLine::IsGeneratorMode() && !frame->mbRunEnded)
     {
         const bool generated = RunGeneration(CommandLine::IsVhdl());
-        const bool announced = GenCxf();
-        if (!generated || !announced)
-            TheApp::mnExitCode = 1;
+        const TamselGenerator& generator = *TamselGenerator::Get();
+        const bool announced = !generator.mbHostLost && GenCxf();
         if (NoticeHostUnreachable(wxString()))
-            TheApp::mnExitCode = kExitHostUnreachable; // lost on the way: the host was not told
+            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line
+        else
+        {
+            PrintGenerationProblems();
+            if (!generated || !announced || !generator.msInvalidReason.empty())
+                TheApp::mnExitCode = 1;
+        }
         frame->Destroy();
     }
 }

@@ -2,10 +2,11 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
-#include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
+#include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselExtPageRules.h"
 #include "tamsel/TamselPage.h"
 #include "widgets/ExtHtmlWindow.h"
 
@@ -44,10 +45,23 @@ namespace {
 
 // The host's ACM rows. Without a host the host side answers with a placeholder that is no
 // HDL; the module then gets no rows and keeps its default answer.
-wxString HostAcmRows(bool vhdl)
+wxString HostAcmRows(bool vhdl, const TextSink& report, const TextSink& notes)
 {
-    const wxString rows = BuildHostAcmTable(vhdl);
+    const wxString rows = BuildHostAcmTable(vhdl, report, notes);
     return CommandLine::HasHostUrl() ? rows : wxString();
+}
+
+// The pages' verdict on what is generated (it assembles the program shown first).
+bool PagesVerdict(wxString& firstFailure)
+{
+    const bool valid = ConfigurationValid();
+    firstFailure = gsFirstValidationFailure;
+    return valid;
+}
+
+void PrintGenerationProblem(const wxString& line)
+{
+    std::fprintf(stderr, "Generation: %s\n", WxToLatin1(line).c_str());
 }
 
 void LinkToHostActions()
@@ -69,6 +83,8 @@ void AddGeneratorPage(TheFrame* frame)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetAcmTableBuilder(HostAcmRows);
+    generator.SetHostCheck([] { return NoticeHostUnreachable("Nothing was written."); });
+    generator.SetValidityCheck(PagesVerdict);
     LinkToHostActions();
     if (!frame->mpBuilder)
         return;
@@ -82,8 +98,17 @@ bool RunGeneration(bool vhdl)
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetParameters(gTamselPage); // null: the defaults
     const bool written = generator.RunGeneration(vhdl);
-    if (TheCommandLineStore().IsGeneratorMode())
-        for (const wxString& error : generator.mWriteErrors)
-            std::fprintf(stderr, "Generation: could not write %s\n", WxToLatin1(error).c_str());
+    generator.SetParameters(nullptr); // the page may go before the driver
     return written;
+}
+
+void PrintGenerationProblems()
+{
+    const TamselGenerator& generator = *TamselGenerator::Get();
+    for (const wxString& error : generator.mWriteErrors)
+        PrintGenerationProblem("could not write " + error);
+    for (const wxString& note : generator.mAcmNotes)
+        PrintGenerationProblem(note);
+    if (!generator.msInvalidReason.empty())
+        PrintGenerationProblem("written from an invalid configuration: " + generator.msInvalidReason);
 }

@@ -1,7 +1,9 @@
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -63,4 +65,23 @@ TEST(FileIo, FilesThatBelongTogetherAreWrittenAllOrNone)
     left.Sort();
     EXPECT_EQ((std::vector<wxString>{folder.File("a"), folder.File("b")}),
               std::vector<wxString>(left.begin(), left.end()));
+}
+
+TEST(FileIo, ATargetGivenBackKeepsItsOwnMode)
+{
+    TempFolder folder;
+    wxString error;
+    for (const mode_t mode : {0600, 0640, 0755}) {
+        ASSERT_TRUE(WriteFileWhole(folder.File("a"), "old", error)) << error;
+        ASSERT_EQ(0, ::chmod(WxToLatin1(folder.File("a")).c_str(), mode));
+        ASSERT_TRUE(wxFileName::Mkdir(folder.File("d")) || wxFileName::DirExists(folder.File("d")));
+        const std::string bytes = "new";
+        EXPECT_FALSE(WriteFilesWhole({{folder.File("a"), bytes}, {folder.File("d"), bytes}}, error));
+        struct stat info;
+        ASSERT_EQ(0, ::stat(WxToLatin1(folder.File("a")).c_str(), &info));
+        EXPECT_EQ(mode, info.st_mode & 07777) << std::oct << mode;
+        std::string back;
+        ASSERT_TRUE(ReadFileBytes(folder.File("a"), back));
+        EXPECT_EQ("old", back);
+    }
 }

@@ -5,12 +5,17 @@
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
 #include "support/TestSupport.h"
+#include "framework/FileIo.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
+#include "tamsel/TamselProgramPage.h"
 #include "widgets/BookControls.h"
+#include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/filefn.h>
 
 namespace {
@@ -77,6 +82,38 @@ TEST_F(GenerationPageTest, DeveloperCommandRunsTheDriver)
     EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vhdl/core/instructions.vhd")));
     EXPECT_TRUE(TamselGenerator::Get()->mbVhdl);
     EXPECT_FALSE(TamselGenerator::Get()->mWrittenFiles.empty());
+}
+
+TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesNotAssemble)
+{
+    ASSERT_NE(nullptr, gTamselProgramPage);
+    ExtEditCtrl* editor = gTamselProgramPage->mpEditor;
+    wxCheckBox* analyze = gTamselProgramPage->mpAnalyzeCheckBox;
+    ASSERT_NE(nullptr, editor);
+    analyze->SetValue(false);
+    wxCommandEvent untick(wxEVT_CHECKBOX, kProgramAnalyzeId);
+    untick.SetEventObject(analyze);
+    untick.SetInt(0);
+    analyze->GetEventHandler()->ProcessEvent(untick);
+    ASSERT_FALSE(editor->mbMarkUpOn);
+
+    for (const char* text : {"HALT\n", "LOAD 5\nINC\nHALT\n", "NOP\n"}) {
+        editor->SetCaret(static_cast<int>(editor->mText.length()) + 1);
+        for (const char* c = text; *c; ++c) {
+            wxKeyEvent key(wxEVT_CHAR);
+            key.SetEventObject(editor);
+            key.m_keyCode = *c == '\n' ? static_cast<int>(WXK_RETURN) : *c;
+            key.m_uniChar = static_cast<wxChar>(key.m_keyCode);
+            editor->GetEventHandler()->ProcessEvent(key);
+        }
+        GenerateVhdl();
+        // One word a line of the C array: every statement on screen, none missing.
+        std::string array;
+        ASSERT_TRUE(ReadFileBytes(mFolder.File("g_Mem.c"), array));
+        const wxString shown = editor->mText;
+        const long statements = std::count(shown.begin(), shown.end(), '\n');
+        EXPECT_EQ(statements, std::count(array.begin(), array.end(), '\n')) << shown;
+    }
 }
 
 TEST_F(GenerationPageTest, DriverLetsGoOfThePaneWithTheFrame)

@@ -10,6 +10,7 @@
 #include "tamsel/TamselGenerator.h"
 #include "templates/TemplateRtl.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -276,7 +277,7 @@ TEST(TamselGenerator, AcmRowsComeFromTheBuilderInTheRunsLanguage)
 {
     GeneratorRig g;
     std::vector<bool> languages;
-    g.mGenerator.SetAcmTableBuilder([&languages](bool vhdl) {
+    g.mGenerator.SetAcmTableBuilder([&languages](bool vhdl, const TextSink&, const TextSink&) {
         languages.push_back(vhdl);
         return wxString(vhdl ? "-- VHDL ROWS" : "// VERILOG ROWS");
     });
@@ -307,6 +308,274 @@ TEST(TamselGenerator, GetMakesOneAndEachGeneratorUnregistersOnlyItself)
     }
     EXPECT_EQ(nullptr, gTamselGenerator) << "a destroyed generator leaves no pointer to itself";
     gTamselGenerator = one; // Get's generator stays the process's one for the tests after
+}
+
+// ---- what a run reads first, what it tells, what it clears away -------------------------
+
+std::string Repeated(const std::string& line, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += line;
+    return text;
+}
+
+TEST(TamselGenerator, AHostThatFailsBeforeTheFirstFileLeavesTheFolderAsItWas)
+{
+    GeneratorRig g;
+    g.mRig.mParameters.miINSMODE = kSoft;
+    g.mRig.mParameters.miTESTBENCH = kUserTestbench;
+    g.mRig.Assemble(kProgram);
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    const auto before = FolderContents(WxToLatin1(g.mFolder.Path()));
+
+    // Another program and other rows: anything written would show.
+    std::vector<std::string> order;
+    g.mGenerator.SetAcmTableBuilder([&order](bool, const TextSink& report, const TextSink& notes) {
+        order.push_back("acm");
+        report("<b>instances</b>");
+        notes("ACM row 64: a note");
+        return wxString("-- OTHER ROWS");
+    });
+    g.mGenerator.SetHostCheck([&order] {
+        order.push_back("host");
+        return true;
+    });
+    g.mRig.Assemble("LOAD 7\nHALT\n");
+    for (bool vhdl : {true, false}) {
+        order.clear();
+        EXPECT_FALSE(g.mGenerator.RunGeneration(vhdl));
+        EXPECT_TRUE(g.mGenerator.mbHostLost);
+        EXPECT_EQ((std::vector<std::string>{"acm", "host"}), order);
+        EXPECT_EQ(before, FolderContents(WxToLatin1(g.mFolder.Path()))) << vhdl;
+        EXPECT_TRUE(g.mGenerator.mWrittenFiles.empty());
+        const std::string pane = WxToLatin1(g.mPane.mText);
+        EXPECT_NE(std::string::npos, pane.find("The host failed: nothing was written.")) << pane;
+        EXPECT_EQ(std::string::npos, pane.find("writing")) << pane;
+    }
+
+    // Not even the work folder is made.
+    g.mRig.mCommandLine["WorkDirectory"] = g.mFolder.File("new/deeper/");
+    EXPECT_FALSE(g.mGenerator.RunGeneration(true));
+    EXPECT_FALSE(wxDirExists(g.mFolder.File("new")));
+
+    // A host that answers: the run writes, and the flag is down again.
+    g.mGenerator.SetHostCheck([] { return false; });
+    EXPECT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_FALSE(g.mGenerator.mbHostLost);
+    EXPECT_TRUE(wxFileExists(g.mFolder.File("new/deeper/rtl/vhdl/core/acmtable.vhd")));
+}
+
+struct InvalidCase
+{
+    const char* name;
+    std::string program;
+    bool verdict;
+    const char* firstFailure;
+    const char* reason; // "" valid; "@errors": the assembler's count and first message
+};
+
+TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept)
+{
+    const InvalidCase cases[] = {
+        {"Valid", kProgram, true, "", ""},
+        {"AssemblyErrors", "HALT\nLOAD\nNOT A STATEMENT\n", true, "", "@errors"},
+        {"ErrorsBeforeTheVerdict", "HALT\nLOAD\nNOT A STATEMENT\n", false, "DECLOOP is used.", "@errors"},
+        {"ProgramLargerThanItsStore", Repeated("NOP\n", 300), true, "",
+         "the program needs 300 words; the store holds 256"},
+        {"StoreBeforeTheVerdict", Repeated("NOP\n", 257), false, "Code uses larger data.",
+         "the program needs 257 words; the store holds 256"},
+        {"ProgramFillsItsStore", Repeated("NOP\n", 256), true, "", ""},
+        {"FirstFailedRule", kProgram, false, "DECLOOP is used.", "DECLOOP is used."},
+        {"VerdictWithoutText", kProgram, false, "", "the configuration is invalid"},
+    };
+    for (const InvalidCase& c : cases) {
+        GeneratorRig g;
+        g.mRig.Assemble(c.program);
+        int verdicts = 0;
+        g.mGenerator.SetValidityCheck([&c, &verdicts](wxString& firstFailure) {
+            ++verdicts;
+            firstFailure = c.firstFailure;
+            return c.verdict;
+        });
+        std::string reason = c.reason;
+        if (reason == "@errors") {
+            const std::vector<std::string>& messages = g.mRig.mAssembler.mLineMessages;
+            ASSERT_TRUE(messages.size() > 2 && messages[0].empty() && !messages[1].empty() &&
+                        !messages[2].empty())
+                << c.name;
+            reason = "the program has 2 assembly errors; line 2: " + messages[1];
+        }
+        EXPECT_TRUE(g.mGenerator.RunGeneration(true)) << c.name;
+        EXPECT_EQ(1, verdicts) << c.name;
+        EXPECT_EQ(reason, WxToLatin1(g.mGenerator.msInvalidReason)) << c.name;
+        EXPECT_TRUE(g.Exists("rtl/vhdl/core/instructions.vhd")) << c.name;
+        EXPECT_TRUE(g.Exists("x_Mem.c")) << c.name;
+        const std::string pane = WxToLatin1(g.mPane.mText);
+        const std::string told = "Written from an invalid configuration: ";
+        if (reason.empty())
+            EXPECT_EQ(std::string::npos, pane.find(told)) << c.name;
+        else
+            EXPECT_NE(std::string::npos, pane.find(told + reason + "</font>\n")) << c.name << "\n" << pane;
+    }
+}
+
+TEST(TamselGenerator, ARamImageThatHoldsPartOfTheProgramIsNeverDone)
+{
+    const struct
+    {
+        int words;
+        bool whole;
+    } cases[] = {{512, true}, {513, false}, {8745, false}};
+    for (const auto& c : cases) {
+        GeneratorRig g;
+        g.mRig.mParameters.miINSMODE = kSoft;
+        g.mRig.mParameters.miTESTBENCH = kUserTestbench;
+        g.mRig.Assemble(Repeated("NOP\n", c.words));
+        ASSERT_TRUE(g.mGenerator.RunGeneration(false)) << c.words;
+        const std::string pane = WxToLatin1(g.mPane.mText);
+        for (const char* image : {"x_RAM_00.mem", "x_RAM_02.mem", "x_RAM.mem"}) {
+            const std::string done = "<br>...writing " + std::string(image) + " <i>done</i>\n";
+            const std::string partial = "<br>...writing " + std::string(image) +
+                                        " <b>incomplete</b>: it holds only part of the program\n";
+            EXPECT_EQ(c.whole, pane.find(done) != std::string::npos) << c.words << image;
+            EXPECT_EQ(!c.whole, pane.find(partial) != std::string::npos) << c.words << image;
+            EXPECT_TRUE(g.Exists(image));
+        }
+        // The C array holds every word.
+        EXPECT_NE(std::string::npos, pane.find("<br>...writing x_Mem.c <i>done</i>\n")) << c.words;
+        // Listed as before.
+        const std::vector<std::string> written = g.Written();
+        EXPECT_NE(written.end(), std::find(written.begin(), written.end(), "x_RAM.mem 8")) << c.words;
+    }
+}
+
+TEST(TamselGenerator, AcmNotesGoToTheLogAndThePaneAfterTheInstancesReport)
+{
+    GeneratorRig g;
+    g.mRig.Assemble(kProgram);
+    const wxString note = "ACM row 72: the value of CFG_RTC_MATCHREG0, 0x1ff<, does not fit in 8 bits; "
+                          "the row holds its low 8 bits, 0xFF";
+    g.mGenerator.SetAcmTableBuilder([&note](bool, const TextSink& report, const TextSink& notes) {
+        report("<b>instances</b><br>\n");
+        notes(note);
+        return wxString("-- ROWS");
+    });
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_EQ(std::vector<wxString>{note}, std::vector<wxString>(g.mGenerator.mAcmNotes.begin(),
+                                                                 g.mGenerator.mAcmNotes.end()));
+    const std::string log = g.Read("Tamsel.log");
+    const std::string line = WxToLatin1(note) + "\n";
+    ASSERT_GE(log.size(), line.size());
+    EXPECT_EQ(line, log.substr(log.size() - line.size()));
+    // The report takes the pane where the module is made, as it did when the rows were read
+    // there; the note follows it.
+    const std::string pane = WxToLatin1(g.mPane.mText);
+    EXPECT_EQ(0u, pane.find("<b>instances</b><br>\n" + WxToLatin1(AcmNoteHtml(note)) +
+                            "<br>...writing rtl/vhdl/core/acmtable.vhd <i>done</i>\n"))
+        << pane;
+    EXPECT_NE(std::string::npos, WxToLatin1(AcmNoteHtml(note)).find("0x1ff&lt;,"));
+
+    // Without notes the log is the report alone.
+    g.mGenerator.SetAcmTableBuilder(nullptr);
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_EQ(WxToLatin1(AssemblerAnalysis::HtmlToText(g.mRig.mAnalysis.BuildAnalysisReport())),
+              g.Read("Tamsel.log"));
+}
+
+TEST(TamselGenerator, ImagesHoldTheAcmRowsReadByTheirOwnRun)
+{
+    GeneratorRig g;
+    wxString image;
+    int imageReads = 0;
+    g.mRig.mAnalysis.SetAcmImageSource([&image, &imageReads] {
+        ++imageReads;
+        return image;
+    });
+    // As the host side does: the builder keeps the image of the rows it reads.
+    wxString hostRow;
+    g.mGenerator.SetAcmTableBuilder([&image, &hostRow](bool, const TextSink&, const TextSink&) {
+        image = hostRow;
+        return wxString("-- ROWS ") + image.Left(4);
+    });
+
+    // A program without the table never asks for it.
+    g.mRig.Assemble(kProgram);
+    hostRow = "[11]\n";
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_EQ(0, imageReads);
+
+    g.mRig.Assemble("#INCLUDE \"ACMTABLE\"\nHALT\n");
+    for (const char* row : {"[11]\n", "[22]\n", "[33]\n"}) {
+        hostRow = row;
+        ASSERT_TRUE(g.mGenerator.RunGeneration(true)) << row;
+        const std::vector<std::string> words = g.mRig.HexLines();
+        ASSERT_GT(words.size(), 1u);
+        EXPECT_EQ("00 00 " + std::string(row + 1, 2), words[1]) << row;
+        const std::string array = g.Read("x_Mem.c");
+        EXPECT_EQ(0u, array.find("0x00000000,\n0x" + std::string(row + 1, 2))) << row << array;
+        EXPECT_NE(std::string::npos, g.Read("rtl/vhdl/core/acmtable.vhd").find("-- ROWS " + std::string(row, 4)));
+    }
+}
+
+struct StaleCase
+{
+    const char* name;
+    int firstInsMode, firstTestbench, firstDataBits;
+    int insMode, testbench, dataBits;
+    std::vector<std::string> deleted; // in the order told
+};
+
+TEST(TamselGenerator, ImagesTheParametersNoLongerWriteAreDeletedAndTold)
+{
+    const StaleCase cases[] = {
+        // 48-bit words take six blocks, 24-bit words three.
+        {"NarrowerWords", kSoft, kUserTestbench, 32, kSoft, kUserTestbench, 8,
+         {"x_RAM_03.mem", "x_RAM_04.mem", "x_RAM_05.mem"}},
+        {"RamToNvm", kSoft, kUserTestbench, 8, kNvm, kUserTestbench, 8,
+         {"x_RAM.mem", "x_RAM_00.mem", "x_RAM_01.mem", "x_RAM_02.mem"}},
+        {"NvmToRam", kNvm, kUserTestbench, 8, kSoft, kNoTestbench, 8, {"x_NVM.hex", "x_NVM.mem"}},
+        {"NvmTestbenchOff", kNvm, kUserTestbench, 8, kNvm, kNoTestbench, 8, {"x_NVM.mem"}},
+        {"RamTestbenchOff", kSoft, kUserTestbench, 8, kSoft, kNoTestbench, 8,
+         {"x_RAM_00.mem", "x_RAM_01.mem", "x_RAM_02.mem"}},
+        {"RamToHard", kSoft, kNoTestbench, 8, kHard, kNoTestbench, 8, {"x_RAM.mem"}},
+        {"Unchanged", kSoft, kUserTestbench, 8, kSoft, kUserTestbench, 8, {}},
+    };
+    // Files of other names stay, whatever they look like.
+    const std::vector<std::string> foreign = {"y_RAM_03.mem", "x_RAM_03.mem.bak", "x_RAM_0a.mem",
+                                              "x_RAM_.mem", "x_NVM.hex.old", "xRAM.mem"};
+    for (const StaleCase& c : cases) {
+        GeneratorRig g;
+        wxString error;
+        for (const std::string& name : foreign)
+            ASSERT_TRUE(WriteFileWhole(g.mFolder.File(name), "keep", error)) << error;
+        ASSERT_TRUE(wxMkdir(g.mFolder.File("x_RAM_07.mem"))); // a folder is never deleted
+        const auto run = [&g](int insMode, int testbench, int dataBits) {
+            SelectGeometry(g.mRig.mParameters, 4, dataBits, 8, 256);
+            g.mRig.mParameters.miINSMODE = insMode;
+            g.mRig.mParameters.miTESTBENCH = testbench;
+            g.mRig.Assemble(kProgram);
+            return g.mGenerator.RunGeneration(true);
+        };
+        ASSERT_TRUE(run(c.firstInsMode, c.firstTestbench, c.firstDataBits)) << c.name;
+        for (const std::string& name : c.deleted)
+            ASSERT_TRUE(g.Exists(name)) << c.name << " " << name;
+        ASSERT_TRUE(run(c.insMode, c.testbench, c.dataBits)) << c.name;
+
+        std::string told;
+        for (const std::string& name : c.deleted) {
+            EXPECT_FALSE(g.Exists(name)) << c.name << " " << name;
+            told += "<br>Deleting " + name;
+        }
+        const std::string pane = WxToLatin1(g.mPane.mText);
+        EXPECT_EQ(told, pane.substr(pane.size() - told.size())) << c.name << "\n" << pane;
+        EXPECT_EQ(std::string::npos, pane.substr(0, pane.size() - told.size()).find("Deleting")) << c.name;
+        for (const std::string& name : foreign)
+            EXPECT_TRUE(g.Exists(name)) << c.name << " " << name;
+        EXPECT_TRUE(wxDirExists(g.mFolder.File("x_RAM_07.mem"))) << c.name;
+        for (const std::string& written : g.Written())
+            EXPECT_TRUE(g.Exists(written.substr(0, written.find(' ')))) << c.name << " " << written;
+    }
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // languages, the image rows 0 to 89, the report of the instances and the calls made.
 #include <gtest/gtest.h>
 
+#include "framework/TextUtils.h"
+
 #include "HostTestSupport.h"
 #include "tamsel/AcmTable.h"
+#include "tamsel/TamselGenerator.h"
 
 namespace
 {
@@ -175,11 +178,11 @@ TEST_F(AcmTableTest, ARegisterValueWiderThanItsRowKeepsItsLowEightBitsWithANote)
         const char* pNote; // nullptr: the value fits
     } cases[] = {
         {"CFG_RTC_COUNTER0", "300", 64, "2c", "[2C]",
-         "<br>ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C\n"},
+         "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C"},
         {"CFG_RTC_COUNTER1", "-1", 65, "ff", "[FF]",
-         "<br>ACM row 65: the value of CFG_RTC_COUNTER1, -1, does not fit in 8 bits; the row holds its low 8 bits, 0xFF\n"},
+         "ACM row 65: the value of CFG_RTC_COUNTER1, -1, does not fit in 8 bits; the row holds its low 8 bits, 0xFF"},
         {"CFG_RTC_MATCHREG0", "0x1ff<", 72, "ff", "[FF]",
-         "<br>ACM row 72: the value of CFG_RTC_MATCHREG0, 0x1ff&lt;, does not fit in 8 bits; the row holds its low 8 bits, 0xFF\n"},
+         "ACM row 72: the value of CFG_RTC_MATCHREG0, 0x1ff<, does not fit in 8 bits; the row holds its low 8 bits, 0xFF"},
         {"CFG_RTC_CTRL_STAT", "<256>", 88, "0", "[00]", nullptr}, // not a number: 0
         {"CFG_RTC_COUNTER2", "255", 66, "ff", "[FF]", nullptr},
     };
@@ -197,7 +200,13 @@ TEST_F(AcmTableTest, ARegisterValueWiderThanItsRowKeepsItsLowEightBitsWithANote)
                       : wxString::Format("                %d : begin ACMDATA <= 8'h%s; end\n", c.row, c.pData);
             EXPECT_NE(wxNOT_FOUND, built.msRows.Find(line)) << c.pValue << "\n" << built.msRows;
             if (c.pNote)
+            {
                 EXPECT_EQ(std::vector<wxString>{c.pNote}, built.mNotes) << c.pValue;
+                // The pane's line shows the host's text as it came.
+                wxString escaped;
+                TextUtils::EscapeHtml(escaped, c.pNote);
+                EXPECT_EQ("<br>" + escaped + "\n", AcmNoteHtml(c.pNote));
+            }
             else
                 EXPECT_TRUE(built.mNotes.empty()) << c.pValue;
         }

@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 #include "tgi/TgiTestHost.h"
 #include "../images/ImageTestSupport.h"
+#include "HostTestSupport.h"
+#include "ResettingProxy.h"
 
 namespace
 {
@@ -196,13 +198,15 @@ TEST(GeneratorRunWithHost, AProgramGoesIntoTheImagesOfItsInstructionStore)
         TgiTestDesign design;
         design.mParameters = {{"TMSCODE", ProgramText()}, {"INSMODE", c.insMode},
                               {"APB_SDEPTH", "4"},        {"APB_DWIDTH", "8"},
-                              {"APB_AWIDTH", "8"},        {"ICWIDTH", "8"}};
+                              {"APB_AWIDTH", "8"},        {"ICWIDTH", "8"},
+                              {"ZRWIDTH", "8"}}; // LOADLOOP and DECLOOP need the Z register
         TgiTestHost host(design);
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
         ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
                                 " -InstanceName " + design.msInstanceName +
-                                " -UniqueName d_core_0_ -WorkDirectory " + sWork + " -HDL Verilog"))
+                                " -UniqueName d_core_0_ -WorkDirectory " + sWork +
+                                " -HDL Verilog -Family Amberly")) // a flash store needs that family
             << c.name;
 
         std::string sXml;
@@ -289,6 +293,255 @@ TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
     std::string sStderr;
     ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sErrors), sStderr));
     EXPECT_NE(std::string::npos, sStderr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << sStderr;
+}
+
+// ---- a host lost part-way, invalid inputs, notes ------------------------------------------
+
+struct RunResult
+{
+    int miStatus = -1;
+    std::string msErr;
+};
+
+// A run of the named program (TamselGenerator or TamselValidator) with the host at sUrl.
+RunResult RunWithHost(const char* pProgram, const std::string& sUrl, const TgiTestDesign& design,
+                      const std::string& sWork, const std::string& sExtra = " -HDL VHDL")
+{
+    TempFolder folder;
+    const std::string sErrors = WxToLatin1(folder.File("stderr"));
+    RunResult result;
+    result.miStatus = RunBounded(WxToLatin1(BinaryDir()) + "/" + pProgram + " -url " + sUrl + " -DesignName " +
+                                 design.msDesignId + " -InstanceName " + design.msInstanceName +
+                                 " -UniqueName d_core_0_ -WorkDirectory " + sWork + sExtra + " 2>'" + sErrors + "'");
+    ReadFileBytes(Latin1ToWx(sErrors), result.msErr);
+    return result;
+}
+
+// The names whose entry differs between two FolderContents.
+std::vector<std::string> ChangedEntries(const std::map<std::string, std::string>& before,
+                                        const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [sName, sEntry] : before)
+        if (!after.count(sName) || after.at(sName) != sEntry)
+            changed.push_back(sName);
+    for (const auto& entry : after)
+        if (!before.count(entry.first))
+            changed.push_back(entry.first);
+    return changed;
+}
+
+size_t Lines(const std::string& sText)
+{
+    return static_cast<size_t>(std::count(sText.begin(), sText.end(), '\n'));
+}
+
+// A valid design with a Lumisk instance whose settings fill the ACM table.
+TgiTestDesign AcmDesign(const std::string& sProgram, const std::string& sQuadChoice)
+{
+    std::vector<std::pair<std::string, std::string>> parameters = {{"TMSCODE", sProgram}, {"INSMODE", "1"},
+                                                                   {"TESTBENCH", "User"}};
+    for (int quad = 0; quad < 10; ++quad)
+        for (const char* pGroup : {"AV", "AC", "GD", "AT"})
+            parameters.push_back({std::string("CFG_") + pGroup + std::to_string(quad), sQuadChoice});
+    return LumiskDesign(parameters);
+}
+
+struct LostHostCase
+{
+    const char* pWhat;
+    const char* pOperation;
+    int nOccurrence;
+};
+
+TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
+{
+    const TgiTestDesign good = AcmDesign("#INCLUDE \"ACMTABLE\"\nHALT\n", "2");
+    // Another program and other ACM settings: a file written from them would differ.
+    const TgiTestDesign other = AcmDesign("LOAD 1\nHALT\n", "3");
+    const int nValues = static_cast<int>(other.mParameters.size());
+    const LostHostCase cases[] = {
+        {"at the instance's VLNV, read at start-up", "getComponentInstanceVLNV", 1},
+        {"at the core's values", "getValue", 2},
+        {"at the subsystem-instance query", "nrvTGIExtGetSubsystemInstanceIds", 1},
+        {"at the Lumisk instance's VLNV", "getComponentInstanceVLNV", 3},
+        {"at the Lumisk instance's first value", "getValue", nValues + 1},
+    };
+    for (const LostHostCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/work/";
+        {
+            TgiTestHost host(good);
+            ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), good, sWork).miStatus);
+        }
+        const auto before = FolderContents(sWork);
+        ASSERT_TRUE(before.count("rtl/vhdl/core/acmtable.vhd"));
+        ASSERT_TRUE(before.count("d_core_0_Tamsel.cxf"));
+
+        TgiTestHost host(other);
+        ResettingProxy proxy(host.Url(), c.pOperation, c.nOccurrence);
+        const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), other, sWork);
+        EXPECT_TRUE(proxy.HasReset());
+        EXPECT_EQ(3, run.miStatus);
+        EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+        EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
+        EXPECT_EQ(std::vector<std::string>(), ChangedEntries(before, FolderContents(sWork)));
+        EXPECT_EQ(0, proxy.RequestsAfterReset()); // nothing announced, nothing more asked
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    }
+}
+
+TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3AndOneLine)
+{
+    // Status 3 outranks an invalid configuration's 1, and its line is the only one.
+    for (const char* pProgram : {"HALT\n", "HALT\nLOAD\n"})
+    {
+        SCOPED_TRACE(pProgram);
+        const TgiTestDesign design = AcmDesign(pProgram, "2");
+        TgiTestHost host(design);
+        ResettingProxy proxy(host.Url(), "nrvTGIExtaddFile");
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
+        EXPECT_TRUE(proxy.HasReset());
+        EXPECT_EQ(3, run.miStatus);
+        EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+        EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+    }
+}
+
+TEST(GeneratorRunWithHost, AWellBehavedHostSeesEachCallOnceBeforeAnyFileIsWritten)
+{
+    // With the ACM table included in the program the rows are read once too, before any file,
+    // and serve both the module and the images.
+    for (const char* pProgram : {"HALT\n", "#INCLUDE \"ACMTABLE\"\nHALT\n"})
+    {
+        SCOPED_TRACE(pProgram);
+        const TgiTestDesign design = AcmDesign(pProgram, "2");
+        TgiTestHost host(design);
+        TempFolder folder;
+        ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), design, WxToLatin1(folder.Path()) + "/").miStatus);
+        const size_t nValues = design.mParameters.size();
+        std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV",
+                                             "getComponentInstanceID", "getComponentInstanceComponentID",
+                                             "getComponentModelParameterIDs"};
+        for (size_t i = 0; i < nValues; ++i)
+            expected.insert(expected.end(), {"getValueAttribute", "getValue"});
+        expected.insert(expected.end(), {"getComponentInstanceID", "nrvTGIExtGetSubsystemInstanceIds"});
+        for (int instance = 0; instance < 2; ++instance)
+            expected.insert(expected.end(), {"getComponentInstanceName", "getComponentInstanceVLNV"});
+        expected.push_back("getComponentModelParameterIDs");
+        for (size_t i = 0; i < nValues; ++i)
+            expected.insert(expected.end(), {"getValueAttribute", "getValue"});
+        expected.insert(expected.end(), {"nrvTGIExtaddFile", "end"});
+        EXPECT_EQ(expected, host.Operations());
+    }
+}
+
+struct InvalidRunCase
+{
+    const char* pWhat;
+    std::vector<std::pair<std::string, std::string>> mParameters;
+    std::string msReason; // "": valid
+};
+
+std::string Nops(int count)
+{
+    std::string sText;
+    for (int i = 0; i < count; ++i)
+        sText += "NOP\n";
+    return sText;
+}
+
+TEST(GeneratorRunWithHost, AnInvalidConfigurationIsWrittenAndTold)
+{
+    const InvalidRunCase cases[] = {
+        {"valid", {{"TMSCODE", "HALT\n"}}, ""},
+        {"assembly errors", {{"TMSCODE", "HALT\nLOAD\nLOAD\n"}}, "the program has 2 assembly errors; line 2: "},
+        {"a program larger than its store", {{"TMSCODE", Nops(300)}, {"ICWIDTH", "8"}},
+         "the program needs 300 words; the store holds 256"},
+        {"a failed rule", {{"TMSCODE", "LOADLOOP 3\nHALT\n"}}, "LOADLOOP is used."},
+    };
+    for (const InvalidRunCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        TgiTestDesign design;
+        design.mParameters = c.mParameters;
+        TgiTestHost host(design);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        const RunResult run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        EXPECT_EQ(c.msReason.empty() ? 0 : 1, run.miStatus);
+        if (c.msReason.empty())
+            EXPECT_EQ("", run.msErr);
+        else
+        {
+            const std::string sLead = "Generation: written from an invalid configuration: ";
+            EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+            EXPECT_EQ(0u, run.msErr.find(sLead + c.msReason)) << run.msErr;
+        }
+        // Written and announced all the same.
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "rtl/vhdl/core/instructions.vhd")));
+        EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+
+        TgiTestHost validatorHost(design);
+        const RunResult verdict = RunWithHost("TamselValidator", validatorHost.Url(), design, sWork);
+        EXPECT_EQ(c.msReason.empty() ? 0 : 1, verdict.miStatus);
+        EXPECT_EQ("", verdict.msErr);
+    }
+}
+
+TEST(GeneratorRunWithHost, ImagesOfEarlierParametersAreDeleted)
+{
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    const auto run = [&sWork](const char* pDataWidth) {
+        TgiTestDesign design;
+        design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"},
+                              {"APB_DWIDTH", pDataWidth}, {"INITWIDTH", "12"}};
+        TgiTestHost host(design);
+        const RunResult result = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        EXPECT_EQ("", result.msErr);
+        return result.miStatus;
+    };
+    // 48-bit words take six RAM blocks, 24-bit words three.
+    ASSERT_EQ(0, run("32"));
+    for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_05.mem"})
+        ASSERT_TRUE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
+    ASSERT_EQ(0, run("8"));
+    for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_04.mem", "d_core_0_RAM_05.mem"})
+        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
+    std::string sXml;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf"), sXml));
+    std::vector<std::string> images;
+    for (const std::string& sFile : ListedFiles(sXml))
+        if (sFile.find("RAM") != std::string::npos)
+            images.push_back(sFile);
+    EXPECT_EQ((std::vector<std::string>{"./d_core_0_RAM_00.mem", "./d_core_0_RAM_01.mem", "./d_core_0_RAM_02.mem",
+                                        "./d_core_0_RAM.mem"}),
+              images);
+}
+
+TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
+{
+    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}, {"CFG_RTC_COUNTER0", "300"}});
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    const RunResult run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+    const std::string sNote =
+        "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C";
+    EXPECT_EQ(0, run.miStatus);
+    EXPECT_EQ("Generation: " + sNote + "\n", run.msErr);
+    std::string sLog;
+    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "Tamsel.log"), sLog));
+    EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
 }
 
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)

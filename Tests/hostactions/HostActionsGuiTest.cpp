@@ -11,6 +11,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
@@ -20,6 +21,7 @@
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "tgi/ShuttleTgi.h"
+#include "tgi/RawHttpResponder.h"
 #include "tgi/TgiTestHost.h"
 
 namespace
@@ -186,6 +188,33 @@ TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
     EXPECT_TRUE(wxFileExists(path));
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+}
+std::vector<wxString> gBoxes;
+int RecordBox(const wxString& message, const wxString&, int flags)
+{
+    gBoxes.push_back(message);
+    return DefaultMessageBoxAnswer(flags);
+}
+
+TEST_F(HostFrameTest, OnceTheHostHasFailedNeitherGenCxfNorGenerationWritesAnything)
+{
+    TempFolder folder;
+    const wxString path = folder.File("d_core_0_Tamsel.cxf");
+    SetOptions("", "d_core_0_", folder.Path());
+    Start();
+    CommandLine::SetParam("url", Latin1ToWx(ClosedPortUrl() + "/")); // the menu stays: no host at start-up
+    gBoxes.clear();
+    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+    RunCommand("Do: Acm Testing"); // the host is found lost here
+    ASSERT_FALSE(TgiLinkFailure().empty());
+    RunCommand("Do: Gen Cxf");
+    RunCommand("Do: Gen Cxf");
+    RunCommand("Log: Generate Vhdl");
+    SetMessageBoxHandler(previous);
+    EXPECT_EQ((std::map<std::string, std::string>()), FolderContents(WxToLatin1(folder.Path())));
+    EXPECT_TRUE(TamselGenerator::Get()->mbHostLost);
+    ASSERT_EQ(1u, gBoxes.size()) << "told once";
+    EXPECT_TRUE(gBoxes[0].EndsWith("\nThe component file was not written.")) << gBoxes[0];
 }
 } // namespace
 

@@ -89,3 +89,20 @@ void ExpectGolden(const std::string& sFolder, const std::string& sName, const st
     }
     EXPECT_EQ(sActual, ReadTestBytes(sExpected));
 }
+
+std::map<std::string, std::string> FolderContents(const std::string& sFolder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(sFolder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string sName = fs::relative(it->path(), sFolder).string();
+        if (it->is_directory())
+            contents[sName] = "<folder>";
+        else
+            contents[sName] = std::to_string(static_cast<unsigned>(it->status().permissions())) + ":" +
+                              ReadTestBytes(it->path().string());
+    }
+    return contents;
+}

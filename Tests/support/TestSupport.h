@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by every test binary.
 
+#include <map>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -31,6 +32,10 @@ int RunDisplayFreeTests();
 // The checkout's root and the build folder (set by the build).
 wxString SourceDir();
 wxString BinaryDir();
+
+// Everything under a folder, by path relative to it: a file's bytes with its mode, or "<folder>"
+// for a folder. Empty when the folder does not exist.
+std::map<std::string, std::string> FolderContents(const std::string& sFolder);
 
 // Golden cases: a folder of NAME.tms sources, each beside its NAME.expected output.
 // The case names (the sources' names without ".tms"), sorted.
