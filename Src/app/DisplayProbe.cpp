@@ -36,20 +36,26 @@ bool WaylandOpens()
     return bConnected;
 }
 
+} // namespace
+
+DisplayProbe::~DisplayProbe()
+{
+    if (mpConnection)
+        xcb_disconnect(mpConnection);
+}
+
 // The X protocol's own connection set-up, authorisation included; unlike the toolkit's
 // library it tells nothing on stderr when the server refuses.
-bool X11Opens()
+bool DisplayProbe::X11Opens()
 {
     if (Variable("DISPLAY").empty())
         return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool bOpened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return bOpened;
+    if (!mpConnection)
+        mpConnection = xcb_connect(nullptr, nullptr);
+    return xcb_connection_has_error(mpConnection) == 0;
 }
-} // namespace
 
-bool CanOpenDisplay()
+bool DisplayProbe::CanOpenDisplay()
 {
     return WaylandOpens() || X11Opens();
 }

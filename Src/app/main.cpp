@@ -21,8 +21,9 @@ int main(int argc, char** argv)
     // with the toolkit started.
     CommandLineStore arguments;
     arguments.Parse(ProgramArguments());
+    DisplayProbe probe; // held until the toolkit has ended, which has long connected by then
     VirtualDisplay display;
-    if (arguments.IsUnattended() && !CanOpenDisplay() && !display.Start()) {
+    if (arguments.IsUnattended() && !probe.CanOpenDisplay() && !display.Start()) {
         const std::string sNamed = NamedDisplay();
         const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + sNamed + "\" cannot be opened";
         std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),

@@ -206,7 +206,7 @@ TEST_F(HostFrameTest, OnceTheHostHasFailedNeitherGenCxfNorGenerationWritesAnythi
     gBoxes.clear();
     const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
     RunCommand("Do: Acm Testing"); // the host is found lost here
-    ASSERT_FALSE(TgiLinkFailure().empty());
+    ASSERT_FALSE(TgiHostFailure().empty());
     RunCommand("Do: Gen Cxf");
     RunCommand("Do: Gen Cxf");
     RunCommand("Log: Generate Vhdl");
