@@ -16,10 +16,10 @@
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
+#include "tgi/TgiMisbehavingProxy.h"
 #include "tgi/TgiTestHost.h"
 #include "../images/ImageTestSupport.h"
 #include "HostTestSupport.h"
-#include "ResettingProxy.h"
 
 namespace
 {
@@ -381,14 +381,14 @@ TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
         ASSERT_TRUE(before.count("d_core_0_Tamsel.cxf"));
 
         TgiTestHost host(other);
-        ResettingProxy proxy(host.Url(), c.pOperation, c.nOccurrence);
+        TgiMisbehavingProxy proxy(host.Url(), {c.pOperation, TgiMisbehaviour::kReset, false, c.nOccurrence});
         const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), other, sWork);
-        EXPECT_TRUE(proxy.HasReset());
+        EXPECT_TRUE(proxy.HasMisbehaved());
         EXPECT_EQ(3, run.miStatus);
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
         EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
         EXPECT_EQ(std::vector<std::string>(), ChangedEntries(before, FolderContents(sWork)));
-        EXPECT_EQ(0, proxy.RequestsAfterReset()); // nothing announced, nothing more asked
+        EXPECT_EQ(0, proxy.CallsAfterMisbehaving()); // nothing announced, nothing more asked
         const std::vector<std::string> operations = host.Operations();
         EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
     }
@@ -402,11 +402,11 @@ TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3AndOneLine)
         SCOPED_TRACE(pProgram);
         const TgiTestDesign design = AcmDesign(pProgram, "2");
         TgiTestHost host(design);
-        ResettingProxy proxy(host.Url(), "nrvTGIExtaddFile");
+        TgiMisbehavingProxy proxy(host.Url(), {"nrvTGIExtaddFile", TgiMisbehaviour::kReset});
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
         const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
-        EXPECT_TRUE(proxy.HasReset());
+        EXPECT_TRUE(proxy.HasMisbehaved());
         EXPECT_EQ(3, run.miStatus);
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
         EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;

@@ -98,6 +98,18 @@ std::vector<std::string> TgiMisbehavingProxy::Operations() const
     return mOperations;
 }
 
+bool TgiMisbehavingProxy::HasMisbehaved() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mbTriggered;
+}
+
+int TgiMisbehavingProxy::CallsAfterMisbehaving() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mbTriggered ? static_cast<int>(mOperations.size()) - 1 - mnTriggerIndex : 0;
+}
+
 std::string TgiMisbehavingProxy::OperationOf(const std::string& sRequest)
 {
     const size_t nBody = sRequest.find(":Body");
@@ -127,13 +139,18 @@ void TgiMisbehavingProxy::Serve(int nConnection)
 {
     const std::string sRequest = ReadMessage(nConnection, false);
     const std::string sOperation = OperationOf(sRequest);
+    const bool bMatch = !mbTriggered && (mPlan.msCall == sOperation || (mPlan.msCall == "*" && sOperation != "init")) &&
+                        ++mnMatches == mPlan.mnOccurrence;
+    const bool bMisbehave = bMatch || (mbTriggered && mPlan.mbFromThenOn);
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mOperations.push_back(sOperation);
+        if (bMatch)
+        {
+            mbTriggered = true;
+            mnTriggerIndex = static_cast<int>(mOperations.size()) - 1;
+        }
     }
-    const bool bMatch = !mbTriggered && (mPlan.msCall == sOperation || (mPlan.msCall == "*" && sOperation != "init"));
-    const bool bMisbehave = bMatch || (mbTriggered && mPlan.mbFromThenOn);
-    mbTriggered = mbTriggered || bMatch;
     if (!bMisbehave)
     {
         Send(nConnection, Forward(sRequest));

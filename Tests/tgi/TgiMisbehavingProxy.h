@@ -31,6 +31,7 @@ struct TgiProxyPlan
     std::string msCall;          // the operation as the host names it ("getValue", "nrvTGIExtaddFile"); "*" any but init
     TgiMisbehaviour mHow = TgiMisbehaviour::kFault;
     bool mbFromThenOn = false;   // every later call too, not only the first match
+    int mnOccurrence = 1;        // the match that misbehaves first: the n-th such call, from 1
 };
 
 class TgiMisbehavingProxy
@@ -43,6 +44,9 @@ public:
 
     std::string Url() const;
     std::vector<std::string> Operations() const; // every call that reached the proxy, in order
+    bool HasMisbehaved() const;
+    // Calls that reached the proxy after the one it first spoilt.
+    int CallsAfterMisbehaving() const;
 
     // The first element inside the SOAP body of a request, without its prefix.
     static std::string OperationOf(const std::string& sRequest);
@@ -56,6 +60,8 @@ private:
     int mnHostPort = 0;
     TgiProxyPlan mPlan;
     bool mbTriggered = false;
+    int mnMatches = 0;
+    int mnTriggerIndex = -1; // in mOperations
     int mnListener = -1;
     int mnPort = 0;
     std::atomic<bool> mbStop{false};
