@@ -1,10 +1,11 @@
 #pragma once
 // How the program's own texts are spelled in the generated instruction store, so that the
 // HDL tools take every program the assembler accepts: the names of its symbols and labels
-// (VHDL ignores case and restricts underscores), its character operands (a VHDL character
-// literal must be a graphic character) and its comments (some control characters end a
-// comment line early). A text that the tools already take comes out as it is. Texts are
-// single-byte (ISO-8859-1), as the line generators build them.
+// (VHDL ignores case and restricts underscores; the tools limit their length), its character
+// operands (a VHDL character literal must be a graphic character) and its comments (some
+// control characters end a comment line early or are refused). A text that the tools already
+// take comes out as it is. Texts are single-byte (ISO-8859-1), as the line generators build
+// them.
 
 #include <cstddef>
 #include <cstdint>
