@@ -82,7 +82,7 @@ struct CommentRules
 {
     const char* mpLineEnds;
     const char* mpWhite;
-    const char* mpRefused;
+    bool (*mpRefused)(unsigned code);
 };
 
 bool Holds(const char* set, unsigned code)
@@ -103,14 +103,35 @@ std::string CommentText(std::string_view text, const CommentRules& rules)
     std::string result(text);
     for (size_t i = 0; i < result.size(); ++i) {
         const unsigned code = static_cast<unsigned char>(result[i]);
-        if (Holds(rules.mpRefused, code) || (i < end && Holds(rules.mpLineEnds, code)))
+        if (rules.mpRefused(code) || (i < end && Holds(rules.mpLineEnds, code)))
             result[i] = ' ';
     }
     return result;
 }
 
-const CommentRules kVhdlComments = {"\r\v\f", " \t\r\v\f", "\x04"};
-const CommentRules kVerilogComments = {"\r", " \t\r\f", ""};
+// VHDL-93 takes graphic characters and the format effectors in a comment; 93c and 2008 take
+// more, but all refuse end of transmission.
+bool IsVhdlRefusedInComment(unsigned code)
+{
+    const bool formatEffector = code >= '\t' && code <= '\r';
+    return (code < 0x20 && !formatEffector) || (code >= 0x7F && code <= 0x9F);
+}
+
+bool IsVerilogRefusedInComment(unsigned)
+{
+    return false;
+}
+
+const CommentRules kVhdlComments = {"\r\v\f", " \t\r\v\f", IsVhdlRefusedInComment};
+const CommentRules kVerilogComments = {"\r", " \t\r\f", IsVerilogRefusedInComment};
+
+// The decimal digits of a number from 1.
+std::string NumberText(unsigned number)
+{
+    std::string text;
+    AppendDecimal(text, number);
+    return text;
+}
 
 } // namespace
 
@@ -126,20 +147,60 @@ bool IsVhdlBasicIdentifier(std::string_view text)
     return !IsVhdlReservedWord(text);
 }
 
+void ShortIdentifiers::Clear()
+{
+    mShortened.clear();
+    mFoldedTaken.clear();
+}
+
+void ShortIdentifiers::Add(std::string_view identifier)
+{
+    mFoldedTaken.insert(LowerAscii(identifier));
+}
+
+const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
+{
+    const auto [entry, added] = mShortened.try_emplace(std::string(identifier));
+    if (!added)
+        return entry->second;
+    for (unsigned number = 1;; ++number) {
+        const std::string suffix = "_" + NumberText(number);
+        std::string text(identifier.substr(0, kShortIdentifierLength - suffix.size()));
+        text += suffix;
+        if (mFoldedTaken.insert(LowerAscii(text)).second) {
+            entry->second = text;
+            return entry->second;
+        }
+    }
+}
+
 void VhdlIdentifiers::Clear()
 {
     mSpellings.clear();
     mFoldedBasic.clear();
 }
 
-const std::string& VhdlIdentifiers::Spelling(std::string_view identifier)
+bool VhdlIdentifiers::IsFreeBasic(std::string_view identifier) const
+{
+    return IsVhdlBasicIdentifier(identifier) && mFoldedBasic.count(LowerAscii(identifier)) == 0;
+}
+
+const std::string& VhdlIdentifiers::Spelling(std::string_view identifier,
+                                             ShortIdentifiers& shortNames)
 {
     const auto [entry, added] = mSpellings.try_emplace(std::string(identifier));
-    if (added)
-        entry->second = IsVhdlBasicIdentifier(identifier) &&
-                                mFoldedBasic.insert(LowerAscii(identifier)).second
-                            ? entry->first
-                            : Extended(identifier);
+    if (!added)
+        return entry->second;
+    const bool fits = IsFreeBasic(identifier) ? identifier.size() <= kMaxHdlIdentifierLength
+                                              : identifier.size() + 2 <= kMaxHdlIdentifierLength;
+    const std::string_view text =
+        fits ? identifier : shortNames.Shortened(identifier);
+    if (IsFreeBasic(text)) {
+        mFoldedBasic.insert(LowerAscii(text));
+        entry->second = std::string(text);
+    } else {
+        entry->second = Extended(text);
+    }
     return entry->second;
 }
 

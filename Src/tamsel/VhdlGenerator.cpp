@@ -40,6 +40,23 @@ bool StartsWith(std::string_view text, std::string_view prefix)
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// The digits without the leading zeros that make them more than `count` digits.
+std::string_view AtMostDigits(std::string_view digits, size_t count)
+{
+    while (digits.size() > count && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
+
+// The most digits a 32-bit value needs in each base.
+constexpr size_t kHexDigits = 8;
+constexpr size_t kBinaryDigits = 32;
+constexpr size_t kDecimalDigits = 10;
+
+// iverilog refuses a token (a comment, a number) of more than 16,382 characters: comment
+// text goes on over lines of at most this many, and a longer decimal loses its surplus zeros.
+constexpr size_t kVerilogTokenLength = 16000;
+
 // About how many bytes of case statement a byte of source makes: the texts are reserved
 // from the run's text, so that they grow without moving.
 constexpr size_t kCodeBytesPerSourceByte = 3;
@@ -83,6 +100,7 @@ const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
         false,
         "ext(X\"",
         "\", IWWIDTH);\n",
+        0,
     };
     return texts;
 }
@@ -91,7 +109,7 @@ std::string VhdlGenerator::ConstantName(std::string_view prefix, std::string_vie
 {
     std::string identifier(prefix);
     identifier += name;
-    return mIdentifiers.Spelling(identifier);
+    return mIdentifiers.Spelling(identifier, mShortNames);
 }
 
 void VhdlGenerator::AppendConstant(std::string_view prefix, std::string_view name, int value)
@@ -111,16 +129,26 @@ void VhdlGenerator::Begin()
     msCode.clear();
     msConstants.clear();
     mIdentifiers.Clear();
+    mShortNames.Clear();
     const AssemblerMarkUp& markUp = *mpMarkUp;
     const size_t expected = kCodeBytesPerSourceByte * markUp.msRunText.size();
     msCode.reserve(expected);
     msOutput.reserve(expected);
-    for (size_t i = 0; i < markUp.mSymbolNames.size() && i < markUp.mSymbolValues.size(); ++i)
-        AppendConstant("Sym_", markUp.mSymbolNames[i], markUp.mSymbolValues[i]);
-    for (size_t i = 0; i < markUp.mLabelNames.size() && i < markUp.mLabelAddresses.size(); ++i) {
+    const size_t symbols = std::min(markUp.mSymbolNames.size(), markUp.mSymbolValues.size());
+    const size_t labels = std::min(markUp.mLabelNames.size(), markUp.mLabelAddresses.size());
+    auto labelName = [&markUp](size_t i) {
         const std::string_view name = markUp.mLabelNames[i];
-        AppendConstant("Label_", name.substr(name.empty() ? 0 : 1), markUp.mLabelAddresses[i]);
-    }
+        return name.substr(name.empty() ? 0 : 1);
+    };
+    // A short form must differ from every identifier, also from those named after it.
+    for (size_t i = 0; i < symbols; ++i)
+        mShortNames.Add("Sym_" + std::string(markUp.mSymbolNames[i]));
+    for (size_t i = 0; i < labels; ++i)
+        mShortNames.Add("Label_" + std::string(labelName(i)));
+    for (size_t i = 0; i < symbols; ++i)
+        AppendConstant("Sym_", markUp.mSymbolNames[i], markUp.mSymbolValues[i]);
+    for (size_t i = 0; i < labels; ++i)
+        AppendConstant("Label_", labelName(i), markUp.mLabelAddresses[i]);
     const Texts& texts = LanguageTexts();
     msOutput += texts.mpOutputHead;
     msOutput += msConstants;
@@ -136,16 +164,12 @@ void VhdlGenerator::GenerateLine()
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& line = *mpMarkUp;
     const size_t start = msCode.size();
-    if (line.mbLabelLine) {
-        msCode += texts.mpLabelComment;
-        msCode += PopToken();
-        msCode += '\n';
-    }
+    if (line.mbLabelLine)
+        AppendCommentLines(texts.mpLabelComment, PopToken());
     if (line.mbCommentLine) {
         const std::string_view comment = PopToken();
-        msCode += texts.mpComment;
-        msCode += FormatComment(comment.substr(std::min<size_t>(2, comment.size())));
-        msCode += '\n';
+        AppendCommentLines(texts.mpComment,
+                           FormatComment(comment.substr(std::min<size_t>(2, comment.size()))));
     }
     if (line.mbStatementLine) {
         if (line.mbIncludeLine) {
@@ -165,6 +189,18 @@ void VhdlGenerator::GenerateLine()
         }
     }
     msOutput.append(msCode, start, std::string::npos);
+}
+
+void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view text)
+{
+    const size_t length = LanguageTexts().miCommentLength;
+    do {
+        const std::string_view piece = length == 0 ? text : text.substr(0, length);
+        msCode += head;
+        msCode += piece;
+        msCode += '\n';
+        text.remove_prefix(piece.size());
+    } while (!text.empty());
 }
 
 void VhdlGenerator::Finish()
@@ -266,26 +302,30 @@ const VhdlGenerator::Texts& VerilogGenerator::LanguageTexts() const
         true,
         "32'h",
         ";\n",
+        kVerilogTokenLength,
     };
     return texts;
 }
 
+// A sized literal has no more digits than its 32 bits need (the tools warn of extra ones), an
+// unsized decimal no more characters than the tools take. Only leading zeros go: the
+// assembler refuses values beyond 32 bits.
 std::string VerilogGenerator::FormatDecimal(std::string_view digits)
 {
-    return std::string(digits);
+    return std::string(digits.size() <= kVerilogTokenLength ? digits
+                                                            : AtMostDigits(digits, kDecimalDigits));
 }
 
 std::string VerilogGenerator::FormatHex(std::string_view digits)
 {
-    // Eight zeros go in front of a text longer than eight digits (leading zeros only: the
-    // assembler refuses values beyond 32 bits).
-    const size_t pad = digits.length() <= 8 ? 8 - digits.length() : 8;
-    return "32'h" + std::string(pad, '0') + std::string(digits);
+    const std::string_view text = AtMostDigits(digits, kHexDigits);
+    return "32'h" + std::string(kHexDigits - std::min(kHexDigits, text.size()), '0') +
+           std::string(text);
 }
 
 std::string VerilogGenerator::FormatBinary(std::string_view digits)
 {
-    return "32'b" + std::string(digits);
+    return "32'b" + std::string(AtMostDigits(digits, kBinaryDigits));
 }
 
 // A character is its value: a quote or backslash inside a Verilog string would break it.
@@ -304,5 +344,6 @@ std::string VerilogGenerator::ConstantName(std::string_view prefix, std::string_
 {
     std::string identifier(prefix);
     identifier += name;
-    return identifier;
+    return identifier.size() <= kMaxHdlIdentifierLength ? identifier
+                                                        : mShortNames.Shortened(identifier);
 }

@@ -30,7 +30,8 @@ public:
     // The HDL name of a symbol's ("Sym_") or a label's ("Label_") constant, the name given
     // without its "$": where the constant is declared and wherever an operand names it.
     // Begin names every constant, symbols then labels in table order, before any line names
-    // one: VHDL spells a name by the names before it (VhdlIdentifiers).
+    // one: VHDL spells a name by the names before it (VhdlIdentifiers). A name too long for
+    // the tools is written by its short form (ShortIdentifiers) in both languages.
     virtual std::string ConstantName(std::string_view prefix, std::string_view name);
 
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
@@ -64,12 +65,18 @@ protected:
         // sign-extended in Verilog).
         const char* mpDataHead;
         const char* mpDataTail;
+        // The most characters of comment text on one line after its head (0: any): a longer
+        // text goes on over further lines with the same head.
+        size_t miCommentLength;
     };
     virtual const Texts& LanguageTexts() const;
+
+    ShortIdentifiers mShortNames; // the short forms of the texts' overlong identifiers
 
 private:
     void AppendConstant(std::string_view prefix, std::string_view name, int value);
     void AppendInstruction(std::string& out, int address, std::string_view mnemonic);
+    void AppendCommentLines(std::string_view head, std::string_view text);
 
     VhdlIdentifiers mIdentifiers; // the names' VHDL spellings of the texts being made
 };

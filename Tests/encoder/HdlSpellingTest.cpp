@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(HdlSpelling, VhdlBasicIdentifiers)
@@ -31,15 +33,73 @@ TEST(HdlSpelling, VhdlIdentifiersKeepEveryNameApart)
         {"Label_x", "Label_x"},
     };
     VhdlIdentifiers identifiers;
+    ShortIdentifiers shortNames;
     for (const auto& d : declarations)
-        EXPECT_EQ(identifiers.Spelling(d.first), d.second) << d.first;
+        EXPECT_EQ(identifiers.Spelling(d.first, shortNames), d.second) << d.first;
     for (const auto& d : declarations)
-        EXPECT_EQ(identifiers.Spelling(d.first), d.second) << "again: " << d.first;
-    EXPECT_EQ(identifiers.Spelling("Label_never"), "Label_never");
+        EXPECT_EQ(identifiers.Spelling(d.first, shortNames), d.second) << "again: " << d.first;
+    EXPECT_EQ(identifiers.Spelling("Label_never", shortNames), "Label_never");
 
     identifiers.Clear();
-    EXPECT_EQ(identifiers.Spelling("Label_FOO"), "Label_FOO");
-    EXPECT_EQ(identifiers.Spelling("Label_foo"), "\\Label_foo\\");
+    EXPECT_EQ(identifiers.Spelling("Label_FOO", shortNames), "Label_FOO");
+    EXPECT_EQ(identifiers.Spelling("Label_foo", shortNames), "\\Label_foo\\");
+}
+
+// ghdl takes identifiers of up to 1023 characters, an extended identifier's backslashes
+// counted: a longer spelling becomes the short form, spelled as any other name; every other
+// identifier stays as it is.
+TEST(HdlSpelling, VhdlIdentifiersTooLongForTheToolsTakeTheirShortForm)
+{
+    const std::string basic1023 = "Label_" + std::string(1017, 'a');
+    const std::string basic1024 = "Label_" + std::string(1018, 'b');
+    const std::string extended1021 = "Label_" + std::string(1014, 'c') + "_";
+    const std::string extended1022 = "Label_" + std::string(1015, 'd') + "_";
+    const std::string caseClash1023 = "Label_" + std::string(1017, 'A');
+    const std::string doubled = "Label_x__" + std::string(1020, 'e');
+    const std::vector<std::string> all = {basic1023,     basic1024, extended1021,
+                                          extended1022, caseClash1023, doubled};
+    ShortIdentifiers shortNames;
+    for (const std::string& identifier : all)
+        shortNames.Add(identifier);
+    const std::vector<std::string> spellings = {
+        basic1023,
+        basic1024.substr(0, 1019) + "_1",
+        "\\" + extended1021 + "\\",
+        extended1022.substr(0, 1019) + "_1",
+        caseClash1023.substr(0, 1019) + "_1",
+        "\\" + doubled.substr(0, 1019) + "_1\\",
+    };
+    VhdlIdentifiers identifiers;
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(identifiers.Spelling(all[i], shortNames), spellings[i]) << i;
+        EXPECT_LE(spellings[i].size(), kMaxHdlIdentifierLength);
+    }
+    EXPECT_EQ(identifiers.Spelling(basic1024, shortNames), spellings[1]) << "again";
+}
+
+// A short form differs, case ignored, from every identifier added and every short form given
+// before, whatever their order; the same identifier keeps its form.
+TEST(HdlSpelling, ShortFormsAreUnique)
+{
+    const size_t length = ShortIdentifiers::kShortIdentifierLength;
+    const std::string head(length - 2, 'x');
+    const std::string longA = head + "xxA";
+    const std::string longB = head + "xxB";
+    const std::string taken = std::string(length - 2, 'X') + "_1"; // longA's first form
+    ShortIdentifiers shortNames;
+    shortNames.Add(longA);
+    shortNames.Add(longB);
+    shortNames.Add(taken);
+    EXPECT_EQ(shortNames.Shortened(longA), head + "_2");
+    EXPECT_EQ(shortNames.Shortened(longB), head + "_3");
+    EXPECT_EQ(shortNames.Shortened(longA), head + "_2");
+    for (int n = 4; n <= 12; ++n)
+        EXPECT_EQ(shortNames.Shortened(head + "yy" + std::to_string(n)),
+                  n < 10 ? head + "_" + std::to_string(n) : head.substr(1) + "_" + std::to_string(n))
+            << "a longer number leaves room for fewer characters";
+
+    shortNames.Clear();
+    EXPECT_EQ(shortNames.Shortened(longA), head + "_1");
 }
 
 // A character that ends the tool's comment line while text follows, or that the tool
@@ -60,7 +120,12 @@ TEST(HdlSpelling, CommentTexts)
         {"a\r", "a\r", "a\r"},
         {"a\r \t\r", "a\r \t\r", "a\r \t\r"},
         {"a\r\v", "a\r\v", "a \v"},
-        {std::string("a\0b\x7F\xAC\xFF", 6), std::string("a\0b\x7F\xAC\xFF", 6), std::string("a\0b\x7F\xAC\xFF", 6)},
+        // VHDL-93 refuses every control character but the format effectors, even in a
+        // comment; ISO-8859-1's graphic characters stay.
+        {std::string("a\0b\x7F\xAC\xFF", 6), "a b \xAC\xFF", std::string("a\0b\x7F\xAC\xFF", 6)},
+        {"\x01\x08\t\x0E\x1F \x7F\x80\x85\x9F\xA0", "  \t       \xA0",
+         "\x01\x08\t\x0E\x1F \x7F\x80\x85\x9F\xA0"},
+        {"a\x01\r", "a \r", "a\x01\r"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(VhdlCommentText(c.text), c.vhdl);

@@ -150,6 +150,54 @@ TEST(LineGenerators, LinesWithMessagesReachNoGenerator)
               "      when others => INS <= ( others => '-');\n   end case;\n");
 }
 
+// A name too long for the tools takes one short form in both languages, in its constant and
+// wherever an operand names it; the label's comment line keeps the name as typed.
+TEST(LineGenerators, NamesTooLongForTheToolsTakeTheirShortForm)
+{
+    const std::string label(1018, 'L');  // "Label_" and it: 1024 characters
+    const std::string symbol(1020, 'S'); // "Sym_" and it: 1024 characters
+    const std::string kept(1017, 'K');   // "Label_" and it: 1023 characters
+    AnalysisRig rig;
+    rig.Assemble("DEF " + symbol + " 7\n$" + label + " LOAD " + symbol + "\n$" + kept +
+                 " JUMP $" + label + "\nJUMP $" + kept + "\n");
+    const std::string shortLabel = "Label_" + std::string(1013, 'L') + "_1";
+    const std::string shortSymbol = "Sym_" + std::string(1015, 'S') + "_1";
+    EXPECT_EQ(rig.mAnalysis.GetVhdlConstants(),
+              "constant " + shortSymbol + " : integer := 7;\nconstant " + shortLabel +
+                  " : integer := 0;\nconstant Label_" + kept + " : integer := 1;\n");
+    EXPECT_EQ(rig.mAnalysis.GetVerilogConstants(),
+              "parameter " + shortSymbol + " = 7;\nparameter " + shortLabel +
+                  " = 0;\nparameter Label_" + kept + " = 1;\n");
+    const std::string vhdl = WxToLatin1(rig.mAnalysis.GetVhdlCode());
+    const std::string verilog = WxToLatin1(rig.mAnalysis.GetVerilogCode());
+    EXPECT_NE(vhdl.find("      -- $" + label + "\n"), std::string::npos);
+    EXPECT_NE(vhdl.find("doins( iLOAD, iDAT, " + shortSymbol + ");"), std::string::npos);
+    EXPECT_NE(vhdl.find("doins( iJUMP, " + shortLabel + ");"), std::string::npos);
+    EXPECT_NE(vhdl.find("doins( iJUMP, Label_" + kept + ");"), std::string::npos);
+    EXPECT_NE(verilog.find("doins3( iLOAD, iDAT, " + shortSymbol + ");"), std::string::npos);
+    EXPECT_NE(verilog.find("doins2( iJUMP, " + shortLabel + ");"), std::string::npos);
+}
+
+// iverilog refuses a comment of more than 16,382 characters: Verilog's comment lines go on
+// over lines of 16,000 characters of text each, with the same head; VHDL's stay whole.
+TEST(LineGenerators, LongCommentsGoOnOverVerilogLines)
+{
+    const std::string text = std::string(16000, 'a') + std::string(16000, 'b') + "c";
+    const std::string label(16010, 'L');
+    AnalysisRig rig;
+    rig.Assemble("//" + text + "\n$" + label + "\nNOP\n");
+    EXPECT_EQ(rig.mAnalysis.GetVhdlCode(),
+              "   case ADDRINT is\n      --  " + text + "\n      -- $" + label +
+                  "\n      when  0 => INS <= doins( iNOP);\n"
+                  "      when others => INS <= ( others => '-');\n   end case;\n");
+    EXPECT_EQ(rig.mAnalysis.GetVerilogCode(),
+              "    case (ADDRINT)\n      //  " + std::string(16000, 'a') + "\n      //  " +
+                  std::string(16000, 'b') + "\n      //  c\n      // $" + label.substr(0, 15999) +
+                  "\n      // " + label.substr(15999) +
+                  "\n       0 : INS <= doins1( iNOP);\n"
+                  "      default  : INS <= doins1(iNOP) ;\n   endcase\n");
+}
+
 // ---- operand formats ---------------------------------------------------------------------
 
 enum class Format { Decimal, Hex, Binary, Char };
@@ -158,8 +206,8 @@ struct FormatCase
 {
     Format format;
     std::string operand;
-    const char* vhdl;
-    const char* verilog;
+    std::string vhdl;
+    std::string verilog;
 };
 
 const FormatCase kFormatCases[] = {
@@ -167,7 +215,18 @@ const FormatCase kFormatCases[] = {
     {Format::Hex, "7fffffff", "16#7fffffff#", "32'h7fffffff"},
     {Format::Hex, "FFFFFFFF", "-1", "32'hFFFFFFFF"},
     {Format::Hex, "80000000", "-2147483648", "32'h80000000"},
-    {Format::Hex, "123456789", "16#123456789#", "32'h00000000123456789"},
+    // A Verilog literal has no more digits than 32 bits need: surplus leading zeros go.
+    {Format::Hex, "000000001", "16#000000001#", "32'h00000001"},
+    {Format::Hex, "0000000000FFFFFFFF", "-1", "32'hFFFFFFFF"},
+    {Format::Hex, "00000000", "16#00000000#", "32'h00000000"},
+    {Format::Binary, "000000000000000000000000000000001", "2#000000000000000000000000000000001#",
+     "32'b00000000000000000000000000000001"},
+    {Format::Binary, "0011111111111111111111111111111111", "-1",
+     "32'b11111111111111111111111111111111"},
+    // An unsized decimal keeps its leading zeros while iverilog takes its length.
+    {Format::Decimal, "0004294967295", "-1", "0004294967295"},
+    {Format::Decimal, std::string(16000, '0'), std::string(16000, '0'), std::string(16000, '0')},
+    {Format::Decimal, std::string(16001, '0') + "7", std::string(16001, '0') + "7", "0000000007"},
     {Format::Binary, "101", "2#101#", "32'b101"},
     {Format::Binary, "10000000000000000000000000000000", "-2147483648",
      "32'b10000000000000000000000000000000"},

@@ -87,11 +87,14 @@ void WriteFiles(const std::string& folder, const std::vector<HdlFile>& files)
         std::ofstream(folder + "/" + file.name, std::ios::binary) << file.text;
 }
 
-void AnalyseVhdlIn(const std::string& folder, const std::vector<HdlFile>& files, ToolRun& run)
+void AnalyseVhdlIn(const std::string& folder, const std::vector<HdlFile>& files, ToolRun& run,
+                   const std::string& standard = "")
 {
     WriteFiles(folder, files);
     for (const HdlFile& file : files) {
         std::vector<std::string> argv = {"ghdl", "-a", "-fsynopsys"};
+        if (!standard.empty())
+            argv.push_back("--std=" + standard);
         if (!file.library.empty())
             argv.push_back("--work=" + file.library);
         argv.push_back(file.name);
@@ -287,11 +290,11 @@ const char* LanguageName(HdlLanguage language)
     return language == HdlLanguage::Vhdl ? "Vhdl" : "Verilog";
 }
 
-ToolRun AnalyseVhdl(const std::vector<HdlFile>& files)
+ToolRun AnalyseVhdl(const std::vector<HdlFile>& files, const std::string& standard)
 {
     TempFolder folder;
     ToolRun run;
-    AnalyseVhdlIn(FolderPath(folder), files, run);
+    AnalyseVhdlIn(FolderPath(folder), files, run, standard);
     return run;
 }
 

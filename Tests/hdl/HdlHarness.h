@@ -7,7 +7,7 @@
 //   Verilog: iverilog + vvp (compile, simulate), verilator --lint-only (lint)
 //
 // Entry points:
-//   AnalyseVhdl(files)                          analyse in order
+//   AnalyseVhdl(files, standard)                analyse in order ("93", "08"; "" = default)
 //   CheckModule(lang, files, dut)               VHDL: analyse + elaborate under a wrapper;
 //                                               Verilog: iverilog compile + verilator lint
 //   Sweep(lang, files, dut, inputs)             drive the DUT's one input, print its outputs
@@ -64,7 +64,8 @@ struct Dut
     std::vector<Port> ports; // Sweep drives the first input and prints the outputs in order
 };
 
-ToolRun AnalyseVhdl(const std::vector<HdlFile>& files);
+// The standard as ghdl's --std names it; "" keeps ghdl's default (93c).
+ToolRun AnalyseVhdl(const std::vector<HdlFile>& files, const std::string& standard = "");
 ToolRun CheckModule(HdlLanguage language, const std::vector<HdlFile>& files, const Dut& dut);
 
 // One line per input value: the outputs' bits, separated by one blank; empty when the run

@@ -28,6 +28,9 @@ struct ProgramCase
     std::vector<std::string> verilogHolds; // texts of the Verilog module
 };
 
+// VHDL-93 refuses control characters but the format effectors even in a comment.
+const std::string kControlComment("// a\x01" "b\x7F" "c\x85" "d\0e\x1B" "f\x9F" "g\xA0h\ti", 20);
+
 const ProgramCase kCases[] = {
     {"NamesDifferingOnlyInCase",
      "DEF a 1\nDEF A 2\n$foo LOAD a\n$FOO LOAD A\n$Foo JUMP $foo\nJUMP $FOO\nJUMP $Foo\n",
@@ -86,6 +89,44 @@ const ProgramCase kCases[] = {
       "      --   ends with a carriage return\r\n"},
      {"      //   a LOAD 1\n", "      //   b\vLOAD 2\n",
       "      //   ends with a carriage return\r\n"}},
+    // ghdl takes identifiers of up to 1023 characters, iverilog comments of up to 16,382.
+    {"NamesTooLongForTheTools",
+     "DEF " + std::string(1020, 'S') + " 5\n$" + std::string(1018, 'L') + " LOAD " +
+         std::string(1020, 'S') + "\n$" + std::string(1017, 'K') + " JUMP $" +
+         std::string(1018, 'L') + "\n$" + std::string(1017, 'k') + " JUMP $" +
+         std::string(1017, 'K') + "\n$" + std::string(20000, 'x') + " JUMP $" +
+         std::string(1017, 'k') + "\nJUMP $" + std::string(20000, 'x') + "\n",
+     StoreGenerics(),
+     {"constant Sym_" + std::string(1015, 'S') + "_1 : integer := 5;",
+      "constant Label_" + std::string(1013, 'L') + "_1 : integer := 0;",
+      "constant Label_" + std::string(1017, 'K') + " : integer := 1;",
+      "constant Label_" + std::string(1013, 'k') + "_1 : integer := 2;",
+      "constant Label_" + std::string(1013, 'x') + "_1 : integer := 3;",
+      "      -- $" + std::string(20000, 'x') + "\n"},
+     {"parameter Sym_" + std::string(1015, 'S') + "_1 = 5;",
+      "parameter Label_" + std::string(1017, 'k') + " = 2;",
+      "doins2( iJUMP, Label_" + std::string(1013, 'x') + "_1);",
+      "      // $" + std::string(15999, 'x') + "\n      // " + std::string(4001, 'x') + "\n"}},
+    {"CommentsWithControlCharactersOrOfAnyLength",
+     kControlComment + "\n//" + std::string(20000, 'c') + "\nNOP\n",
+     StoreGenerics(),
+     {"      --   a b c d e f g\xA0h\ti\n", "      --  " + std::string(20000, 'c') + "\n"},
+     {"      //  " + kControlComment.substr(2) + "\n",
+      "      //  " + std::string(16000, 'c') + "\n      //  " + std::string(4000, 'c') + "\n"}},
+    {"LiteralsWithMoreDigitsThanTheirSize",
+     "LOAD 0x000000001\nAND 0x0000000000FFFFFFFF\nOR 0b" + std::string(32, '0') +
+         "1\nXOR 0b0" + std::string(32, '1') + "\nDATA 0x000000001\nADD 0" +
+         std::string(20000, '0') + "7\nSUB 0x" + std::string(20000, '0') + "e\nCMP 0b" +
+         std::string(20000, '0') + "11\nLOAD 00000000000000000009\n",
+     Wide(),
+     {"doins( iLOAD, iDAT, 16#000000001#);", "doins( iAND, iDAT, -1);",
+      "doins( iLOAD, iDAT, 00000000000000000009);"},
+     {"doins3( iLOAD, iDAT, 32'h00000001);", "doins3( iAND, iDAT, 32'hFFFFFFFF);",
+      "doins3( iOR, iDAT, 32'b00000000000000000000000000000001);",
+      "doins3( iXOR, iDAT, 32'b11111111111111111111111111111111);",
+      "doins3( iADD, iDAT, 0000000007);", "doins3( iSUB, iDAT, 32'h0000000e);",
+      "doins3( iCMP, iDAT, 32'b00000000000000000000000000000011);",
+      "doins3( iLOAD, iDAT, 00000000000000000009);"}},
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os)

@@ -5,6 +5,7 @@
 #include "tamsel/HdlTexts.h"
 
 #include <algorithm>
+#include <cctype>
 
 using namespace hdl;
 
@@ -36,18 +37,40 @@ std::string ExpectedWord(HdlLanguage language, const StoreGenerics& generics,
                : ExpectedStoreWord(language, generics, word.mLow, word.mData);
 }
 
+const char* const kOtherVhdlStandards[] = {"93", "08"};
+
+// A tool's warning: iverilog writes "warning:", verilator "%Warning-".
+bool HoldsWarning(const std::string& log)
+{
+    std::string lower = log;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("warning") != std::string::npos;
+}
+
 // The module's tools and its ROM against the encoder's words; a failure goes to the log.
 bool CheckLanguage(HdlLanguage language, const std::string& module, const StoreGenerics& generics,
                    const RomWords& rom, std::string& log)
 {
     const std::string name = LanguageName(language);
+    const std::vector<HdlFile> files = StoreFiles(language, module, generics);
     if (language == HdlLanguage::Verilog) {
-        // The VHDL dump below analyses and elaborates; Verilog needs its lint besides.
-        const ToolRun check =
-            CheckModule(language, StoreFiles(language, module, generics), StoreDut(generics));
-        if (!check.ok) {
-            log += name + " tools refused the module:\n" + check.log;
+        // The dump below compiles and runs; Verilog needs its lint besides, and a warning
+        // counts as a refusal.
+        const ToolRun check = CheckModule(language, files, StoreDut(generics));
+        if (!check.ok || HoldsWarning(check.log)) {
+            log += name + " tools refused or warned:\n" + check.log;
             return false;
+        }
+    } else {
+        // The dump below runs under ghdl's default standard (93c); the others must analyse
+        // the module too.
+        for (const char* standard : kOtherVhdlStandards) {
+            const ToolRun check = AnalyseVhdl(files, standard);
+            if (!check.ok) {
+                log += name + " --std=" + standard + " refused the module:\n" + check.log;
+                return false;
+            }
         }
     }
     ToolRun run;
