@@ -281,14 +281,19 @@ wxScrolledWindow* GuiBuilder::StartScrolledPanel(int colourMode)
     wxScrolledWindow* window = new wxScrolledWindow(
         mpParent, miId, wxDefaultPosition, wxSize(100, 100), TakeStyle(wxNO_BORDER), "panel");
     window->SetScrollRate(1, 1);
-    window->SetBackgroundColour(colourMode == 0
+    const wxColour background = colourMode == 0
                                     ? wxColour(245, 244, 240)
-                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    window->SetBackgroundColour(background);
     mpWind = window;
     miProp = TakeProp(1);
     AddToSizers(colourMode == 2, wxEXPAND | wxALL);
-    mpParent = window;
-    mpSizer = NewPageSizer(window, wxVERTICAL);
+    wxPanel* content = new wxPanel(window, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
+    content->SetBackgroundColour(background);
+    NewPageSizer(window, wxVERTICAL)->Add(content, 1, wxEXPAND);
+    mpParent = content;
+    mpSizer = NewPageSizer(content, wxVERTICAL);
     Push();
     return window;
 }
@@ -297,13 +302,16 @@ void GuiBuilder::EndScrolledPanel()
 {
     if (!Creating() || !mpParent || !mpSizer)
         return;
+    wxWindow* scrolled = mpParent->GetParent(); // the items stand on its content panel
+    if (!scrolled)
+        return;
     const wxSize content = mpSizer->GetMinSize();
     wxSize minimum(content.x + 4, content.y + 4);
     if (minimum.y > 400)
         minimum = wxSize(content.x + 19, 400); // room for the vertical scroll bar
-    mpParent->SetMinSize(minimum);
+    scrolled->SetMinSize(minimum);
     Pop();
-    mpParent = mpParent->GetParent();
+    mpParent = scrolled->GetParent();
 }
 
 wxPanel* GuiBuilder::StartPanel(wxPanel* panel)

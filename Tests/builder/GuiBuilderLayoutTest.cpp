@@ -212,7 +212,7 @@ TEST_F(LayoutTest, ScrolledPanelsCapTheirHeightAt400)
     for (const Case& c : cases) {
         GuiBuilder S(mpPage, bmCreate);
         wxScrolledWindow* scrolled = S.StartScrolledPanel(0);
-        wxPanel* content = new wxPanel(scrolled);
+        wxPanel* content = new wxPanel(S.GetParent()); // the scrolled window's content panel
         content->SetMinSize(wxSize(100, c.contentHeight));
         S.AddWindow(content, 0);
         S.EndScrolledPanel();
