@@ -218,6 +218,13 @@ TEST_F(LayoutTest, ScrolledPanelsCapTheirHeightAt400)
         S.EndScrolledPanel();
         EXPECT_EQ(c.minimum, scrolled->GetMinSize()) << c.contentHeight;
         EXPECT_EQ(mpPage, S.GetParent());
+        // The items stand on one panel that the scroll moves, a pixel a unit.
+        EXPECT_EQ(scrolled, content->GetParent()->GetParent());
+        EXPECT_EQ(1u, scrolled->GetChildren().size());
+        int xUnit = 0, yUnit = 0;
+        scrolled->GetScrollPixelsPerUnit(&xUnit, &yUnit);
+        EXPECT_EQ(1, xUnit);
+        EXPECT_EQ(1, yUnit);
     }
 }
 
