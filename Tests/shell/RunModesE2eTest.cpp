@@ -2,6 +2,7 @@
 #include "framework/VirtualDisplay.h"
 #include "support/TestSupport.h"
 #include "support/WindowManager.h"
+#include "tgi/TgiTestHost.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +135,23 @@ TEST_P(InteractiveSession, WithAnUnreachableHostLeavesStderrEmpty)
     const std::string errors = FolderOf(folder) + "/stderr.txt";
     // Nothing listens on port 1 of the loopback address: the connection is refused at once.
     EXPECT_EQ("exit=1\n",
-              RunSession("--host-box " + Program("Tamsel") + " -url http://127.0.0.1:1/tgi", errors));
+              RunSession("--unreachable-host " + Program("Tamsel") + " -url http://127.0.0.1:1/tgi", errors));
+    EXPECT_EQ("", ReadBytes(errors));
+}
+
+TEST_P(InteractiveSession, UnderAHostWithTheDataWidthNoteLeavesStderrEmpty)
+{
+    // A 32-bit bus and APB access to an NVM store on an AMB090 die: OK on the valid
+    // configuration shows the note, then writes the values back and ends with 0.
+    TgiTestDesign design;
+    design.mParameters = {{"APB_DWIDTH", "32"}, {"INSMODE", "2"}, {"IMEM_APB_ACCESS", "1"}};
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string errors = FolderOf(folder) + "/stderr.txt";
+    EXPECT_EQ("exit=0\n", RunSession("--host --note " + Program("Tamsel") + " -url " + host.Url() +
+                                         " -DesignName " + design.msDesignId + " -InstanceName " +
+                                         design.msInstanceName + " -Family Amberly -Die AMB090",
+                                     errors));
     EXPECT_EQ("", ReadBytes(errors));
 }
 

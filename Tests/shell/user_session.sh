@@ -2,16 +2,27 @@
 # Goes through a user's session with the program stand-alone and prints its exit code: waits
 # for the frame, scrolls every page with the mouse wheel, runs "Log: Generate Vhdl", types a
 # faulty line into the program and opens its message tip, shows Help and About, presses OK
-# on the now invalid configuration and answers No, and ends with Cancel. With --host-box the
-# run starts with the box that says the host cannot be reached, which is answered first.
+# on the now invalid configuration and answers No, and ends with Cancel.
+#   --host              the run has a host: three pages, no menu bar (so no generation, Help
+#                       or About)
+#   --unreachable-host  as --host, and the run starts with the box that says the host cannot
+#                       be reached, which is answered first
+#   --note              the faulty text is taken back after the question and OK pressed
+#                       again: the data-width note is answered and the run ends by itself
 # Every wait is bounded. Positions are the frame's own (its layout is fixed).
-# Usage: user_session.sh [--host-box] PROGRAM [ARGUMENT...]
+# Usage: user_session.sh [--host|--unreachable-host] [--note] PROGRAM [ARGUMENT...]
 set -u
-hostBox=""
-if [ "${1:-}" = "--host-box" ]; then
-  hostBox=1
+host=""
+note=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --host) host=reachable ;;
+    --unreachable-host) host=unreachable ;;
+    --note) note=1 ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 program="$1"
 shift
 "$program" "$@" &
@@ -53,8 +64,8 @@ answer() {
 }
 
 frame=""
-if [ -n "$hostBox" ]; then
-  answer '^TGI Host$' Return
+if [ -n "$host" ]; then
+  [ "$host" = unreachable ] && answer '^TGI Host$' Return
   title='^Configuring '
 else
   title='^Tamsel$'
@@ -79,7 +90,7 @@ at() { # moves the pointer to a point of the frame's client area
 # Under a host the frame has three pages and no menu bar, so the tabs stand higher.
 pages=5
 tabs=48
-if [ -n "$hostBox" ]; then
+if [ -n "$host" ]; then
   pages=3
   tabs=23
 fi
@@ -95,7 +106,7 @@ for page in $(seq 1 "$pages"); do
   [ "$page" -lt "$pages" ] && { at 58 $tabs; xdotool click 1; xdotool key --delay 100 $(printf 'Right %.0s' $(seq 1 "$page")) 2>/dev/null; }
 done
 
-if [ -z "$hostBox" ]; then
+if [ -z "$host" ]; then
   # "Log: Generate Vhdl", the ninth "&Test" command.
   xdotool windowfocus "$frame" 2>/dev/null
   sleep 0.2
@@ -122,7 +133,7 @@ sleep 0.3
 xdotool click 1
 sleep 0.5
 
-if [ -z "$hostBox" ]; then
+if [ -z "$host" ]; then
   xdotool windowfocus "$frame" 2>/dev/null
   sleep 0.2
   xdotool key --delay 100 alt+h Return 2>/dev/null
@@ -138,6 +149,16 @@ eval "$(xdotool getwindowgeometry --shell "$frame" 2>/dev/null)" || fail "the fr
 at $((WIDTH - 130)) $((HEIGHT - 25))
 xdotool click 1
 answer '^Tamsel$' Escape
+
+if [ -n "$note" ]; then
+  at 200 $line
+  xdotool click 1
+  xdotool key --delay 80 End BackSpace BackSpace BackSpace BackSpace 2>/dev/null
+  sleep 0.5
+  at $((WIDTH - 130)) $((HEIGHT - 25))
+  xdotool click 1
+  answer '^Note:$' Return
+fi
 
 # Cancel sits in the bottom-right corner.
 for _ in $(seq 1 20); do
