@@ -4,6 +4,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "widgets/ExtHtmlWindow.h"
+#include "widgets/FitContent.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -36,7 +37,6 @@ AboutDialog::AboutDialog(wxWindow* parent, bool help)
                wxSize(400, 230), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER,
                "dialog")
 {
-    Centre(wxBOTH);
     GuiBuilder S(this, bmCreate);
     S.SetBorder(5);
     wxString page = AboutText();
@@ -61,7 +61,10 @@ AboutDialog::AboutDialog(wxWindow* parent, bool help)
     S.Prop(1).AddWindow(mpHtml, wxEXPAND | wxALL);
     S.Prop(0).AddWindow(close, wxALIGN_CENTER | wxALL);
     S.EndVerticalLay();
-    Fit();
+    FitContent(this);
+    // Centred at the size it ends with: centred at the size it is made with, the box would
+    // hang below the middle.
+    Centre(wxBOTH);
 }
 
 void ShowAbout(bool help)

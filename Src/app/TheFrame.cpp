@@ -8,6 +8,7 @@
 #include "tamsel/PathHelpers.h"
 #include "widgets/BookControls.h"
 #include "widgets/ExtHtmlWindow.h"
+#include "widgets/FitContent.h"
 
 #include <cstdio>
 #include <wx/filefn.h>
@@ -105,7 +106,7 @@ void TheFrame::BuildLayout()
 
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetSizeHints(kMinimumWidth, -1);
-    Fit();
+    FitContent(this);
     gbGuiReady = true;
     // The builder ends with the layout; no later step may use it.
     mpBuilder = nullptr;

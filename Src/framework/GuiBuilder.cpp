@@ -4,6 +4,7 @@
 #include "widgets/BookControls.h"
 #include "widgets/ExtPanel.h"
 
+#include <algorithm>
 #include <wx/collpane.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
@@ -20,6 +21,33 @@ void DisableSizerFlagChecksOnce()
         wxSizerFlags::DisableConsistencyChecks();
         disabled = true;
     }
+}
+
+// Scrolls the scrolled window so that the control that took the focus is in view. The
+// toolkit's own scrolling on focus sees the scrolled panel's content panel as the child that
+// took it, takes that for a panel passing the focus on and does nothing.
+void ScrollFocusIntoView(wxScrolledWindow* window, wxChildFocusEvent& event)
+{
+    event.Skip();
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus || focus == window)
+        return;
+    const wxSize view = window->GetClientSize();
+    const wxRect rect(window->ScreenToClient(focus->GetScreenPosition()), focus->GetSize());
+    // How far the view must move along one axis: to the item's start when it begins before
+    // the view or is larger than it, else just enough to show its end.
+    const auto shift = [](int start, int length, int viewLength) {
+        if (start < 0 || length > viewLength)
+            return start;
+        return std::max(0, start + length - viewLength);
+    };
+    int unitX = 1, unitY = 1, x = 0, y = 0;
+    window->GetScrollPixelsPerUnit(&unitX, &unitY);
+    window->GetViewStart(&x, &y);
+    const int dx = shift(rect.x, rect.width, view.x);
+    const int dy = shift(rect.y, rect.height, view.y);
+    if (dx || dy)
+        window->Scroll(unitX > 0 ? x + dx / unitX : x, unitY > 0 ? y + dy / unitY : y);
 }
 } // namespace
 
@@ -281,14 +309,21 @@ wxScrolledWindow* GuiBuilder::StartScrolledPanel(int colourMode)
     wxScrolledWindow* window = new wxScrolledWindow(
         mpParent, miId, wxDefaultPosition, wxSize(100, 100), TakeStyle(wxNO_BORDER), "panel");
     window->SetScrollRate(1, 1);
-    window->SetBackgroundColour(colourMode == 0
+    const wxColour background = colourMode == 0
                                     ? wxColour(245, 244, 240)
-                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    window->SetBackgroundColour(background);
     mpWind = window;
     miProp = TakeProp(1);
     AddToSizers(colourMode == 2, wxEXPAND | wxALL);
-    mpParent = window;
-    mpSizer = NewPageSizer(window, wxVERTICAL);
+    wxPanel* content = new wxPanel(window, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
+    content->SetBackgroundColour(background);
+    NewPageSizer(window, wxVERTICAL)->Add(content, 1, wxEXPAND);
+    window->Bind(wxEVT_CHILD_FOCUS,
+                 [window](wxChildFocusEvent& event) { ScrollFocusIntoView(window, event); });
+    mpParent = content;
+    mpSizer = NewPageSizer(content, wxVERTICAL);
     Push();
     return window;
 }
@@ -297,13 +332,16 @@ void GuiBuilder::EndScrolledPanel()
 {
     if (!Creating() || !mpParent || !mpSizer)
         return;
+    wxWindow* scrolled = mpParent->GetParent(); // the items stand on its content panel
+    if (!scrolled)
+        return;
     const wxSize content = mpSizer->GetMinSize();
     wxSize minimum(content.x + 4, content.y + 4);
     if (minimum.y > 400)
         minimum = wxSize(content.x + 19, 400); // room for the vertical scroll bar
-    mpParent->SetMinSize(minimum);
+    scrolled->SetMinSize(minimum);
     Pop();
-    mpParent = mpParent->GetParent();
+    mpParent = scrolled->GetParent();
 }
 
 wxPanel* GuiBuilder::StartPanel(wxPanel* panel)

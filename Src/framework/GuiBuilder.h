@@ -83,6 +83,9 @@ public:
     void EndMultiColumn();
     wxStaticBox* StartStatic(const wxString& title, int proportion = 0);
     void EndStatic();
+    // The items go on a panel of their own inside the scrolled window (the new parent), so
+    // that a scroll moves that one window: the toolkit moves every child that draws on the
+    // scrolled window itself, hidden parts of controls too, and complains about each of those.
     wxScrolledWindow* StartScrolledPanel(int colourMode = 0);
     void EndScrolledPanel();
     wxPanel* StartPanel(wxPanel* panel = nullptr);

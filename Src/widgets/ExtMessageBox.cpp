@@ -3,6 +3,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/MessageBoxHook.h"
+#include "widgets/FitContent.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -107,7 +108,7 @@ void ExtMessageBox::LayoutMessage(const wxString& message, int flags)
             button->SetFocus();
     }
     S.EndHorizontalLay();
-    Fit();
+    FitContent(this);
 }
 
 void ExtMessageBox::LayoutInvalidConfig()
@@ -123,7 +124,7 @@ void ExtMessageBox::LayoutInvalidConfig()
     if (wxButton* no = S.Id(wxID_CANCEL).AddButton("No", wxALIGN_CENTER))
         no->SetFocus();
     S.EndHorizontalLay();
-    Fit();
+    FitContent(this);
     const wxString name = TheCommandLineStore().Param("VLNV_N");
     SetTitle(name.empty() ? wxString("Tamsel") : name);
 }

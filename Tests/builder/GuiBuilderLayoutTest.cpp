@@ -1,10 +1,12 @@
 // Ids across modes and the sizer trees that the layout verbs build.
 #include "framework/GuiBuilder.h"
+#include "support/GuiTestSupport.h"
 #include "framework/ValidationMark.h"
 #include "widgets/BookControls.h"
 #include "widgets/ExtHtmlWindow.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -212,12 +214,45 @@ TEST_F(LayoutTest, ScrolledPanelsCapTheirHeightAt400)
     for (const Case& c : cases) {
         GuiBuilder S(mpPage, bmCreate);
         wxScrolledWindow* scrolled = S.StartScrolledPanel(0);
-        wxPanel* content = new wxPanel(scrolled);
+        wxPanel* content = new wxPanel(S.GetParent()); // the scrolled window's content panel
         content->SetMinSize(wxSize(100, c.contentHeight));
         S.AddWindow(content, 0);
         S.EndScrolledPanel();
         EXPECT_EQ(c.minimum, scrolled->GetMinSize()) << c.contentHeight;
         EXPECT_EQ(mpPage, S.GetParent());
+        // The items stand on one panel that the scroll moves, a pixel a unit.
+        EXPECT_EQ(scrolled, content->GetParent()->GetParent());
+        EXPECT_EQ(1u, scrolled->GetChildren().size());
+        int xUnit = 0, yUnit = 0;
+        scrolled->GetScrollPixelsPerUnit(&xUnit, &yUnit);
+        EXPECT_EQ(1, xUnit);
+        EXPECT_EQ(1, yUnit);
+    }
+}
+
+// The items stand on a panel inside the scrolled window; a control that takes the focus
+// below the view is still scrolled into it, and one above it again.
+TEST_F(LayoutTest, AFocusedItemOutOfViewIsScrolledIntoIt)
+{
+    GuiBuilder S(mpPage, bmCreate);
+    wxScrolledWindow* scrolled = S.StartScrolledPanel(1);
+    std::vector<wxButton*> buttons;
+    for (int i = 0; i < 30; ++i)
+        buttons.push_back(S.AddButton(wxString::Format("Button %d", i)));
+    S.EndScrolledPanel();
+    mpFrame->SetClientSize(300, 300);
+    mpFrame->Show();
+    mpPage->SetSize(mpFrame->GetClientSize());
+    mpPage->Layout();
+    ASSERT_TRUE(WaitUntilOnScreen(mpFrame));
+    const auto inView = [scrolled](wxWindow* item) {
+        const wxRect rect(scrolled->ScreenToClient(item->GetScreenPosition()), item->GetSize());
+        return wxRect(scrolled->GetClientSize()).Contains(rect);
+    };
+    ASSERT_FALSE(inView(buttons.back()));
+    for (wxButton* button : {buttons.back(), buttons.front()}) {
+        button->SetFocus();
+        EXPECT_TRUE(WaitUntil([&] { return inView(button); }, 2000)) << button->GetLabel();
     }
 }
 

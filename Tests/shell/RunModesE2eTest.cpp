@@ -1,11 +1,15 @@
 // The built program in its three run modes, under the display. Every run is bounded.
+#include "framework/VirtualDisplay.h"
 #include "support/TestSupport.h"
+#include "support/WindowManager.h"
+#include "tgi/TgiTestHost.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -81,23 +85,81 @@ TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
     EXPECT_EQ("exit=1\n", output);
 }
 
-TEST(RunModes, AnInteractiveRunWithTracesAndALatin1ArgumentLeavesStderrEmpty)
+// A user's session on a display of its own, bare or under a window manager: every page
+// scrolled by the wheel, a traced generation into a Latin-1 folder, typing, the editor's tip,
+// Help, About, the invalid-configuration question and, in a run whose host cannot be reached,
+// that box first. The toolkit used to complain on stderr at the start under a window manager
+// and at every notch of the wheel over the parameters.
+enum class Desktop { Bare, WindowManager };
+
+class InteractiveSession : public ::testing::TestWithParam<Desktop>
 {
-    ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";
+        ASSERT_TRUE(mDisplay.Start()) << mDisplay.Failure();
+        if (GetParam() == Desktop::WindowManager) {
+            mpManager = std::make_unique<WindowManager>();
+            ASSERT_TRUE(mpManager->Running()) << mpManager->Failure();
+        }
+    }
+    void TearDown() override { mpManager.reset(); } // before the display goes
+
+    // Runs the session script with the arguments; its output, stderr into the file.
+    std::string RunSession(const std::string& arguments, const std::string& errors)
+    {
+        return Output("timeout 120 " TAMSEL_SESSION_SCRIPT " " + arguments + " 2>'" + errors + "'");
+    }
+
+    VirtualDisplay mDisplay;
+    std::unique_ptr<WindowManager> mpManager;
+};
+
+TEST_P(InteractiveSession, LeavesStderrEmpty)
+{
     TempFolder folder;
     const std::string work = FolderOf(folder) + "/" + kLatin1Folder + "/";
     const std::string errors = FolderOf(folder) + "/stderr.txt";
-    // "Log: Generate Vhdl", the ninth "&Test" command, traces every file that it writes; the
-    // first layout of the frame's pages is where the toolkit used to complain.
-    const std::string keys = "alt+t Down Down Down Down Down Down Down Down Return";
-    const std::string output =
-        Output("timeout 60 " TAMSEL_CLOSE_SCRIPT " --keys '" + keys + "' " + Program("Tamsel") +
-               " -DesignName " + kLatin1Design + " -WorkDirectory '" + work + "' 2>'" + errors + "'");
-    EXPECT_EQ("exit=1\n", output);
+    EXPECT_EQ("exit=1\n", RunSession(Program("Tamsel") + " -DesignName " + kLatin1Design +
+                                         " -WorkDirectory '" + work + "'",
+                                     errors));
     EXPECT_FALSE(ReadBytes(work + "coreparameters_tgi.vhd").empty())
         << "the traced command did not run in the Latin-1 work directory";
     EXPECT_EQ("", ReadBytes(errors));
 }
+
+TEST_P(InteractiveSession, WithAnUnreachableHostLeavesStderrEmpty)
+{
+    TempFolder folder;
+    const std::string errors = FolderOf(folder) + "/stderr.txt";
+    // Nothing listens on port 1 of the loopback address: the connection is refused at once.
+    EXPECT_EQ("exit=1\n",
+              RunSession("--unreachable-host " + Program("Tamsel") + " -url http://127.0.0.1:1/tgi", errors));
+    EXPECT_EQ("", ReadBytes(errors));
+}
+
+TEST_P(InteractiveSession, UnderAHostWithTheDataWidthNoteLeavesStderrEmpty)
+{
+    // A 32-bit bus and APB access to an NVM store on an AMB090 die: OK on the valid
+    // configuration shows the note, then writes the values back and ends with 0.
+    TgiTestDesign design;
+    design.mParameters = {{"APB_DWIDTH", "32"}, {"INSMODE", "2"}, {"IMEM_APB_ACCESS", "1"}};
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string errors = FolderOf(folder) + "/stderr.txt";
+    EXPECT_EQ("exit=0\n", RunSession("--host --note " + Program("Tamsel") + " -url " + host.Url() +
+                                         " -DesignName " + design.msDesignId + " -InstanceName " +
+                                         design.msInstanceName + " -Family Amberly -Die AMB090",
+                                     errors));
+    EXPECT_EQ("", ReadBytes(errors));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, InteractiveSession,
+                         ::testing::Values(Desktop::Bare, Desktop::WindowManager),
+                         [](const ::testing::TestParamInfo<Desktop>& info) {
+                             return info.param == Desktop::Bare ? "BareDisplay" : "Openbox";
+                         });
 
 // Unattended runs: stderr holds a line for each real problem and nothing else.
 TEST(RunModes, UnattendedRunsWriteOnlyRealProblemsOnStderr)

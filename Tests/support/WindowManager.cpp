@@ -1,0 +1,95 @@
+#include "support/WindowManager.h"
+
+#include <cerrno>
+#include <string>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr auto kStartBound = std::chrono::seconds(10);
+constexpr auto kStopBound = std::chrono::seconds(5);
+
+// A manager that follows the freedesktop rules names its check window on the root window.
+bool Announced()
+{
+    FILE* pipe = popen("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+    if (!pipe)
+        return false;
+    char line[256] = {};
+    const bool named = fgets(line, sizeof line, pipe) && std::string(line).find("window id") != std::string::npos;
+    pclose(pipe);
+    return named;
+}
+} // namespace
+
+WindowManager::WindowManager()
+{
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid < 0) {
+        msFailure = "openbox could not be started";
+        return;
+    }
+    if (mPid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+        const int devNull = open("/dev/null", O_RDWR);
+        if (devNull >= 0) {
+            dup2(devNull, STDIN_FILENO);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+        }
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto deadline = Clock::now() + kStartBound;
+    while (Clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(mPid, &status, WNOHANG) == mPid) {
+            mPid = -1;
+            msFailure = WIFEXITED(status) && WEXITSTATUS(status) == 127
+                            ? "openbox could not be run (scripts/setup installs it)"
+                            : "openbox ended at its start";
+            return;
+        }
+        if (Announced()) {
+            mbRunning = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Stop();
+    msFailure = "openbox did not announce itself within 10 s";
+}
+
+WindowManager::~WindowManager()
+{
+    Stop();
+}
+
+void WindowManager::Stop()
+{
+    if (mPid <= 0)
+        return;
+    kill(mPid, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = Clock::now() + kStopBound;
+    while ((ended = waitpid(mPid, &status, WNOHANG)) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ended == 0) {
+        kill(mPid, SIGKILL);
+        while (waitpid(mPid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    mPid = -1;
+    mbRunning = false;
+}
