@@ -18,7 +18,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// How long a terminated server may take to end before it is killed.
+// How long a terminated child may take to end before it is killed.
 constexpr auto kStopBound = std::chrono::seconds(5);
 
 // Moves a descriptor above the standard three, which the server's side replaces.
@@ -183,21 +183,27 @@ bool VirtualDisplay::Start()
     return Fail("Xvfb ended without opening a display");
 }
 
+int EndChildProcess(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = Clock::now() + kStopBound;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    return status;
+}
+
 int VirtualDisplay::Stop()
 {
     if (mPid <= 0)
         return -1;
-    kill(mPid, SIGTERM);
-    int status = 0;
-    pid_t ended = 0;
-    const auto deadline = Clock::now() + kStopBound;
-    while ((ended = waitpid(mPid, &status, WNOHANG)) == 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (ended == 0) {
-        kill(mPid, SIGKILL);
-        while (waitpid(mPid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
+    const int status = EndChildProcess(mPid);
     mPid = -1;
     if (!msName.empty()) {
         if (mbHadDisplay)

@@ -7,6 +7,10 @@
 #include <string>
 #include <sys/types.h>
 
+// Ends a child process and reaps it: terminated, then killed when it has not ended within
+// 5 s. Its wait status.
+int EndChildProcess(pid_t pid);
+
 class VirtualDisplay
 {
 public:

@@ -4,6 +4,8 @@
 # frame's Cancel button (the right-most button of the bottom row) and prints the exit code.
 # Usage: close_frame.sh [--keys "KEY..."] PROGRAM [ARGUMENT...]
 set -u
+# shellcheck source=press_cancel.sh
+. "$(dirname "$0")/press_cancel.sh"
 keys=""
 if [ "${1:-}" = "--keys" ]; then
   keys="$2"
@@ -34,20 +36,4 @@ if [ -n "$keys" ]; then
   # shellcheck disable=SC2086 # one word per key
   xdotool key --delay 100 $keys 2>/dev/null
 fi
-# Cancel sits in the bottom-right corner, inside the row's and the button's borders. A loaded
-# machine may still be laying the frame out when it first shows, so click until it ends.
-for _ in $(seq 1 20); do
-  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || break
-  xdotool windowraise "$window" 2>/dev/null
-  xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1 2>/dev/null
-  for _ in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the frame did not end after Cancel" >&2
-  kill "$pid"
-fi
-wait "$pid"
-echo "exit=$?"
+press_cancel "$window" "$pid"

@@ -12,6 +12,8 @@
 # Every wait is bounded. Positions are the frame's own (its layout is fixed).
 # Usage: user_session.sh [--host|--unreachable-host] [--note] PROGRAM [ARGUMENT...]
 set -u
+# shellcheck source=press_cancel.sh
+. "$(dirname "$0")/press_cancel.sh"
 host=""
 note=""
 while [ $# -gt 0 ]; do
@@ -160,19 +162,4 @@ if [ -n "$note" ]; then
   answer '^Note:$' Return
 fi
 
-# Cancel sits in the bottom-right corner.
-for _ in $(seq 1 20); do
-  eval "$(xdotool getwindowgeometry --shell "$frame" 2>/dev/null)" || break
-  xdotool windowraise "$frame" 2>/dev/null
-  xdotool mousemove --window "$frame" $((WIDTH - 50)) $((HEIGHT - 25)) click 1 2>/dev/null
-  for _ in $(seq 1 20); do
-    kill -0 "$pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the frame did not end after Cancel" >&2
-  kill "$pid"
-fi
-wait "$pid"
-echo "exit=$?"
+press_cancel "$frame" "$pid"

@@ -1,6 +1,7 @@
 #include "support/WindowManager.h"
 
-#include <cerrno>
+#include "framework/VirtualDisplay.h"
+
 #include <string>
 #include <chrono>
 #include <csignal>
@@ -14,7 +15,6 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kStartBound = std::chrono::seconds(10);
-constexpr auto kStopBound = std::chrono::seconds(5);
 
 // A manager that follows the freedesktop rules names its check window on the root window.
 bool Announced()
@@ -79,17 +79,7 @@ void WindowManager::Stop()
 {
     if (mPid <= 0)
         return;
-    kill(mPid, SIGTERM);
-    int status = 0;
-    pid_t ended = 0;
-    const auto deadline = Clock::now() + kStopBound;
-    while ((ended = waitpid(mPid, &status, WNOHANG)) == 0 && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (ended == 0) {
-        kill(mPid, SIGKILL);
-        while (waitpid(mPid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
+    EndChildProcess(mPid);
     mPid = -1;
     mbRunning = false;
 }

@@ -1,0 +1,23 @@
+# Sourced by the scripts that drive the frame. Presses the frame's Cancel button until the
+# program ends, then waits for it and prints its exit code. Cancel sits in the bottom-right
+# corner, inside the row's and the button's borders; a loaded machine may still be laying the
+# frame out when it first shows, so it clicks until the program ends.
+# Usage: press_cancel WINDOW PID
+press_cancel() {
+  local window="$1" pid="$2"
+  for _ in $(seq 1 20); do
+    eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || break
+    xdotool windowraise "$window" 2>/dev/null
+    xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1 2>/dev/null
+    for _ in $(seq 1 20); do
+      kill -0 "$pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the frame did not end after Cancel" >&2
+    kill "$pid"
+  fi
+  wait "$pid"
+  echo "exit=$?"
+}
