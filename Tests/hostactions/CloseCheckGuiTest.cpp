@@ -1,13 +1,14 @@
 // The core-parameter page's part in the running frame: the window stripped down under a
 // host, OK with a valid and an invalid configuration (the question's answers, what reaches
 // the host, a program the window cannot hold sent back as it came), OK without a host that
-// can be reached, without a URL or after a failed host call, the AMB090 data-width note, and
-// the validator's verdict.
+// can be reached, without a URL or after a failed host call, the AMB090 data-width note, the
+// validator's verdict, and a host value that is none of its choice's entries.
 #include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/choice.h>
 
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
@@ -15,6 +16,8 @@
 #include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
+#include "framework/ValidationMark.h"
+#include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselPage.h"
 #include "tgi/RawHttpResponder.h"
 #include "tgi/TgiMisbehavingProxy.h"
@@ -82,6 +85,13 @@ protected:
     {
         const std::vector<std::string> operations = host.Operations();
         return std::count(operations.begin(), operations.end(), "setValue");
+    }
+    static std::string HostValue(const TgiTestHost& host, const std::string& sName)
+    {
+        for (const auto& parameter : host.Design().mParameters)
+            if (parameter.first == sName)
+                return parameter.second;
+        return "(none)";
     }
 
     std::vector<std::pair<wxString, wxString>> mSaved;
@@ -345,6 +355,67 @@ TEST_F(CloseCheckTest, TheValidatorsVerdictFollowsTheRules)
         ASSERT_NE(nullptr, gpTheFrame->mpValidityCheck);
         EXPECT_EQ(c.second, gpTheFrame->mpValidityCheck()) << c.first;
         EXPECT_EQ(0u, SetValueCalls(host)); // judging writes nothing
+        gpTheFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        DeleteTgiClient();
+    }
+}
+TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
+{
+    const struct
+    {
+        const char* pName;
+        const char* pValue;
+        int id;
+    } cases[] = {
+        {"ZRWIDTH", "99", 2205},   // index choices: the index
+        {"EN_INT", "5", 2219},
+        {"INSMODE", "7", 2211},
+        {"APB_DWIDTH", "99", 2201}, // by display text
+        {"STWIDTH", "16", 2209},    // by value: 16 is a display text only
+        {"TESTBENCH", "user", 2241},
+    };
+    // A host value that is none of its choice's entries: the choice shows no entry, its mark
+    // names the value, the configuration is invalid, and the value goes back as it came.
+    CommandLine::SetParam("Family", "Amberly");
+    gAnswer = wxID_NO; // stay
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        TgiTestDesign design;
+        design.mParameters = {{c.pName, c.pValue}};
+        TgiTestHost host(design);
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        CreateMainFrame();
+        TheApp::mnExitCode = 0;
+        ASSERT_NE(nullptr, gTamselPage);
+
+        auto* choice = dynamic_cast<wxChoice*>(gTamselPage->FindWindow(c.id));
+        ASSERT_NE(nullptr, choice);
+        EXPECT_EQ(wxNOT_FOUND, choice->GetSelection());
+        auto* mark = dynamic_cast<ValidationMark*>(gTamselPage->FindWindow(c.id + 999));
+        ASSERT_NE(nullptr, mark);
+        EXPECT_TRUE(mark->IsEnabled());
+        EXPECT_EQ(wxString(c.pName) + " " + c.pValue + " is not one of its choices.", mark->GetToolTipText());
+
+        EXPECT_FALSE(gpTheFrame->mpValidityCheck());
+        EXPECT_FALSE(PressOk()); // asked, and the answer was to stay
+        ASSERT_EQ(1u, gBoxes.size());
+        EXPECT_TRUE(gBoxes[0].StartsWith("Validation|The configuration settings are invalid")) << gBoxes[0];
+        gBoxes.clear();
+
+        // Written back by the developer command: as it came, never an entry in its place.
+        GuiToTgi();
+        EXPECT_EQ(c.pValue, HostValue(host, c.pName));
+
+        // Choosing an entry makes the configuration valid again.
+        choice->SetSelection(1);
+        wxCommandEvent pick(wxEVT_CHOICE, c.id);
+        pick.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(pick);
+        EXPECT_FALSE(mark->IsEnabled());
+        EXPECT_EQ("", mark->GetToolTipText());
+
         gpTheFrame->Destroy();
         wxTheApp->ProcessIdle();
         DeleteTgiClient();
