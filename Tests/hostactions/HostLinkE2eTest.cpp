@@ -302,7 +302,7 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
             // that failed at once holds.
             if (nQuickFailureRssKiB == 0)
                 nQuickFailureRssKiB = run.mnMaxRssKiB;
-            EXPECT_LE(run.mnMaxRssKiB, nQuickFailureRssKiB + static_cast<long>(4 * kTgiAnswerCap / 1024))
+            EXPECT_LE(run.mnMaxRssKiB, nQuickFailureRssKiB + kPeakMemoryFactor * static_cast<long>(kTgiAnswerCap / 1024))
                 << run.mnMaxRssKiB << " KiB, against " << nQuickFailureRssKiB << " KiB";
         }
     }

@@ -6,6 +6,14 @@
 #include <vector>
 #include <wx/string.h>
 
+// How many times its one bounded buffer a test lets a run hold at its peak. The sanitized
+// build's allocator pads every block and keeps freed memory a while, so it gets more room.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kPeakMemoryFactor = 6;
+#else
+constexpr long kPeakMemoryFactor = 4;
+#endif
+
 // A fresh, empty folder under the system's temporary folder, removed with the object.
 class TempFolder
 {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "RawHttpResponder.h"
+#include "support/TestSupport.h"
 #include "tgi/TgiclientGsoapImpl.h"
 
 namespace
@@ -215,7 +216,7 @@ TEST(TgiHostileHostTest, AnOversizedAnswerKeepsMemoryBounded)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     // ru_maxrss is in KiB: one answer at the cap costs a few times the cap at most.
-    EXPECT_LE((after.ru_maxrss - before.ru_maxrss) * 1024, static_cast<long>(4 * kTgiAnswerCap))
+    EXPECT_LE((after.ru_maxrss - before.ru_maxrss) * 1024, kPeakMemoryFactor * static_cast<long>(kTgiAnswerCap))
         << after.ru_maxrss - before.ru_maxrss << " KiB";
     EXPECT_NE(client.LinkFailure().find("larger than 16 MiB"), std::string::npos) << client.LinkFailure();
 }
