@@ -335,8 +335,9 @@ TEST_F(TamselExchange, UnlistedChoiceValuesAreKeptAndNamed)
         EXPECT_EQ(c.text, Collect(set).GetValue(c.name)) << c.name;
         for (const TamselParameter& other : gTamselParameters)
         {
-            if (&other != &p)
-                EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
+            if (&other == &p)
+                continue;
+            EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
         }
     }
     EXPECT_EQ("", sBoxes);
