@@ -1,9 +1,9 @@
 #pragma once
-// The host's texts that the single-byte side cannot hold. A UTF-8 text from the host whose
-// ISO-8859-1 view lost characters (each became '?') is kept with that view; when the view
-// goes back to the host unchanged, the host gets its own text again, byte for byte. A text
-// that was changed goes through the conversion, as does every text that converts without
-// loss (which gives the host's bytes anyway).
+// The host's values that the single-byte side cannot hold. A value that the host sent for an
+// element (getValue) whose ISO-8859-1 view lost characters (each became '?') is kept with
+// that view, by its element; when the same view goes back to that element (setValue), the
+// host gets its own text again, byte for byte. A changed value goes through the conversion,
+// as does every text that converts without loss (which gives the host's bytes anyway).
 
 #include <map>
 #include <string>
@@ -11,14 +11,17 @@
 class TgiHostTexts
 {
 public:
-    // The single-byte view of a text the host sent; a view that lost characters is kept.
-    std::string View(const std::string& sUtf8);
-    // The UTF-8 text to send for a single-byte text: the host's own text when it is the view
-    // of one, else the text converted.
-    std::string Wire(const std::string& sLatin1) const;
+    // The single-byte view of the answer of a call; pElement is the call's first argument
+    // (null when it has none).
+    std::string View(const char* pOperation, const std::string* pElement, const std::string& sUtf8);
+    // The UTF-8 text to send for an argument of a call whose first argument is pElement.
+    std::string Wire(const char* pOperation, const std::string* pElement, const std::string& sArgument) const;
 
 private:
-    // View to the host's text; "" marks a view that two different texts share, which then
-    // says nothing about what the host sent.
-    std::map<std::string, std::string> mHostTexts;
+    struct Kept
+    {
+        std::string msView;
+        std::string msHostText;
+    };
+    std::map<std::string, Kept> mValues; // by element id
 };

@@ -33,6 +33,15 @@
 #define TGI_WALK_TAKE_A_END
 #define TGI_WALK_TAKE_B_END
 
+// The address of the column's first parameter, after a comma; nothing for an empty column:
+// TGI_WALK(FIRST, column).
+#define TGI_WALK_FIRST_A(type, name) , &name TGI_WALK_SKIP_B
+#define TGI_WALK_FIRST_A_END
+#define TGI_WALK_SKIP_A(type, name) TGI_WALK_SKIP_B
+#define TGI_WALK_SKIP_B(type, name) TGI_WALK_SKIP_A
+#define TGI_WALK_SKIP_A_END
+#define TGI_WALK_SKIP_B_END
+
 // The client's parameters: TGI_WALK(PARAM, column).
 #define TGI_PARAM_S(name) const std::string& name
 #define TGI_PARAM_N(name) const std::string& name

@@ -48,6 +48,17 @@ TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
     return TgiIdList(array.__ptr, nCount);
 }
 
+// A call's first parameter when it is a text (the element the call is about), else null.
+const std::string* FirstString(std::nullptr_t, const std::string* pFirst = nullptr)
+{
+    return pFirst;
+}
+template <class Other>
+const std::string* FirstString(std::nullptr_t, const Other*)
+{
+    return nullptr;
+}
+
 bool StartsWith(const std::string& sText, const char* pPrefix)
 {
     return sText.compare(0, std::char_traits<char>::length(pPrefix), pPrefix) == 0;
@@ -112,13 +123,13 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_START_INT {}
 #define TGI_START_BOOL {false}
 #define TGI_START_LIST {}
-#define TGI_CONVERT_STRING(holder) mHostTexts.View(holder)
+#define TGI_CONVERT_STRING(holder) mHostTexts.View(pOperation, pElement, holder)
 #define TGI_CONVERT_ENDIAN(holder) Utf8ToLatin1(holder)
 #define TGI_CONVERT_TWO(holder) ((void)holder, 2)
 #define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
 #define TGI_CONVERT_BOOL(holder) holder
 #define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
-#define TGI_SEND_S(name) mHostTexts.Wire(name)
+#define TGI_SEND_S(name) mHostTexts.Wire(pOperation, pElement, name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
 #define TGI_SEND_L(name) NewSoapList(mpSoap, name)
@@ -127,6 +138,9 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
     TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) \
     {                                                                                      \
         answerType holder TGI_START_##kind;                                                \
+        const char* const pOperation = #operation;                                         \
+        const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));   \
+        (void)pOperation, (void)pElement;                                                  \
         if (mLink.BeginCall(#operation, #operation "Response", mLink.Bounds().mAnswer) &&  \
             !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
             holder = answerType();                                                         \

@@ -4,7 +4,8 @@
 // (and the id lists handed out) live in the SOAP context until the client is deleted.
 // Every wait is bounded (TgiHostLink); once the host could not be reached, no message is
 // sent any more. Texts travel as UTF-8 and are single-byte (ISO-8859-1) on this side; a
-// host's text that this side cannot hold goes back as it came while it is not changed.
+// host's value that this side cannot hold goes back to its element as it came while it is
+// not changed.
 
 #include <string>
 
@@ -55,7 +56,7 @@ private:
     struct soap* mpSoap = nullptr;
     std::string msUrl;
     TgiHostLink mLink;
-    TgiHostTexts mHostTexts; // string answers and string arguments of the standard messages
+    TgiHostTexts mHostTexts; // the values that go back as the host sent them
     bool mbEnded = false;
 };
 

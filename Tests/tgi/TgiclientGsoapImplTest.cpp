@@ -234,7 +234,9 @@ TEST(TgiclientGsoapImplTest, TextThisSideCannotHoldGoesBackAsItCameUntilItIsChan
     } cases[] = {
         {"p0", "; ???????? ?\nHALT", sGreek},                    // unchanged: the host's own bytes
         {"p0", "; ???????? ?\nHALT\n", "; ???????? ?\nHALT\n"}, // changed: converted
-        {"p1", "?", "?"},                                         // "\xce\xb1" and "\xce\xb2" share the view
+        {"p2", "?", "\xce\xb2"},                                 // the same view as p1's: each its own
+        {"p1", "?", "\xce\xb1"},
+        {"p3", "; ???????? ?\nHALT", "; ???????? ?\nHALT"},       // p0's view is no text of p3's
         {"p3", "caf\xe9", "caf\xc3\xa9"},
         {"p3", "\xb5", "\xc2\xb5"},
     };
