@@ -44,18 +44,7 @@ void CloseDescriptors(unsigned first, unsigned last, unsigned openLimit)
 // The forked side: only calls that are safe between fork and exec.
 [[noreturn]] void RunServer(const char* program, char* const* argv, int displayFd, pid_t parent, unsigned openLimit)
 {
-    // The server must not outlive the run, however the run ends; a run that ended before
-    // this line took effect is not waited for.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent)
-        _exit(127);
-    // The run's standard streams belong to its caller (a host reads the run's stderr).
-    const int devNull = open("/dev/null", O_RDWR);
-    if (devNull >= 0) {
-        dup2(devNull, STDIN_FILENO);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-    }
+    PrepareChildProcess(parent);
     // Nothing of the caller's reaches the server (its files, its host's sockets, the
     // descriptor just opened) but the one that takes the display number.
     const unsigned displayDescriptor = static_cast<unsigned>(displayFd);
@@ -181,6 +170,22 @@ bool VirtualDisplay::Start()
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
         return Fail("Xvfb could not be run (is the xvfb package installed?)");
     return Fail("Xvfb ended without opening a display");
+}
+
+void PrepareChildProcess(pid_t parent)
+{
+    // The child must not outlive the run, however the run ends; a run that ended before
+    // this line took effect is not waited for.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent)
+        _exit(127);
+    // The run's standard streams belong to its caller (a host reads the run's stderr).
+    const int devNull = open("/dev/null", O_RDWR);
+    if (devNull >= 0) {
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+    }
 }
 
 int EndChildProcess(pid_t pid)

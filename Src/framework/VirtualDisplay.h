@@ -7,6 +7,9 @@
 #include <string>
 #include <sys/types.h>
 
+// The forked side's first steps, safe between fork and exec: the child gets SIGTERM when
+// its parent ends (and ends at once when it already has), and its standard streams are /dev/null.
+void PrepareChildProcess(pid_t parent);
 // Ends a child process and reaps it: terminated, then killed when it has not ended within
 // 5 s. Its wait status.
 int EndChildProcess(pid_t pid);

@@ -181,23 +181,6 @@ TgiTestDesign FailureDesign()
     return design;
 }
 
-using FolderBytes = std::map<std::string, std::string>;
-
-FolderBytes ReadFolder(const std::string& sFolder)
-{
-    FolderBytes files;
-    if (!std::filesystem::exists(sFolder))
-        return files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sFolder))
-    {
-        std::string sBytes;
-        if (entry.is_regular_file())
-            ReadFileBytes(Latin1ToWx(entry.path().string()), sBytes);
-        files[entry.path().string().substr(sFolder.size())] = entry.is_regular_file() ? sBytes : "<folder>";
-    }
-    return files;
-}
-
 std::vector<std::string> RunArguments(const char* pProgram, const std::string& sUrl, const std::string& sWork,
                                       const char* pInstance = "MyInstance")
 {
@@ -266,10 +249,32 @@ std::string ExpectedLine(const FailureCase& c, const std::string& sUrl)
     return "TGI Host: " + std::string(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + sUrl + c.msLine + "\n";
 }
 
+// A failure case's run, in a copy of the earlier generation, through the proxy before the host.
+struct FailureRun
+{
+    ProgramRun mRun;
+    std::string msExpectedLine; // what the case's stderr line must be
+    bool mbFolderKept;          // the copy is byte for byte as it was
+};
+
+FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
+{
+    TgiTestHost host(FailureDesign());
+    TgiMisbehavingProxy proxy(host.Url(), c.mPlan);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.File("work"));
+    std::filesystem::copy(EarlierGeneration(), sWork, std::filesystem::copy_options::recursive);
+    const auto before = FolderContents(sWork);
+    FailureRun result;
+    result.mRun = RunProgram(RunArguments(pProgram, proxy.Url(), sWork, c.pInstance), folder);
+    result.msExpectedLine = ExpectedLine(c, proxy.Url());
+    result.mbFolderKept = before == FolderContents(sWork);
+    return result;
+}
+
 TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouched)
 {
-    const std::string& sEarlier = EarlierGeneration();
-    ASSERT_FALSE(ReadFolder(sEarlier).empty());
+    ASSERT_FALSE(FolderContents(EarlierGeneration()).empty());
     for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
     {
         long nQuickFailureRssKiB = 0;
@@ -278,14 +283,8 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
             if (c.mbGeneratorOnly && std::string(pProgram) != "TamselGenerator")
                 continue;
             SCOPED_TRACE(std::string(pProgram) + ", " + c.pWhat);
-            TgiTestHost host(FailureDesign());
-            TgiMisbehavingProxy proxy(host.Url(), c.mPlan);
-            TempFolder folder;
-            const std::string sWork = WxToLatin1(folder.File("work"));
-            std::filesystem::copy(sEarlier, sWork, std::filesystem::copy_options::recursive);
-            const FolderBytes before = ReadFolder(sWork);
-
-            const ProgramRun run = RunProgram(RunArguments(pProgram, proxy.Url(), sWork, c.pInstance), folder);
+            const FailureRun failure = RunFromEarlierGeneration(pProgram, c);
+            const ProgramRun& run = failure.mRun;
 
             EXPECT_LE(run.mElapsed, kStartSlack);
             EXPECT_EQ("", run.msOut);
@@ -296,8 +295,8 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
                 continue;
             }
             EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
-            EXPECT_EQ(ExpectedLine(c, proxy.Url()), run.msErr);
-            EXPECT_TRUE(before == ReadFolder(sWork)); // byte for byte
+            EXPECT_EQ(failure.msExpectedLine, run.msErr);
+            EXPECT_TRUE(failure.mbFolderKept);
             // An answer without end costs a few times the answer cap at most, over what a run
             // that failed at once holds.
             if (nQuickFailureRssKiB == 0)
@@ -314,7 +313,6 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
 TEST(HostLinkRun, AFailureDuringTheGenerationEndsTheRunWith3AndOneLine)
 {
     using M = TgiMisbehaviour;
-    const std::string& sEarlier = EarlierGeneration();
     const struct
     {
         FailureCase mCase;
@@ -336,16 +334,10 @@ TEST(HostLinkRun, AFailureDuringTheGenerationEndsTheRunWith3AndOneLine)
     for (const auto& [c, bBeforeFirstFile] : cases)
     {
         SCOPED_TRACE(c.pWhat);
-        TgiTestHost host(FailureDesign());
-        TgiMisbehavingProxy proxy(host.Url(), c.mPlan);
-        TempFolder folder;
-        const std::string sWork = WxToLatin1(folder.File("work"));
-        std::filesystem::copy(sEarlier, sWork, std::filesystem::copy_options::recursive);
-        const FolderBytes before = ReadFolder(sWork);
-        const ProgramRun run = RunProgram(RunArguments("TamselGenerator", proxy.Url(), sWork, c.pInstance), folder);
-        EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
-        EXPECT_EQ(ExpectedLine(c, proxy.Url()), run.msErr);
-        EXPECT_EQ(bBeforeFirstFile, before == ReadFolder(sWork));
+        const FailureRun failure = RunFromEarlierGeneration("TamselGenerator", c);
+        EXPECT_EQ(kHostUnreachableStatus, failure.mRun.miStatus);
+        EXPECT_EQ(failure.msExpectedLine, failure.mRun.msErr);
+        EXPECT_EQ(bBeforeFirstFile, failure.mbFolderKept);
     }
 }
 
