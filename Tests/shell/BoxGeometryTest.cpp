@@ -24,7 +24,6 @@
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
-#include <wx/init.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
@@ -218,11 +217,5 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (!StartToolkitWithoutMainLoop(argv[0]))
-        return 1;
-    InstallFailingAssertHandler();
-    const int result = RUN_ALL_TESTS();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return RunWindowTests(argv[0]);
 }

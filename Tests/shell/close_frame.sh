@@ -4,8 +4,8 @@
 # frame's Cancel button (the right-most button of the bottom row) and prints the exit code.
 # Usage: close_frame.sh [--keys "KEY..."] PROGRAM [ARGUMENT...]
 set -u
-# shellcheck source=press_cancel.sh
-. "$(dirname "$0")/press_cancel.sh"
+# shellcheck source=frame_actions.sh
+. "$(dirname "$0")/frame_actions.sh"
 keys=""
 if [ "${1:-}" = "--keys" ]; then
   keys="$2"
@@ -15,13 +15,7 @@ program="$1"
 shift
 "$program" "$@" &
 pid=$!
-window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --onlyvisible --name '^Tamsel$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+window=$(wait_for_window '^Tamsel$' "$pid")
 if [ -z "$window" ]; then
   echo "no visible Tamsel frame" >&2
   kill "$pid" 2>/dev/null

@@ -12,8 +12,8 @@
 # Every wait is bounded. Positions are the frame's own (its layout is fixed).
 # Usage: user_session.sh [--host|--unreachable-host] [--note] PROGRAM [ARGUMENT...]
 set -u
-# shellcheck source=press_cancel.sh
-. "$(dirname "$0")/press_cancel.sh"
+# shellcheck source=frame_actions.sh
+. "$(dirname "$0")/frame_actions.sh"
 host=""
 note=""
 while [ $# -gt 0 ]; do
@@ -65,19 +65,13 @@ answer() {
   fail "the box \"$1\" stayed after $2"
 }
 
-frame=""
 if [ -n "$host" ]; then
   [ "$host" = unreachable ] && answer '^TGI Host$' Return
   title='^Configuring '
 else
   title='^Tamsel$'
 fi
-for _ in $(seq 1 100); do
-  frame=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1)
-  [ -n "$frame" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+frame=$(wait_for_window "$title" "$pid")
 [ -n "$frame" ] || fail "no visible frame"
 sleep 0.5
 xdotool windowraise "$frame" windowfocus "$frame" 2>/dev/null

@@ -10,6 +10,9 @@ class wxWindow;
 // Starts the toolkit on the display without its main loop, as the window tests and the
 // typing benchmark run: a plain application object, LC_NUMERIC "C". Says on stderr why not.
 bool StartToolkitWithoutMainLoop(char* programPath);
+// The window tests' run after InitGoogleTest: the toolkit started as above, toolkit
+// assertions made failures, every test run, the toolkit ended; the program's exit code.
+int RunWindowTests(char* programPath);
 
 // Runs the event loop until the condition holds or the time is up; whether it holds.
 bool WaitUntil(const std::function<bool()>& condition, int ms);

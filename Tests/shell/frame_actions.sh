@@ -1,5 +1,20 @@
-# Sourced by the scripts that drive the frame. Presses the frame's Cancel button until the
-# program ends, then waits for it and prints its exit code. Cancel sits in the bottom-right
+# Sourced by the scripts that drive the frame.
+
+# Prints the id of the first visible window whose title matches, waiting up to ten seconds
+# while the program runs; prints nothing when none came.
+# Usage: wait_for_window TITLE_PATTERN PID
+wait_for_window() {
+  local found=""
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$found" ] && break
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# Presses the frame's Cancel button until the program ends, then waits for it and prints its exit code. Cancel sits in the bottom-right
 # corner, inside the row's and the button's borders; a loaded machine may still be laying the
 # frame out when it first shows, so it clicks until the program ends.
 # Usage: press_cancel WINDOW PID
