@@ -27,6 +27,10 @@
 
 namespace
 {
+// What the host's box adds to its notice, told at start or at OK.
+const char* const kGoesOnWithDefaults = "\nThe configurator goes on with the default values and writes nothing to the host.";
+const char* const kValuesNotWritten = "\nThe values were not written to the host.";
+
 std::vector<wxString> gBoxes; // "caption|message" of every box shown
 int gAnswer = wxID_NO;
 int RecordBox(const wxString& message, const wxString& caption, int)
@@ -73,6 +77,15 @@ protected:
         gpTheFrame->GetEventHandler()->ProcessEvent(click);
         wxTheApp->ProcessIdle();
         return gpTheFrame == nullptr;
+    }
+    // A host that failed at start: told once, with the consequence; OK then claims nothing.
+    static void ExpectToldOnceAtStart(const wxString& notice)
+    {
+        const std::vector<wxString> expected = {"TGI Host|" + notice + kGoesOnWithDefaults};
+        EXPECT_EQ(expected, gBoxes);
+        EXPECT_TRUE(PressOk());
+        EXPECT_EQ(expected, gBoxes); // told once
+        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
     }
     static std::vector<wxString> PageTitles()
     {
@@ -199,14 +212,7 @@ TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
         Start();
         ASSERT_NE(nullptr, gpTheFrame);
         EXPECT_TRUE(gpTheFrame->IsShown()); // the run goes on, with the defaults
-        const std::vector<wxString> expected = {"TGI Host|Cannot reach the TGI host \"" + Latin1ToWx(c.sUrl) + "\": " +
-                                                c.pCause +
-                                                "\nThe configurator goes on with the default values and writes "
-                                                "nothing to the host."};
-        EXPECT_EQ(expected, gBoxes);
-        EXPECT_TRUE(PressOk());
-        EXPECT_EQ(expected, gBoxes); // told once
-        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        ExpectToldOnceAtStart("Cannot reach the TGI host \"" + Latin1ToWx(c.sUrl) + "\": " + c.pCause);
         DeleteTgiClient();
         gBoxes.clear();
     }
@@ -228,13 +234,8 @@ TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
     Start();
     ASSERT_NE(nullptr, gpTheFrame);
     EXPECT_TRUE(gpTheFrame->IsShown());
-    const std::vector<wxString> expected = {
-        "TGI Host|Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is "
-        "missing).\nThe configurator goes on with the default values and writes nothing to the host."};
-    EXPECT_EQ(expected, gBoxes);
-    EXPECT_TRUE(PressOk());
-    EXPECT_EQ(expected, gBoxes); // told once
-    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+    ExpectToldOnceAtStart("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is "
+                          "missing).");
 }
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
@@ -247,7 +248,7 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
     host.reset(); // nothing listens there any more
     EXPECT_TRUE(PressOk());
     EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
-                                     "\": getComponentInstanceID: Connection refused.\nThe values were not written to the host."}),
+                                     "\": getComponentInstanceID: Connection refused." + kValuesNotWritten}),
               gBoxes);
     EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
 }
@@ -255,8 +256,6 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
 TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
 {
     using M = TgiMisbehaviour;
-    const char* const kAtStart = "\nThe configurator goes on with the default values and writes nothing to the host.";
-    const char* const kAtOk = "\nThe values were not written to the host.";
     const struct
     {
         const char* pWhat;
@@ -293,7 +292,7 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         Start();
         const bool bRefused = c.msBox.rfind("\" refused", 0) == 0;
         const wxString box = "TGI Host|" + wxString(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + url +
-                             Latin1ToWx(c.msBox) + (c.bAtStart ? kAtStart : kAtOk);
+                             Latin1ToWx(c.msBox) + (c.bAtStart ? kGoesOnWithDefaults : kValuesNotWritten);
         EXPECT_EQ(c.bAtStart ? std::vector<wxString>{box} : std::vector<wxString>{}, gBoxes)
             << (gBoxes.empty() ? std::string() : WxToLatin1(gBoxes[0]));
         EXPECT_TRUE(PressOk());
