@@ -14,7 +14,9 @@ constexpr auto kLifetime = std::chrono::seconds(60);
 constexpr int kMaxRequests = 1000;
 constexpr int kPollMs = 20;
 
-int ListenOnFreePort(int& nPort, int nBacklog = 16)
+} // namespace
+
+int ListenOnFreePort(int& nPort, int nBacklog)
 {
     const int nSocket = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -32,13 +34,38 @@ int ListenOnFreePort(int& nPort, int nBacklog = 16)
     return nSocket;
 }
 
-// Waits (briefly) until the socket can be read.
 bool Readable(int nSocket, int nTimeoutMs)
 {
     pollfd entry{nSocket, POLLIN, 0};
     return poll(&entry, 1, nTimeoutMs) > 0;
 }
-} // namespace
+
+std::string ReadHttpMessage(int nSocket, bool bUntilClose, std::chrono::milliseconds limit)
+{
+    std::string sMessage;
+    char buffer[65536];
+    size_t nWanted = std::string::npos;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (sMessage.size() < nWanted && std::chrono::steady_clock::now() < end)
+    {
+        if (!Readable(nSocket, kPollMs))
+            continue;
+        const ssize_t nRead = recv(nSocket, buffer, sizeof(buffer), 0);
+        if (nRead <= 0)
+            break;
+        sMessage.append(buffer, static_cast<size_t>(nRead));
+        const size_t nHeaderEnd = sMessage.find("\r\n\r\n");
+        if (nWanted == std::string::npos && nHeaderEnd != std::string::npos)
+        {
+            const size_t nLength = sMessage.find("Content-Length:");
+            if (nLength != std::string::npos && nLength < nHeaderEnd)
+                nWanted = nHeaderEnd + 4 + std::strtoul(sMessage.c_str() + nLength + 15, nullptr, 10);
+            else if (!bUntilClose)
+                nWanted = nHeaderEnd + 4;
+        }
+    }
+    return sMessage;
+}
 
 RawHttpResponder::RawHttpResponder(std::string sResponse)
     : RawHttpResponder(std::vector<RawReply>{{std::move(sResponse), RawDelivery::kWhole}})
@@ -106,27 +133,7 @@ void RawHttpResponder::Run()
 
 void RawHttpResponder::Serve(int nConnection, const RawReply& reply)
 {
-    // Read the headers, then as many body bytes as Content-Length announces.
-    std::string sRequest;
-    char buffer[4096];
-    size_t nWanted = std::string::npos;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (sRequest.size() < nWanted && std::chrono::steady_clock::now() < end)
-    {
-        if (!Readable(nConnection, kPollMs))
-            continue;
-        const ssize_t nRead = recv(nConnection, buffer, sizeof(buffer), 0);
-        if (nRead <= 0)
-            break;
-        sRequest.append(buffer, static_cast<size_t>(nRead));
-        const size_t nHeaderEnd = sRequest.find("\r\n\r\n");
-        if (nWanted == std::string::npos && nHeaderEnd != std::string::npos)
-        {
-            const size_t nLength = sRequest.find("Content-Length:");
-            nWanted = nHeaderEnd + 4 +
-                      (nLength != std::string::npos && nLength < nHeaderEnd ? std::strtoul(sRequest.c_str() + nLength + 15, nullptr, 10) : 0);
-        }
-    }
+    const std::string sRequest = ReadHttpMessage(nConnection, false, std::chrono::seconds(5));
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mRequests.push_back(sRequest);

@@ -64,6 +64,15 @@ private:
     std::vector<std::string> mRequests;
 };
 
+// A listening socket on 127.0.0.1 at a free port (set in nPort); -1 when none could be made.
+int ListenOnFreePort(int& nPort, int nBacklog = 16);
+// Waits, at most nTimeoutMs, until the socket can be read.
+bool Readable(int nSocket, int nTimeoutMs);
+// One HTTP message, read within the limit: the headers, then as many body bytes as
+// Content-Length announces; when there is none, no body (a request) or everything up to the
+// close (bUntilClose, an answer).
+std::string ReadHttpMessage(int nSocket, bool bUntilClose, std::chrono::milliseconds limit);
+
 // A URL on 127.0.0.1 where nothing listens.
 std::string ClosedPortUrl();
 

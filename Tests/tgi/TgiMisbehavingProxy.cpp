@@ -15,12 +15,6 @@ namespace
 constexpr int kPollMs = 20;
 constexpr auto kReadLimit = std::chrono::seconds(10);
 
-bool Readable(int nSocket, int nTimeoutMs)
-{
-    pollfd entry{nSocket, POLLIN, 0};
-    return poll(&entry, 1, nTimeoutMs) > 0;
-}
-
 sockaddr_in Loopback(int nPort)
 {
     sockaddr_in address{};
@@ -28,35 +22,6 @@ sockaddr_in Loopback(int nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     return address;
-}
-
-// One HTTP message: the headers, then as many body bytes as Content-Length announces; when
-// there is none, no body (a request) or everything up to the close (bUntilClose, an answer).
-std::string ReadMessage(int nSocket, bool bUntilClose)
-{
-    std::string sMessage;
-    char buffer[65536];
-    size_t nWanted = std::string::npos;
-    const auto end = std::chrono::steady_clock::now() + kReadLimit;
-    while (sMessage.size() < nWanted && std::chrono::steady_clock::now() < end)
-    {
-        if (!Readable(nSocket, kPollMs))
-            continue;
-        const ssize_t nRead = recv(nSocket, buffer, sizeof(buffer), 0);
-        if (nRead <= 0)
-            break;
-        sMessage.append(buffer, static_cast<size_t>(nRead));
-        const size_t nHeaderEnd = sMessage.find("\r\n\r\n");
-        if (nWanted == std::string::npos && nHeaderEnd != std::string::npos)
-        {
-            const size_t nLength = sMessage.find("Content-Length:");
-            if (nLength != std::string::npos && nLength < nHeaderEnd)
-                nWanted = nHeaderEnd + 4 + std::strtoul(sMessage.c_str() + nLength + 15, nullptr, 10);
-            else if (!bUntilClose)
-                nWanted = nHeaderEnd + 4;
-        }
-    }
-    return sMessage;
 }
 
 std::string Response(const std::string& sStatus, const std::string& sHeaders, const std::string& sBody)
@@ -69,13 +34,9 @@ std::string Response(const std::string& sStatus, const std::string& sHeaders, co
 TgiMisbehavingProxy::TgiMisbehavingProxy(const std::string& sHostUrl, TgiProxyPlan plan) : mPlan(std::move(plan))
 {
     mnHostPort = std::atoi(sHostUrl.c_str() + sHostUrl.rfind(':') + 1);
-    mnListener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t nSize = sizeof(address);
-    if (bind(mnListener, reinterpret_cast<sockaddr*>(&address), nSize) != 0 || listen(mnListener, 16) != 0)
+    mnListener = ListenOnFreePort(mnPort);
+    if (mnListener < 0)
         return;
-    getsockname(mnListener, reinterpret_cast<sockaddr*>(&address), &nSize);
-    mnPort = ntohs(address.sin_port);
     mThread = std::thread([this] { Run(); });
 }
 
@@ -137,7 +98,7 @@ void TgiMisbehavingProxy::Run()
 
 void TgiMisbehavingProxy::Serve(int nConnection)
 {
-    const std::string sRequest = ReadMessage(nConnection, false);
+    const std::string sRequest = ReadHttpMessage(nConnection, false, kReadLimit);
     const std::string sOperation = OperationOf(sRequest);
     const bool bMatch = !mbTriggered && (mPlan.msCall == sOperation || (mPlan.msCall == "*" && sOperation != "init")) &&
                         ++mnMatches == mPlan.mnOccurrence;
@@ -225,7 +186,7 @@ std::string TgiMisbehavingProxy::Forward(const std::string& sRequest) const
     const sockaddr_in address = Loopback(mnHostPort);
     std::string sAnswer;
     if (connect(nHost, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 && Send(nHost, sRequest))
-        sAnswer = ReadMessage(nHost, true);
+        sAnswer = ReadHttpMessage(nHost, true, kReadLimit);
     close(nHost);
     return sAnswer;
 }
