@@ -1,6 +1,6 @@
 #pragma once
-// Choice and radio-group values that came from outside (a host, a values file) and match
-// none of their entries. Such a value is kept as it came, so that it goes back out
+// Choice and radio-group values that came from outside (a host, a values file, a setter)
+// and match none of their entries. Such a value is kept as it came, so that it goes back out
 // unchanged, and it makes the configuration invalid; the choice's index then lies outside
 // its entries, so the control shows no entry.
 
@@ -10,23 +10,46 @@
 
 class Shuttle;
 
+// The values a choice's entries go by outside: the texts of a list, or, for a choice that
+// stands for its index, the indexes in decimal ("0" to count - 1, without sign, blank or
+// leading zero). A value from outside is an entry only when it is exactly one of them.
+// It refers to the list, so it is made where it is passed; a list converts without a word.
+class ChoiceValues
+{
+public:
+    ChoiceValues(const wxArrayString& texts);
+    static ChoiceValues Indexes(int count);
+
+    // The first entry whose value is exactly text; wxNOT_FOUND when none is.
+    int Find(const wxString& text) const;
+    bool Holds(int index) const;
+    // The value of an entry that it holds.
+    wxString Value(int index) const;
+
+private:
+    ChoiceValues(const wxArrayString* texts, int count) : mpTexts(texts), miCount(count) {}
+
+    const wxArrayString* mpTexts; // nullptr: the indexes
+    int miCount;
+};
+
 class UnlistedChoices
 {
 public:
-    // The index of the first entry equal to text (exact); kUnlisted when none is, with the
+    // The index of the first entry whose value is text; kUnlisted when none is, with the
     // text kept under the name.
-    int Store(const wxString& name, const wxString& text, const wxArrayString& entries);
-    // The text the choice goes out as: its entry; outside the entries the text it came as,
-    // or the index in decimal when it came as an index.
-    wxString Text(const wxString& name, int index, const wxArrayString& entries) const;
+    int Store(const wxString& name, const wxString& text, const ChoiceValues& entries);
+    // The text the choice goes out as: its entry's value; outside the entries the text it
+    // came as, or the index in decimal when it came as an index.
+    wxString Text(const wxString& name, int index, const ChoiceValues& entries) const;
     // "" while the index lies inside the entries; else the validation message naming the
     // value: "ZRWIDTH 99 is not one of its choices."
-    wxString Problem(const wxString& name, int index, const wxArrayString& entries) const;
+    wxString Problem(const wxString& name, int index, const ChoiceValues& entries) const;
     // The choice's exchange by its text: storing gives the default index when the shuttle
     // lacks the name (whatever entry shares its text), else Store; collecting hands the
     // shuttle Text.
     void Transfer(Shuttle& S, const wxString& name, int& index, int def,
-                  const wxArrayString& entries);
+                  const ChoiceValues& entries);
     void Clear();
 
     static constexpr int kUnlisted = -1;

@@ -120,8 +120,10 @@ bool TamselParameter::IsHidden() const
     return kind == K::HiddenNumber || kind == K::HiddenString;
 }
 
-const wxArrayString& TamselParameter::Entries(const TamselParameterSet& set) const
+ChoiceValues TamselParameter::Entries(const TamselParameterSet& set) const
 {
+    if (kind == K::IndexChoice)
+        return ChoiceValues::Indexes(static_cast<int>((set.*choices).size()));
     return set.*(values ? values : choices);
 }
 
@@ -138,6 +140,7 @@ wxString TamselParameter::HdlValue(const TamselParameterSet& set) const
     {
     case K::DisplayChoice:
     case K::ListChoice:
+    case K::IndexChoice:
     case K::StringChoice:
         // A value that matched no entry goes out as it came.
         return set.mUnlistedChoices.Text(name, set.*index, Entries(set));
@@ -145,7 +148,6 @@ wxString TamselParameter::HdlValue(const TamselParameterSet& set) const
         return set.*tick ? "1" : "0";
     case K::HiddenString:
         return set.*text;
-    case K::IndexChoice:
     case K::Number:
     case K::HiddenNumber:
         break;
@@ -258,6 +260,7 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
         {
         case K::DisplayChoice:
         case K::ListChoice:
+        case K::IndexChoice:
         case K::StringChoice:
             mUnlistedChoices.Transfer(S, p.name, this->*p.index, p.defaultValue, p.Entries(*this));
             break;
@@ -267,7 +270,6 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
         case K::HiddenString:
             S.TransferString(p.name, this->*p.text, p.defaultText);
             break;
-        case K::IndexChoice:
         case K::Number:
         case K::HiddenNumber:
             S.TransferInt(p.name, this->*p.index, p.defaultValue);

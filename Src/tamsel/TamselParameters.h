@@ -137,8 +137,9 @@ struct TamselParameter
 
     bool IsChoice() const;
     bool IsHidden() const;
-    // The list a choice's exchanges look its text up in: the value list where there is one.
-    const wxArrayString& Entries(const TamselParameterSet& set) const;
+    // The values a choice's exchanges look its text up in: the value list where there is
+    // one, the indexes for an index choice.
+    ChoiceValues Entries(const TamselParameterSet& set) const;
     // "" when the value is one of the parameter's entries (or it is no choice); else the
     // validation message that names the value.
     wxString UnlistedProblem(const TamselParameterSet& set) const;

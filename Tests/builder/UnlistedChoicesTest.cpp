@@ -53,6 +53,38 @@ TEST(UnlistedChoices, StoringThroughAShuttleKeepsWhatMatchesNoEntry)
     }
 }
 
+// A choice that stands for its index: only an index's own decimal text is an entry.
+TEST(UnlistedChoices, AnIndexChoiceTakesOnlyAnIndexsOwnText)
+{
+    const ChoiceValues indexes = ChoiceValues::Indexes(3);
+    struct Case
+    {
+        const char* text;
+        int index;
+    };
+    const Case cases[] = {
+        {"0", 0}, {"2", 2},
+        {"3", UnlistedChoices::kUnlisted}, {"8x", UnlistedChoices::kUnlisted},
+        {"+1", UnlistedChoices::kUnlisted}, {"01", UnlistedChoices::kUnlisted},
+        {" 1", UnlistedChoices::kUnlisted}, {"1 ", UnlistedChoices::kUnlisted},
+        {"-0", UnlistedChoices::kUnlisted}, {"1.0", UnlistedChoices::kUnlisted},
+        {"0x1", UnlistedChoices::kUnlisted}, {"two", UnlistedChoices::kUnlisted},
+        {"", UnlistedChoices::kUnlisted},
+        // Beyond the range of a long and of an int: never wrapped onto an entry.
+        {"18446744073709551617", UnlistedChoices::kUnlisted},
+        {"4294967297", UnlistedChoices::kUnlisted},
+    };
+    for (const Case& c : cases)
+    {
+        UnlistedChoices unlisted;
+        const int index = unlisted.Store("MODE", c.text, indexes);
+        EXPECT_EQ(c.index, index) << '"' << c.text << '"';
+        EXPECT_EQ(c.text, unlisted.Text("MODE", index, indexes)) << '"' << c.text << '"';
+        EXPECT_EQ(c.index >= 0, unlisted.Problem("MODE", index, indexes).empty())
+            << '"' << c.text << '"';
+    }
+}
+
 TEST(UnlistedChoices, AnIndexOutsideTheEntriesWithNothingKeptIsTheIndexItself)
 {
     UnlistedChoices unlisted;

@@ -373,6 +373,12 @@ TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
         {"APB_DWIDTH", "99", 2201}, // by display text
         {"STWIDTH", "16", 2209},    // by value: 16 is a display text only
         {"TESTBENCH", "user", 2241},
+        // An index choice takes no text but an index's own as a number.
+        {"EN_DATAM", "two", 2218},
+        {"ZRWIDTH", "+8", 2205},
+        {"INSMODE", "1x", 2211},
+        {"EN_MULT", "0x1", 2233},
+        {"EN_INT", "", 2219},
     };
     // A host value that is none of its choice's entries: the choice shows no entry, its mark
     // names the value, the configuration is invalid, and the value goes back as it came.
@@ -395,7 +401,8 @@ TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
         auto* mark = dynamic_cast<ValidationMark*>(gTamselPage->FindWindow(c.id + 999));
         ASSERT_NE(nullptr, mark);
         EXPECT_TRUE(mark->IsEnabled());
-        EXPECT_EQ(wxString(c.pName) + " " + c.pValue + " is not one of its choices.", mark->GetToolTipText());
+        const wxString named = *c.pValue ? wxString(c.pValue) : wxString("\"\"");
+        EXPECT_EQ(wxString(c.pName) + " " + named + " is not one of its choices.", mark->GetToolTipText());
 
         EXPECT_FALSE(gpTheFrame->mpValidityCheck());
         EXPECT_FALSE(PressOk()); // asked, and the answer was to stay
@@ -405,6 +412,7 @@ TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
 
         // Written back by the developer command: as it came, never an entry in its place.
         GuiToTgi();
+        EXPECT_EQ(1u, SetValueCalls(host)); // sent, not merely left on the host
         EXPECT_EQ(c.pValue, HostValue(host, c.pName));
 
         // Choosing an entry makes the configuration valid again.

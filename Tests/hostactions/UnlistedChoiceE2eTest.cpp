@@ -40,28 +40,42 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
     {
         const char* pName;
         const char* pValue;
-        int validatorStatus;
+        const char* pReason; // "": an entry
     } cases[] = {
-        {"ZRWIDTH", "99", 1},
-        {"EN_INT", "5", 1},
-        {"INSMODE", "7", 1},
-        {"APB_DWIDTH", "99", 1},
-        {"ZRWIDTH", "3", 0}, // an entry
+        {"ZRWIDTH", "99", "ZRWIDTH 99 is not one of its choices."},
+        {"EN_INT", "5", "EN_INT 5 is not one of its choices."},
+        {"INSMODE", "7", "INSMODE 7 is not one of its choices."},
+        {"APB_DWIDTH", "99", "APB_DWIDTH 99 is not one of its choices."},
+        // An index choice's entry is its index exactly: no other text is read as a number.
+        {"EN_DATAM", "two", "EN_DATAM two is not one of its choices."},
+        {"ZRWIDTH", "8x", "ZRWIDTH 8x is not one of its choices."},
+        {"ZRWIDTH", "+8", "ZRWIDTH +8 is not one of its choices."},
+        {"ZRWIDTH", "8.0", "ZRWIDTH 8.0 is not one of its choices."},
+        {"ZRWIDTH", "abc", "ZRWIDTH abc is not one of its choices."},
+        {"INSMODE", "1x", "INSMODE 1x is not one of its choices."},
+        {"EN_MULT", "0x1", "EN_MULT 0x1 is not one of its choices."},
+        {"EN_INT", "", "EN_INT \"\" is not one of its choices."},
+        {"ZRWIDTH", "3", ""},
+        {"INSMODE", "2", ""},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::string(c.pName) + " " + c.pValue);
+        const bool bValid = *c.pReason == 0;
         TgiTestDesign design;
         design.mParameters = {{c.pName, c.pValue}};
         TgiTestHost host(design);
         TempFolder folder;
 
         const ProgramRun validator = RunProgram("TamselValidator", host, folder, "");
-        EXPECT_EQ(c.validatorStatus, validator.miStatus);
+        EXPECT_EQ(bValid ? 0 : 1, validator.miStatus);
         EXPECT_EQ("", validator.msErr);
 
         const std::string sWork = WxToLatin1(folder.Path()) + "/out/";
-        RunProgram("TamselGenerator", host, folder, "-HDL VHDL -WorkDirectory " + sWork);
+        const ProgramRun generator = RunProgram("TamselGenerator", host, folder, "-HDL VHDL -WorkDirectory " + sWork);
+        EXPECT_EQ(bValid ? 0 : 1, generator.miStatus);
+        EXPECT_EQ(bValid ? std::string() : "Generation: written from an invalid configuration: " + std::string(c.pReason) + "\n",
+                  generator.msErr);
         std::string sPackage;
         ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "coreparameters_tgi.vhd"), sPackage));
         const std::string sLine = "  constant " + std::string(c.pName) +

@@ -87,6 +87,39 @@ TEST(DescriptionCheck, FaultsAreReportedWithTheirLines)
          Lines({"Page", "NOBOX", "  R", "    Edge", "    Default: 7", "    Hidden: y",
                 "    RadioIota", "      slow", "End"}),
          {}},
+        // A value read back would come back as the first of the entries that share it.
+        {"a choice with one entry twice",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    Choice", "      a", "      b", "      a",
+                "End"}),
+         {{8, "error: \"C\" has the entry \"a\" of line 6 again"}}},
+        {"an enumerated choice with one value twice",
+         Lines({"Page", "NOBOX", "  C", "    Count", "    ChoiceEnum", "      5:Five",
+                "      5:Cinq", "End"}),
+         {{7, "error: \"C\" has the value \"5\" of line 6 again"}}},
+        {"an enumerated radio group with one text twice, each time",
+         Lines({"Page", "NOBOX", "  R", "    Edge", "    RadioStr", "      a:Up", "      b:Up",
+                "      c:Up", "End"}),
+         {{7, "error: \"R\" has the entry \"Up\" of line 6 again"},
+          {8, "error: \"R\" has the entry \"Up\" of line 6 again"}}},
+        {"a counted group with one text twice, hidden too",
+         Lines({"Page", "NOBOX", "  R", "    Edge", "    Hidden: y", "    RadioIota",
+                "      slow", "      slow", "End"}),
+         {{8, "error: \"R\" has the entry \"slow\" of line 7 again"}}},
+        // A values file's lines drop double quotes: such a value would come back as another.
+        {"a plain entry holding a double quote",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    Radio", "      say \"hi\"", "End"}),
+         {{6, "error: the value \"say \"hi\"\" of \"C\" holds a double quote, which a values "
+              "file does not keep"}}},
+        {"an enumerated value holding a double quote",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    ChoiceStr", "      \"a\":Alpha", "End"}),
+         {{6, "error: the value \"\"a\"\" of \"C\" holds a double quote, which a values file "
+              "does not keep"}}},
+        // Texts that do not go into a values file may hold them; values may differ by case.
+        {"double quotes in the texts of enumerated and counted entries; values of two cases",
+         Lines({"Page", "NOBOX", "  C", "    Mode", "    ChoiceEnum", "      8:\"eight\"",
+                "      16:sixteen", "  I", "    Level", "    ChoiceIota", "      \"low\"",
+                "  P", "    Pick", "    Choice", "      a", "      A", "End"}),
+         {}},
     };
     for (const CheckCase& c : cases) {
         TempFolder folder;

@@ -219,8 +219,9 @@ TEST_F(GeneratedPageTest, ChoicesAndRadioGroupsRoundTripThroughAValuesFile)
 }
 
 // A value in a values file that none of the entries or buttons has (an index where the
-// text belongs, too) is kept as it came: the texts and the next save carry it unchanged,
-// nothing asserts, and the control's mark names it.
+// text belongs, too; for a counted choice, any text but an index's own) is kept as it came:
+// the texts and the next save carry it unchanged, nothing asserts, and the control's mark
+// names it.
 TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
 {
     struct Case { const char* name; const char* value; int markedId; const char* verilog; };
@@ -231,6 +232,12 @@ TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
         {"K", "Sixteen", GeneratedPage::idK, "  parameter K                    = Sixteen;\n"},
         {"ST", "c", GeneratedPage::idST, "  parameter ST                   = \"c\";\n"},
         {"I", "7", GeneratedPage::idI, "  parameter I                    = 7;\n"},
+        {"I", "abc", GeneratedPage::idI, "  parameter I                    = abc;\n"},
+        {"I", "zz", GeneratedPage::idI, "  parameter I                    = zz;\n"},
+        {"I", "", GeneratedPage::idI, "  parameter I                    = ;\n"},
+        {"I", "1x", GeneratedPage::idI, "  parameter I                    = 1x;\n"},
+        {"I", " 1", GeneratedPage::idI, "  parameter I                    =  1;\n"},
+        {"I", "99999999999", GeneratedPage::idI, "  parameter I                    = 99999999999;\n"},
     };
     TempFolder folder;
     const wxString path = folder.File("values.txt");
@@ -254,7 +261,8 @@ TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
         auto* mark = dynamic_cast<ValidationMark*>(page->FindWindow(c.markedId + 999));
         ASSERT_NE(nullptr, mark) << c.name;
         EXPECT_TRUE(mark->IsEnabled()) << c.name;
-        EXPECT_EQ(wxString(c.name) + " " + c.value + " is not one of its choices.",
+        const wxString named = *c.value ? wxString(c.value) : wxString("\"\"");
+        EXPECT_EQ(wxString(c.name) + " " + named + " is not one of its choices.",
                   mark->GetToolTipText())
             << c.name;
         RenewFrame(mpFrame);

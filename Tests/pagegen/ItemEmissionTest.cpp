@@ -491,6 +491,9 @@ std::string StoreSetter(const std::string& x, const std::string& values)
     return Setter(x, "mi" + x, "mUnlistedChoices.Store( \"" + x + "\", Value, " + values + " )");
 }
 
+// The values of a counted item with two entries.
+const std::string kTwoIndexes = "ChoiceValues::Indexes( 2 )";
+
 // The mark of a control whose value is none of its entries.
 std::string UnlistedCheck(const std::string& x, const std::string& values, const std::string& id)
 {
@@ -509,7 +512,7 @@ TEST(ItemEmission, ChoiceItems)
     const std::string tieI = "S.Id( idI ).TieChoice(  \"Level :\", miI, &mIChoices );";
     const std::string tieL = "S.Id( idL ).TieChoice(  \"Pick :\", miL, &mLChoices );";
     const EmissionCase cases[] = {
-        {"plain choice: the default names the last entry of that text",
+        {"plain choice, refused for its repeated entry: the default names the last entry of that text",
          Item("C", {"Mode", "Default: one", "Choice", "    one", "    two", "    one"}),
          {{"PopEx", Section({kOpen3, tieC, kValid, kClose})},
           {"Ids", Section({"idC,"})},
@@ -525,7 +528,10 @@ TEST(ItemEmission, ChoiceItems)
           {"ValueSetters", Section({StoreSetter("C", "mCChoices")})},
           {"ShuttleExchanges", Section({TransferEnum("C", "2", "mCChoices")})},
           {"Params", Section({Params("C")})},
-          {"VarInits", Section({Init("miC", "2")})}}},
+          {"VarInits", Section({Init("miC", "2")})}},
+         {},
+         {},
+         {{9, "\"C\" has the entry \"one\" of line 7 again"}}},
         {"enumerated choice under a condition: values before the last colon",
          Item("E", {"Width", "Default: Sixteen", "Cond: BIG", "ChoiceEnum",
                     "    8:Eight", "    16:Sixteen"}),
@@ -571,7 +577,7 @@ TEST(ItemEmission, ChoiceItems)
           {"VarInits", Section({Init("miS", "Gamma")})}},
          {},
          {{5, "the default \"Gamma\" of \"S\" names none of its entries"}}},
-        {"counted choice: integer terms and transfers of the index",
+        {"counted choice: its values are the indexes, read and written by their text",
          Item("I", {"Level", "Default: high", "ChoiceIota", "    low", "    high"}),
          {{"PopEx", Section({kOpen3, tieI, kValid, kClose})},
           {"Ids", Section({"idI,"})},
@@ -580,13 +586,14 @@ TEST(ItemEmission, ChoiceItems)
           {"ChoiceDeclares", Section({"wxArrayString mIChoices;"})},
           {"VarDeclares", Section({"int midI;", "int miI;"})},
           {"VarDeriv", Section({"midI = TranslateInt( miI, mIChoices );"})},
-          {"Validations", Section({UnlistedCheck("I", "mIChoices", "idI")})},
-          {"ValueSetters", Section({Setter("I", "miI", "atoi( Value.c_str() )")})},
-          {"ShuttleExchanges", Section({TransferInt("I", "miI", "1")})},
+          {"Validations", Section({UnlistedCheck("I", kTwoIndexes, "idI")})},
+          {"VerilogGenerics", Section({ChoiceTerms("I", kTwoIndexes, "I")})},
+          {"VhdlGenerics", Section({ChoiceVhdlTerms("I", kTwoIndexes, "I")})},
+          {"ValueSetters", Section({StoreSetter("I", kTwoIndexes)})},
+          {"ShuttleExchanges", Section({TransferEnum("I", "1", kTwoIndexes)})},
           {"ShuttleExchangesDerived", Section({TransferInt("I", "midI", "1")})},
           {"Params", Section({Params("I")})},
-          {"VarInits", Section({Init("miI", "1")})}},
-         {{"I", "miI"}}},
+          {"VarInits", Section({Init("miI", "1")})}}},
         {"constant choice: no control, but the lists its terms read and the entry's index",
          Item("P", {"Pick", "Constant: b", "ChoiceEnum", "    1:a", "    2:b"}),
          {{"Ids", Section({"idP,"})},
@@ -729,17 +736,18 @@ TEST(ItemEmission, RadioItems)
           {"ShuttleExchanges", Section({TransferEnum("R", "0", "mRChoices")})},
           {"Params", Section({Params("R")})},
           {"VarInits", Section({Init("miR", "0")})}}},
-        {"hidden counted radio group: no buttons, entries unread, the member handed on",
+        {"hidden counted radio group: no buttons or lists, the member handed on",
          Item("R", {"Edge", "Default: 2", "Hidden: y", "RadioIota", "    Rising", "    Both"}),
          {{"Ids", Section({"idR,"})},
           {"AcceptChange", Section({"case idR:"})},
           {"VarDeclares", Section({"int miR;"})},
-          {"ValueSetters", Section({Setter("R", "miR", "atoi( Value.c_str() )")})},
-          {"ShuttleExchanges", Section({TransferInt("R", "miR", "2")})},
+          {"VerilogGenerics", Section({ChoiceTerms("R", kTwoIndexes, "R")})},
+          {"VhdlGenerics", Section({ChoiceVhdlTerms("R", kTwoIndexes, "R")})},
+          {"ValueSetters", Section({StoreSetter("R", kTwoIndexes)})},
+          {"ShuttleExchanges", Section({TransferEnum("R", "2", kTwoIndexes)})},
           {"ShuttleExchangesDerived", Section({TransferInt("R", "miR", "2")})},
           {"Params", Section({Params("R")})},
-          {"VarInits", Section({Init("miR", "2")})}},
-         {{"R", "miR"}}},
+          {"VarInits", Section({Init("miR", "2")})}}},
     };
     for (const EmissionCase& c : cases)
         Check(c);

@@ -453,6 +453,13 @@ TEST(PageCode, RefusedDescriptionsAreNamedByLineAndWriteNothing)
                 "    Bus-Width", "        Width", "        Number", "End"}),
          {"5: warning: button \"B\" names no function to call; it gets no handler",
           "6: error: item name \"9bad name\" makes no C++ name"}},
+        {"a choice with one entry twice and one whose value holds a double quote",
+         Lines({"Page", "NOBOX", "    C", "        Mode", "        Choice", "            a",
+                "            a", "            say \"hi\"", "    W", "        Width",
+                "        Number", "End"}),
+         {"7: error: \"C\" has the entry \"a\" of line 6 again",
+          "8: error: the value \"say \"hi\"\" of \"C\" holds a double quote, which a values "
+          "file does not keep"}},
         {"text bytes: tab indents, CRLF ends, bytes above 127 with C1 controls",
          "Page\r\nBox \x85\xA0\xFF\r\n\tW\r\n\t\tWidth\x85 \t\r\n\t\tNumber\r\nEnd\r\n", {}},
     };

@@ -315,8 +315,20 @@ TEST_F(TamselExchange, UnlistedChoiceValuesAreKeptAndNamed)
         {"STWIDTH", "16", "16", "STWIDTH 16 is not one of its choices."}, // a display text
         {"TESTBENCH", "user", "user", "TESTBENCH user is not one of its choices."},
         {"INITWIDTH", "", "", "INITWIDTH \"\" is not one of its choices."},
+        // An index choice's entries are their indexes' own texts: nothing else is a number.
+        {"EN_DATAM", "two", "two", "EN_DATAM two is not one of its choices."},
+        {"ZRWIDTH", "8x", "8x", "ZRWIDTH 8x is not one of its choices."},
+        {"ZRWIDTH", "+8", "+8", "ZRWIDTH +8 is not one of its choices."},
+        {"ZRWIDTH", "8.0", "8.0", "ZRWIDTH 8.0 is not one of its choices."},
+        {"ZRWIDTH", "08", "08", "ZRWIDTH 08 is not one of its choices."},
+        {"ZRWIDTH", "abc", "abc", "ZRWIDTH abc is not one of its choices."},
+        {"INSMODE", "1x", "1x", "INSMODE 1x is not one of its choices."},
+        {"EN_MULT", "0x1", "0x1", "EN_MULT 0x1 is not one of its choices."},
+        {"EN_INT", "", "", "EN_INT \"\" is not one of its choices."},
+        {"EN_INT", "4294967296", "4294967296", "EN_INT 4294967296 is not one of its choices."},
         // Entries stay what they were.
         {"ZRWIDTH", "16", "16", ""},
+        {"INSMODE", "1", "1", ""},
         {"STWIDTH", "8", "8", ""},
         {"TESTBENCH", "None", "None", ""},
     };

@@ -30,6 +30,38 @@ void DescriptionCheck::AddItem(const PageItem& item)
              FormatBytes("shared name \"%s\" makes no C++ name", {item.mMember}));
 }
 
+namespace {
+
+// The first entry before entries[i] that has its member's text; nullptr when none has.
+const ChoiceEntry* Earlier(const std::vector<ChoiceEntry>& entries, size_t i,
+                           const std::string ChoiceEntry::*member)
+{
+    for (size_t k = 0; k < i; ++k)
+        if (entries[k].*member == entries[i].*member)
+            return &entries[k];
+    return nullptr;
+}
+
+} // namespace
+
+void DescriptionCheck::CheckEntries(const PageItem& item, const std::vector<ChoiceEntry>& entries,
+                                    const std::string ChoiceEntry::*value)
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ChoiceEntry& entry = entries[i];
+        if (const ChoiceEntry* same = Earlier(entries, i, &ChoiceEntry::mText))
+            Refuse(entry.mLine, FormatBytes("\"%s\" has the entry \"%s\" of line %i again",
+                                            {item.mName, entry.mText, same->mLine}));
+        else if (const ChoiceEntry* sameValue = value ? Earlier(entries, i, value) : nullptr)
+            Refuse(entry.mLine, FormatBytes("\"%s\" has the value \"%s\" of line %i again",
+                                            {item.mName, entry.*value, sameValue->mLine}));
+        if (value && (entry.*value).find('"') != std::string::npos)
+            Refuse(entry.mLine, FormatBytes("the value \"%s\" of \"%s\" holds a double quote, "
+                                            "which a values file does not keep",
+                                            {entry.*value, item.mName}));
+    }
+}
+
 void DescriptionCheck::Declare(const std::string& member)
 {
     mDeclared.insert(member);

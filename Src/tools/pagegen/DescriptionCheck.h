@@ -3,9 +3,12 @@
 // does not compile or does not run. Each is written on stderr in the form compilers use
 // ("path:line: warning: ..." or "path:line: error: ..."), so that an editor can go to the
 // line; the walk goes on, so that one run names them all.
-// Errors refuse the description, and the run writes nothing: no item at all, or an item name
+// Errors refuse the description, and the run writes nothing: no item at all, an item name
 // that makes no C++ name once its blanks, dashes, apostrophes and commas are dropped (the
-// item's id and member are made of that; a leading digit would not compile).
+// item's id and member are made of that; a leading digit would not compile), a choice or
+// radio group with two entries of one text or one value (a value read back would come back
+// as the first), or an entry whose value holds a double quote (a values file's lines drop
+// them, so it would come back as another text).
 // Warnings leave the page code written: an item named twice, a shared name that makes no C++
 // name or that no item declares, a choice default that is none of its entries, a button
 // without a function.
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+struct ChoiceEntry;
 struct PageItem;
 
 class DescriptionCheck
@@ -29,6 +33,11 @@ public:
     // An item of the current part: its name and its shared name must make C++ names, and
     // no earlier item of the part may have the same one.
     void AddItem(const PageItem& item);
+    // The entries of a choice or radio group: distinct texts; and, when the entries go
+    // outside by a member of theirs (value: the text or the enumerated value; nullptr when
+    // by their index), distinct values of that member without a double quote.
+    void CheckEntries(const PageItem& item, const std::vector<ChoiceEntry>& entries,
+                      const std::string ChoiceEntry::*value);
     // A member that the page code declares, and a shared member that it uses.
     void Declare(const std::string& member);
     void UseShared(const PageItem& item, const std::string& member);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Yaml;
+struct ChoiceEntry;
 struct PageCodePaths;
 struct PageItem;
 
@@ -75,13 +76,6 @@ private:
     void DoButton(const PageItem& item);
     void DoText(const PageItem& item);
 
-    // One entry line of a choice or radio group: for enumerated kinds the value before the
-    // line's last colon and the text after it, otherwise the whole line as the text.
-    struct ChoiceEntry
-    {
-        std::string mValue;
-        std::string mText;
-    };
     std::vector<ChoiceEntry> ReadEntries(Yaml& reader, bool isEnum);
     // Fills and declares the item's entry lists.
     void AddChoiceLists(const PageItem& item, bool isEnum, const std::vector<ChoiceEntry>& entries);

@@ -266,18 +266,19 @@ void GenInterface::DoTickbox(const PageItem& item, bool bit)
     }
 }
 
-std::vector<GenInterface::ChoiceEntry> GenInterface::ReadEntries(Yaml& reader, bool isEnum)
+std::vector<ChoiceEntry> GenInterface::ReadEntries(Yaml& reader, bool isEnum)
 {
     std::vector<ChoiceEntry> entries;
     reader.Indent(+1);
     while (reader.HasChild()) {
         std::string line;
         reader.NextLine(line);
+        const int number = reader.LastReadLineNumber();
         const size_t colon = line.rfind(':');
         if (isEnum && colon != std::string::npos)
-            entries.push_back({line.substr(0, colon), line.substr(colon + 1)});
+            entries.push_back({line.substr(0, colon), line.substr(colon + 1), number});
         else
-            entries.push_back({"", line});
+            entries.push_back({"", line, number});
     }
     reader.Indent(-1);
     return entries;
@@ -327,10 +328,16 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
 {
     const std::string& x = item.mId;
     const ChoiceKind kind = KindOf(item.mType, radio ? "Radio" : "Choice");
-    const std::string values = "m" + x + (kind.mbEnum ? "EnumValues" : "Choices");
+    const std::string list = "m" + x + (kind.mbEnum ? "EnumValues" : "Choices");
     // The entries of a hidden item are read as well: its default may name one, and unless
     // the item stands for its index, its HDL terms and transfers look the value up in them.
     const std::vector<ChoiceEntry> entries = ReadEntries(reader, kind.mbEnum);
+    const std::string ChoiceEntry::*entryValue =
+        kind.mbIota ? nullptr : kind.mbEnum ? &ChoiceEntry::mValue : &ChoiceEntry::mText;
+    mCheck.CheckEntries(item, entries, entryValue);
+    // What a value from outside must be exactly: an entry of the list, or an index.
+    const std::string values =
+        kind.mbIota ? FormatBytes("ChoiceValues::Indexes( %i )", {int(entries.size())}) : list;
     const bool lists = item.mbVisible || !kind.mbIota;
     const std::string fallback = ChoiceDefault(item, entries, lists);
     if (lists)
@@ -368,7 +375,7 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
             mCheck.UseShared(item, "mi" + item.mMember);
         Declare(mSections.msVarDeclares, "int", "mid" + x);
         AddLine(mSections.msVarDeriv,
-                FormatBytes("mid%s = TranslateInt( mi%s, %s );", {x, x, values}));
+                FormatBytes("mid%s = TranslateInt( mi%s, %s );", {x, x, list}));
     } else {
         wxLogTrace(kTraceMask, "Constant choice");
     }
@@ -386,9 +393,7 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
                             "mUnlistedChoices.Problem%s );",
                             {unlisted, markId, unlisted}));
     }
-    if (kind.mbIota) {
-        AddIntTerms(item.mName, "mi" + x);
-    } else if (kind.mbStr) {
+    if (kind.mbStr) {
         const std::string value = "mUnlistedChoices.Text" + unlisted;
         AddLine(mSections.msVerilogGenerics,
                 HdlTerm("  parameter %s = \"%%s\";\n", item.mName, value + ".c_str() "));
@@ -403,18 +408,13 @@ void GenInterface::DoChoice(Yaml& reader, const PageItem& item, bool radio)
                 HdlTerm("  constant %s : integer := %%s;\n", item.mName, value));
     }
     Declare(mSections.msVarDeclares, "int", "mi" + x);
-    // Each reads its value in the form its exchange writes it: the index, or the text.
+    // Each reads its value in the form its exchange writes it: the entry's value.
     AddSetter(item, "mi" + x,
-              kind.mbIota ? "atoi( Value.c_str() )"
-                          : FormatBytes("mUnlistedChoices.Store( %s, Value, %s )",
-                                        {item.mQuoted, values}));
+              FormatBytes("mUnlistedChoices.Store( %s, Value, %s )", {item.mQuoted, values}));
     if (item.mbExchanged) {
-        if (kind.mbIota)
-            AddLine(mSections.msShuttleExchanges, TransferInt(item.mQuoted, "mi" + x, fallback));
-        else
-            AddLine(mSections.msShuttleExchanges,
-                    FormatBytes("mUnlistedChoices.Transfer( S, %-20s, %-25s, %-10s, %s );",
-                                {item.mQuoted, "mi" + x, fallback, values}));
+        AddLine(mSections.msShuttleExchanges,
+                FormatBytes("mUnlistedChoices.Transfer( S, %-20s, %-25s, %-10s, %s );",
+                            {item.mQuoted, "mi" + x, fallback, values}));
         // Enumerated and counted choices also hand on the number they stand for.
         if (kind.mbEnum || kind.mbIota)
             AddLine(mSections.msShuttleExchangesDerived,

@@ -77,3 +77,12 @@ struct PageItem
     bool mbShared;         // the member is another item's
     ItemPlaces mPlaces;    // set by the walk that read the item
 };
+
+// One entry line of a choice or radio group: for enumerated kinds the value before the
+// line's last colon and the text after it, otherwise the whole line as the text.
+struct ChoiceEntry
+{
+    std::string mValue;
+    std::string mText;
+    int mLine = 0; // in the description file
+};
