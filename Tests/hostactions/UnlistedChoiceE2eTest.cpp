@@ -1,6 +1,7 @@
 // The built validator and generator against a loopback TGI host whose instance holds a
 // value that is none of its choice's entries: the validator judges the configuration
-// invalid, and the generator writes the value as it came.
+// invalid, and the generator writes the value as it came and ends with 1, giving the value as
+// its reason.
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>

@@ -3,6 +3,8 @@
 #include "tools/pagegen/ByteText.h"
 #include "tools/pagegen/PageItem.h"
 
+#include <map>
+
 void DescriptionCheck::Warn(int line, const std::string& message)
 {
     ++miWarnings;
@@ -30,31 +32,23 @@ void DescriptionCheck::AddItem(const PageItem& item)
              FormatBytes("shared name \"%s\" makes no C++ name", {item.mMember}));
 }
 
-namespace {
-
-// The first entry before entries[i] that has its member's text; nullptr when none has.
-const ChoiceEntry* Earlier(const std::vector<ChoiceEntry>& entries, size_t i,
-                           const std::string ChoiceEntry::*member)
-{
-    for (size_t k = 0; k < i; ++k)
-        if (entries[k].*member == entries[i].*member)
-            return &entries[k];
-    return nullptr;
-}
-
-} // namespace
-
 void DescriptionCheck::CheckEntries(const PageItem& item, const std::vector<ChoiceEntry>& entries,
                                     const std::string ChoiceEntry::*value)
 {
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const ChoiceEntry& entry = entries[i];
-        if (const ChoiceEntry* same = Earlier(entries, i, &ChoiceEntry::mText))
+    // The line of the first entry of each text and of each value.
+    std::map<std::string, int> texts;
+    std::map<std::string, int> values;
+    for (const ChoiceEntry& entry : entries) {
+        const auto text = texts.emplace(entry.mText, entry.mLine);
+        if (!text.second) {
             Refuse(entry.mLine, FormatBytes("\"%s\" has the entry \"%s\" of line %i again",
-                                            {item.mName, entry.mText, same->mLine}));
-        else if (const ChoiceEntry* sameValue = value ? Earlier(entries, i, value) : nullptr)
-            Refuse(entry.mLine, FormatBytes("\"%s\" has the value \"%s\" of line %i again",
-                                            {item.mName, entry.*value, sameValue->mLine}));
+                                            {item.mName, entry.mText, text.first->second}));
+        } else if (value) {
+            const auto same = values.emplace(entry.*value, entry.mLine);
+            if (!same.second)
+                Refuse(entry.mLine, FormatBytes("\"%s\" has the value \"%s\" of line %i again",
+                                                {item.mName, entry.*value, same.first->second}));
+        }
         if (value && (entry.*value).find('"') != std::string::npos)
             Refuse(entry.mLine, FormatBytes("the value \"%s\" of \"%s\" holds a double quote, "
                                             "which a values file does not keep",
