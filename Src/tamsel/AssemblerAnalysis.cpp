@@ -156,8 +156,9 @@ wxString AssemblerAnalysis::ProgramProblem() const
                                     [](const std::string& message) { return !message.empty(); });
     if (first != messages.end()) {
         const auto errors = messages.size() - std::count(messages.begin(), messages.end(), std::string());
+        const int line = ShownLineNumber(static_cast<int>(first - messages.begin()));
         return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
-                                errors == 1 ? "" : "s", ShownLineNumber(static_cast<int>(first - messages.begin()))) +
+                                errors == 1 ? "" : "s", line) +
                Latin1ToWx(*first);
     }
     MemoryGeometry store;
