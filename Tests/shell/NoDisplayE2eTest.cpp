@@ -23,7 +23,6 @@
 #include <wx/filefn.h>
 
 namespace {
-
 // The processes whose parent is this one.
 std::vector<pid_t> Children()
 {
