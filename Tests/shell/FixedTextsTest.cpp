@@ -7,6 +7,7 @@
 #include "app/AboutDialog.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
 #include "tamsel/TamselProgramPage.h"
@@ -92,9 +93,9 @@ class FixedTexts : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone); // as after a successful start-up
     }
     void TearDown() override
     {
