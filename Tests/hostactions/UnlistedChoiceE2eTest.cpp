@@ -2,37 +2,26 @@
 // value that is none of its choice's entries: the validator judges the configuration
 // invalid, and the generator writes the value as it came and ends with 1, giving the value as
 // its reason.
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "tgi/TgiTestHost.h"
 
 namespace
 {
-struct ProgramRun
+ProgramRun RunWithHost(const char* pProgram, const TgiTestHost& host, const std::vector<std::string>& options)
 {
-    int miStatus = -1;
-    std::string msErr;
-};
-
-ProgramRun RunProgram(const char* pProgram, const TgiTestHost& host, const TempFolder& folder,
-               const std::string& sOptions)
-{
-    const std::string sErr = WxToLatin1(folder.File("stderr"));
-    const std::string sCommand = "timeout 60 " + WxToLatin1(BinaryDir()) + "/" + pProgram + " -url " +
-                                 host.Url() + " -DesignName MyDesign -InstanceName MyInstance -Family Amberly " +
-                                 sOptions + " 2>" + sErr;
-    const int status = std::system(sCommand.c_str());
-    ProgramRun run;
-    run.miStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    ReadFileBytes(Latin1ToWx(sErr), run.msErr);
-    return run;
+    std::vector<std::string> arguments = {"-url",          host.Url(),   "-DesignName", "MyDesign",
+                                          "-InstanceName", "MyInstance", "-Family",     "Amberly"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return RunBuiltProgram(pProgram, arguments);
 }
 
 TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCame)
@@ -68,13 +57,13 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         TgiTestHost host(design);
         TempFolder folder;
 
-        const ProgramRun validator = RunProgram("TamselValidator", host, folder, "");
-        EXPECT_EQ(bValid ? 0 : 1, validator.miStatus);
+        const ProgramRun validator = RunWithHost("TamselValidator", host, {});
+        EXPECT_EQ(bValid ? kExitDone : kExitFailed, validator.miStatus);
         EXPECT_EQ("", validator.msErr);
 
         const std::string sWork = WxToLatin1(folder.Path()) + "/out/";
-        const ProgramRun generator = RunProgram("TamselGenerator", host, folder, "-HDL VHDL -WorkDirectory " + sWork);
-        EXPECT_EQ(bValid ? 0 : 1, generator.miStatus);
+        const ProgramRun generator = RunWithHost("TamselGenerator", host, {"-HDL", "VHDL", "-WorkDirectory", sWork});
+        EXPECT_EQ(bValid ? kExitDone : kExitFailed, generator.miStatus);
         EXPECT_EQ(bValid ? std::string() : "Generation: written from an invalid configuration: " + std::string(c.pReason) + "\n",
                   generator.msErr);
         std::string sPackage;
