@@ -20,7 +20,7 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         const bool generated = RunGeneration(CommandLine::IsVhdl());
         const TamselGenerator& generator = *TamselGenerator::Get();
         const bool announced = !generator.mbHostLost && GenCxf();
-        if (NoticeHostUnreachable(wxString()))
+        if (TellHostFailure(wxString()))
             TheApp::mnExitCode = kExitHostUnreachable; // told in its one line
         else
         {

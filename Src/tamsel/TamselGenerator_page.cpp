@@ -83,7 +83,7 @@ void AddGeneratorPage(TheFrame* frame)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetAcmTableBuilder(HostAcmRows);
-    generator.SetHostCheck([] { return NoticeHostUnreachable("Nothing was written."); });
+    generator.SetHostCheck([] { return TellHostFailure("Nothing was written."); });
     generator.SetValidityCheck(PagesVerdict);
     LinkToHostActions();
     if (!frame->mpBuilder)

@@ -21,6 +21,15 @@
 
 class CommandLineStore;
 
+// What became of the values that WriteToTgi sent, by the host's parameter names.
+struct TgiWriteOutcome
+{
+    wxArrayString mWritten;  // the host took them
+    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give by its id)
+    wxString msUnconfirmed;  // the value whose call the host was lost in: it may have taken it
+    bool mbHostLost = false; // the host was lost on the way: nothing after that was sent
+};
+
 // A command-line option by key, "" when absent: "url", "DesignName", "InstanceName".
 using TgiOptionLookup = std::function<wxString(const wxString& key)>;
 
@@ -42,8 +51,9 @@ public:
     // Appends the parameters of one component as rows; nothing is cleared.
     void ReadParameters(const std::string& sComponentId);
     // Sends the value of every host parameter whose name has a row; the host's own list
-    // drives it, so rows the host lacks are not sent.
-    void WriteToTgi();
+    // drives it, so rows the host lacks are not sent. A refused value does not stop the
+    // others; a lost host does.
+    TgiWriteOutcome WriteToTgi();
     // Replaces the offline host's table (gTgiDataTable) with these rows, ids Id0 onward.
     void InitialiseTgiData();
     // The component's VLNV fields, each followed by a backslash.
@@ -65,13 +75,17 @@ void DeleteTgiClient();
 // of the instance when the parameters are read or written).
 std::string TgiConfiguredInstanceId();
 
+// The configured instance cannot be used (sWhy completes "The instance ... in the design
+// ... on the TGI host ..."): the run fails as after a failed call.
+void RefuseTgiConfiguredInstance(const std::string& sWhy);
+
 // Whether the host failed the run: "" while every call that the run needs succeeded; else
 // one line naming the address, the first failed call with the host's own words, and how
 // many calls failed after it. "" without a client or a host.
 std::string TgiHostFailure();
 // The same, but only the first time it is asked for after the failure, so that the user
 // is told once; "" afterwards, until a new client is made.
-std::string TakeTgiHostFailureNotice();
+std::string TakeUntoldTgiHostFailure();
 
 // A copy of every id of the list, in list order.
 std::vector<std::string> TgiIdListToStrings(const TgiIdList& list);

@@ -209,6 +209,7 @@ bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::
     mbDeadlineSet = false;
     mbTimedOut = false;
     mnSocketError = 0;
+    msLastFailure.clear();
     mnReceived = 0;
     mbTooLarge = false;
     msConnectProblem.clear();
@@ -234,10 +235,13 @@ bool TgiHostLink::EndCall(int nResult)
              (mpSoap->status == 200 || mpSoap->status == 500))
     {
         const char* const* ppText = soap_faultstring(mpSoap);
+        const std::string sLine = "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
+                                  HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".";
         mbLastFailed = true;
-        if (!mbOptional)
-            mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
-                          HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
+        if (msCall == "init")
+            Lose(sLine); // a host that refuses the session is asked nothing more
+        else if (!mbOptional)
+            Record(sLine);
         return false;
     }
     else
@@ -255,7 +259,12 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+    Record("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+}
+
+void TgiHostLink::RecordFailure(const std::string& sLine)
+{
+    mRecord.Add(Printable(sLine));
 }
 
 std::string TgiHostLink::AnswerProblem(int nResult) const
@@ -304,10 +313,21 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
+    Lose("Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".");
+}
+
+void TgiHostLink::Lose(const std::string& sLine)
+{
     if (!msFailure.empty())
         return;
-    msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
-    mRecord.Add(msFailure);
+    msFailure = sLine;
+    Record(sLine);
+}
+
+void TgiHostLink::Record(const std::string& sLine)
+{
+    msLastFailure = sLine;
+    mRecord.Add(sLine);
 }
 
 int TgiHostLink::Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort)
