@@ -89,7 +89,7 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
 
 TEST(GeneratorRunWithHost, AComponentNameThatClimbsStaysInTheWorkFolder)
 {
-    TgiTestDesign design;
+    TgiTestDesign design = CoreDesign();
     design.mVlnv[2] = "x/../../../trav_escaped";
     TgiTestHost host(design);
     TempFolder folder;
@@ -255,8 +255,9 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 {
     TgiTestDesign design;
     // The test host answers parameter ids for its component id only: the Lumisk instance
-    // carries that id, so these parameters are its ACM settings.
-    design.mParameters = {{"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"}, {"CFG_RTC_CTRL_STAT", "0x1f"}};
+    // carries that id, so these parameters are its ACM settings (and the core's data width).
+    design.mParameters = {{"APB_DWIDTH", "8"}, {"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"},
+                          {"CFG_RTC_CTRL_STAT", "0x1f"}};
     design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
     TgiTestHost host(design);
     TempFolder folder;
@@ -276,7 +277,7 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 
 TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
 {
-    TgiTestHost host;
+    TgiTestHost host(CoreDesign());
     TempFolder folder;
     wxString error;
     // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
