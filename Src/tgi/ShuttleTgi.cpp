@@ -167,7 +167,7 @@ void DeleteTgiClient()
 {
     if (gpTgiClient)
     {
-        // Finished work stands; a host silent at the end is only told, and only when nothing
+        // Finished work stands; a host that fails end is only told, and only when nothing
         // else was.
         const bool bFailedBefore = !gpTgiClient->HostFailure().empty();
         const std::string sEnd = gpTgiClient->End();

@@ -66,7 +66,7 @@ extern std::string gsTgiDesignName;   // "MyDesign" without a host
 extern std::string gsTgiInstanceName; // "MyInstance" without a host
 
 // Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A host
-// that did not answer end, in a run that met no other failure, is told in one line on
+// that refused or did not answer end, in a run that met no other failure, is told in one line on
 // stderr; the run's outcome stays as it is.
 void DeleteTgiClient();
 
