@@ -63,8 +63,6 @@ wxString WriteBackConsequence(const TgiWriteOutcome& outcome)
     }
     if (outcome.mWritten.empty())
         return "The values were not written to the host.";
-    if (outcome.mRefused.empty())
-        return "Every value was written to the host.";
     return "Not written to the host: " + list(outcome.mRefused) + ". The other values were written.";
 }
 

@@ -133,10 +133,14 @@ void TgiToGui()
 
 bool TellHostFailure(const wxString& consequence)
 {
-    const std::string sNotice = TakeUntoldTgiHostFailure();
-    if (!sNotice.empty())
-        ShowMessageBox(Latin1ToWx(sNotice) + (CommandLine::IsUnattended() || consequence.empty() ? wxString() : "\n" + consequence),
-                       kHostCaption, wxOK | wxICON_ERROR);
+    // An unattended run's line waits for the end of the session (DeleteTgiClient), so that it
+    // counts every failed call.
+    if (!CommandLine::IsUnattended())
+    {
+        const std::string sNotice = TakeUntoldTgiHostFailure();
+        if (!sNotice.empty())
+            ShowMessageBox(Latin1ToWx(sNotice) + "\n" + consequence, kHostCaption, wxOK | wxICON_ERROR);
+    }
     return !TgiHostFailure().empty();
 }
 

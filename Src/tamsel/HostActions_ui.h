@@ -43,8 +43,9 @@ HostPages CurrentHostPages();
 
 // Whether the host given by "url" failed the run: it can no longer be reached, or a call
 // that the run needs failed (a fault, or an unknown design or instance). The first time
-// this is asked after the failure the user is told why: an unattended run writes one line
-// on stderr, an interactive one shows the message box, with the consequence on a second line.
+// this is asked after the failure an interactive user is told why in the message box, with
+// the consequence on a second line; an unattended run's one line on stderr is written as
+// the run ends (DeleteTgiClient).
 bool TellHostFailure(const wxString& consequence);
 
 void InitialiseTgi();

@@ -9,6 +9,7 @@
 #include "app/TheFrame.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
+#include "tgi/ShuttleTgi.h"
 
 void TamselGeneratorStep(TheFrame* frame, int step)
 {
@@ -20,8 +21,8 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         const bool generated = RunGeneration(CommandLine::IsVhdl());
         const TamselGenerator& generator = *TamselGenerator::Get();
         const bool announced = !generator.mbHostLost && GenCxf();
-        if (TellHostFailure(wxString()))
-            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line
+        if (!TgiHostFailure().empty())
+            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line as the run ends
         else
         {
             PrintGenerationProblems();

@@ -167,12 +167,12 @@ void DeleteTgiClient()
 {
     if (gpTgiClient)
     {
-        // Finished work stands; a host that fails end is only told, and only when nothing
-        // else was.
-        const bool bFailedBefore = !gpTgiClient->HostFailure().empty();
-        const std::string sEnd = gpTgiClient->End();
-        if (!sEnd.empty() && !bFailedBefore)
-            std::fprintf(stderr, "TGI Host: %s\n", sEnd.c_str());
+        // Finished work stands; a failure is told once, and a failure still untold here (an
+        // unattended run's, or end's) is told with every failed call counted, end's included.
+        gpTgiClient->End();
+        const std::string sUntold = TakeUntoldTgiHostFailure();
+        if (!sUntold.empty())
+            std::fprintf(stderr, "TGI Host: %s\n", sUntold.c_str());
     }
     delete gpTgiClient;
     gpTgiClient = nullptr;

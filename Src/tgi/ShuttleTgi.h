@@ -65,9 +65,9 @@ extern std::string gsTgiUrl;          // the host's endpoint, or a placeholder n
 extern std::string gsTgiDesignName;   // "MyDesign" without a host
 extern std::string gsTgiInstanceName; // "MyInstance" without a host
 
-// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A host
-// that refused or did not answer end, in a run that met no other failure, is told in one line on
-// stderr; the run's outcome stays as it is.
+// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A failure
+// not told yet (TakeUntoldTgiHostFailure) is told in one line on stderr, counting end's own;
+// a failure of end alone leaves the run's outcome as it is.
 void DeleteTgiClient();
 
 // The configured instance's id (getComponentInstanceID); a host that answers none does not

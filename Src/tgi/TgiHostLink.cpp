@@ -209,7 +209,6 @@ bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::
     mbDeadlineSet = false;
     mbTimedOut = false;
     mnSocketError = 0;
-    msLastFailure.clear();
     mnReceived = 0;
     mbTooLarge = false;
     msConnectProblem.clear();
@@ -235,13 +234,12 @@ bool TgiHostLink::EndCall(int nResult)
              (mpSoap->status == 200 || mpSoap->status == 500))
     {
         const char* const* ppText = soap_faultstring(mpSoap);
-        const std::string sLine = "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
-                                  HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".";
+        const std::string sLine = RefusalLine(HostWords(ppText && *ppText ? *ppText : "a SOAP fault"));
         mbLastFailed = true;
         if (msCall == "init")
             Lose(sLine); // a host that refuses the session is asked nothing more
         else if (!mbOptional)
-            Record(sLine);
+            mRecord.Add(sLine);
         return false;
     }
     else
@@ -259,7 +257,12 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    Record("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+    mRecord.Add(RefusalLine(Printable(sWhy)));
+}
+
+std::string TgiHostLink::RefusalLine(const std::string& sWords) const
+{
+    return "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
 }
 
 void TgiHostLink::RecordFailure(const std::string& sLine)
@@ -321,12 +324,6 @@ void TgiHostLink::Lose(const std::string& sLine)
     if (!msFailure.empty())
         return;
     msFailure = sLine;
-    Record(sLine);
-}
-
-void TgiHostLink::Record(const std::string& sLine)
-{
-    msLastFailure = sLine;
     mRecord.Add(sLine);
 }
 

@@ -69,8 +69,6 @@ public:
     // "" while every call that the run needs succeeded; else one line naming the URL, the
     // first failed call with the host's own words, and how many calls failed after it.
     std::string HostFailure() const { return mRecord.Line(); }
-    // The line of the last call's failure; "" when it succeeded, was optional or was not sent.
-    const std::string& LastCallFailure() const { return msLastFailure; }
     const TgiWaitBounds& Bounds() const { return mBounds; }
 
 private:
@@ -87,8 +85,8 @@ private:
     void Fail(const std::string& sCause);
     // Loses the host with the failure's whole line.
     void Lose(const std::string& sLine);
-    // Adds a failed call's line to the record.
-    void Record(const std::string& sLine);
+    // The line of the current call refused, in sWords (single-byte, one line).
+    std::string RefusalLine(const std::string& sWords) const;
 
     struct soap* mpSoap;
     std::string msUrl;
@@ -100,7 +98,6 @@ private:
     std::string msAddress; // the host's numeric address, once looked up
 
     TgiCallRecord mRecord;
-    std::string msLastFailure;
 
     // The call under way, or the last one.
     std::string msCall;

@@ -93,10 +93,9 @@ public:
     // A failure of the run that no single answer shows, as its one line: counted like a
     // failed call.
     virtual void RecordFailure(const std::string& sLine) { (void)sLine; }
-    // Ends the session with the host (the TGI end message); "" when it ended well or was
-    // not held, else the failure's one line (the host refused end, or did not answer it),
-    // which is counted like any failed call. Deleting ends it too.
-    virtual std::string End() { return std::string(); }
+    // Ends the session with the host (the TGI end message), when one is held; a host that
+    // refuses end or does not answer it fails end like any call. Deleting ends it too.
+    virtual void End() {}
 
     virtual ~Tgiclient() {}
 };

@@ -114,17 +114,15 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBou
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
 }
 
-std::string TgiclientGsoapImpl::End()
+void TgiclientGsoapImpl::End()
 {
     if (mbEnded)
-        return std::string();
+        return;
     mbEnded = true;
     // end is answered at once, like init; a host that does not answer is given up on.
     xsd__integer sDeStatus;
-    if (!mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
-        return std::string();
-    mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
-    return mLink.LastCallFailure();
+    if (mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
+        mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()

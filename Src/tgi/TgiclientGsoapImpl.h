@@ -37,7 +37,7 @@ public:
     bool IsHostLost() const override { return mLink.IsLost(); }
     void RefuseLastAnswer(const std::string& sWhy) override { mLink.RefuseLastAnswer(sWhy); }
     void RecordFailure(const std::string& sLine) override { mLink.RecordFailure(sLine); }
-    std::string End() override;
+    void End() override;
 
 private:
     // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer

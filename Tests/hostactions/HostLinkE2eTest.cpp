@@ -221,7 +221,7 @@ const std::vector<FailureCase>& FailureCases()
     using M = TgiMisbehaviour;
     static const std::vector<FailureCase> cases = {
         {"every call after init refused", {"*", M::kFault, true}, "MyInstance",
-         "\" refused getComponentInstanceID: refused by the proxy. 4 further calls failed.", false},
+         "\" refused getComponentInstanceID: refused by the proxy. 5 further calls failed.", false},
         {"init answered by a web server", {"init", M::kErrorPage}, "MyInstance", "\": HTTP 501 Not Implemented.", false},
         {"init answered with HTTP 500", {"init", M::kHttp500}, "MyInstance", "\": HTTP 500 Internal Server Error.", false},
         {"one value refused", {"getValue", M::kFault}, "MyInstance", "\" refused getValue: refused by the proxy.", false},

@@ -283,9 +283,8 @@ TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
     EXPECT_EQ(silent.Requests().size(), 1u); // init only
 }
 
-// A refused end is told in its own line, as a silent one is, and counted after an earlier
-// failure like any failed call.
-TEST(TgiHostileHostTest, ARefusedEndIsToldAndCounted)
+// A refused end fails end like any call: its own line, or counted after an earlier failure.
+TEST(TgiHostileHostTest, ARefusedEndIsRecordedLikeAnyFailedCall)
 {
     for (const bool bFailedBefore : {false, true})
     {
@@ -294,7 +293,7 @@ TEST(TgiHostileHostTest, ARefusedEndIsToldAndCounted)
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
         EXPECT_EQ(client.getValue("p0"), bFailedBefore ? "" : "1");
         const std::string sEnd = "The TGI host \"" + host.Url() + "\" refused end: no such?element.";
-        EXPECT_EQ(client.End(), sEnd);
+        client.End();
         EXPECT_EQ(client.HostFailure(),
                   bFailedBefore ? "The TGI host \"" + host.Url() + "\" refused getValue: no such?element. 1 further call failed."
                                 : sEnd);
@@ -312,9 +311,10 @@ TEST(TgiHostileHostTest, AHostThatNeverAnswersEndDoesNotHoldTheClose)
         TgiclientGsoapImpl client(host.Url(), bounds);
         EXPECT_EQ(client.getValue("p0"), "1");
         start = Clock::now();
-        // end is bounded like init, and its silence is told.
-        EXPECT_EQ(client.End(), "Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.");
-        EXPECT_EQ(client.End(), "");
+        // end is bounded like init, its silence is recorded, and it is sent once.
+        client.End();
+        EXPECT_EQ(client.HostFailure(), "Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.");
+        client.End();
     }
     EXPECT_LE(Since(start), bounds.mInit + kSlack);
     ASSERT_EQ(host.Requests().size(), 3u);

@@ -136,7 +136,7 @@ TEST(TgiMalformedAnswerTest, AnInitRefusedWithAFaultEndsTheSessionThere)
         EXPECT_TRUE(client.IsHostLost());
         EXPECT_EQ(client.getValue("p0"), "");
         EXPECT_FALSE(client.setValue("p0", "1"));
-        EXPECT_EQ(client.End(), "");
+        client.End();
     }
     const std::vector<std::string> requests = responder.Requests();
     ASSERT_EQ(requests.size(), 1u);
