@@ -52,7 +52,7 @@ void InitialiseTgi();
 void GuiToTgi();
 // OK's write-back: the pages' values to the host. A host that failed the run is told to the
 // user (once per run) with what became of the values, and the run then ends with
-// kExitHostUnreachable. After a failure at start nothing is written over the host's values.
+// kExitHostFailure. After a failure at start nothing is written over the host's values.
 void WriteBackToHost();
 void TgiToGui();
 // Writes and announces the component file; only with a host. False when it failed.

@@ -5,8 +5,8 @@
 // written from an invalid configuration, end it with 1.
 #include "framework/ModuleStep.h"
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
 #include "tgi/ShuttleTgi.h"
@@ -22,12 +22,12 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         const TamselGenerator& generator = *TamselGenerator::Get();
         const bool announced = !generator.mbHostLost && GenCxf();
         if (!TgiHostFailure().empty())
-            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line as the run ends
+            SetRunExitStatus(kExitHostFailure); // told in its one line as the run ends
         else
         {
             PrintGenerationProblems();
             if (!generated || !announced || !generator.msInvalidReason.empty())
-                TheApp::mnExitCode = 1;
+                SetRunExitStatus(kExitFailed);
         }
         frame->Destroy();
     }
