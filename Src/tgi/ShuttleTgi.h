@@ -25,7 +25,7 @@ class CommandLineStore;
 struct TgiWriteOutcome
 {
     wxArrayString mWritten;  // the host took them
-    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give by its id)
+    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give, by its id)
     wxString msUnconfirmed;  // the value whose call the host was lost in: it may have taken it
     bool mbHostLost = false; // the host was lost on the way: nothing after that was sent
 };

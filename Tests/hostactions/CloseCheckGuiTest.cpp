@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "HostTestSupport.h"
 #include "framework/CommandLineStore.h"
 #include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
@@ -317,6 +318,20 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         gBoxes.clear();
     }
     CommandLine::SetParam("InstanceName", "MyInstance");
+}
+
+// An instance of another component is told at start, as an unknown one is; OK writes nothing.
+TEST_F(CloseCheckTest, AnInstanceOfAnotherComponentIsToldOnceAndOkWritesNothing)
+{
+    const TgiTestDesign design = DesignWithOtherComponents();
+    TgiTestHost host(design);
+    const wxString url = Latin1ToWx(host.Url());
+    CommandLine::SetParam("url", url);
+    CommandLine::SetParam("InstanceName", "ram_0");
+    Start();
+    ExpectToldOnceAtStart("The instance \"ram_0\" in the design \"MyDesign\" on the TGI host \"" + url +
+                          "\" has none of the core's parameters.");
+    EXPECT_EQ(0u, SetValueCalls(host));
 }
 
 // A value refused at OK, the first or the fifth: the others still reach the host, and the box
