@@ -36,6 +36,19 @@ bool MemoryGeometry::operator==(const MemoryGeometry& other) const
     return fields(*this) == fields(other);
 }
 
+MemoryGeometry LargestRamGeometry()
+{
+    TamselParameterSet largest;
+    const auto last = [](const wxArrayString& list) { return static_cast<int>(list.size()) - 1; };
+    largest.miAPB_SDEPTH = last(largest.mAPB_SDEPTHChoices);
+    largest.miAPB_DWIDTH = last(largest.mAPB_DWIDTHChoices);
+    largest.miAPB_AWIDTH = last(largest.mAPB_AWIDTHEnumValues);
+    largest.miICWIDTH = last(largest.mICWIDTHChoices);
+    MemoryGeometry geometry;
+    geometry.ComputeMemoryGeometry(largest, "QX");
+    return geometry;
+}
+
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
 {
     return wxString::Format("%sRAM_%i%i.mem", uniqueName, row, column);

@@ -77,6 +77,32 @@ TEST(RunModes, AValidatorRunEndsByItself)
     EXPECT_EQ(0, code); // no host: the defaults are valid
 }
 
+TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguage)
+{
+    TempFolder folder;
+    const std::string errors = FolderOf(folder) + "/stderr";
+    const struct {
+        const char* name;
+        const char* hdl;
+        int code;
+        const char* line;
+    } cases[] = {
+        {"x__", "VHDL", 1,
+         "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
+        {"x__", "Verilog", 0, ""},
+        {"../../up_", "Verilog", 1,
+         "-UniqueName \"../../up_\" is refused: it holds '/', so the files named after it would not lie in the "
+         "work directory.\n"},
+        {"d_core_0_", "VHDL", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.code, RunBounded(Program("TamselValidator") + " -HDL " + c.hdl + " -UniqueName '" + c.name +
+                                     "' 2>" + errors))
+            << c.name << " " << c.hdl;
+        EXPECT_EQ(c.line, ReadBytes(errors)) << c.name << " " << c.hdl;
+    }
+}
+
 TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
 {
     ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";
