@@ -544,6 +544,30 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
     EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
 }
 
+TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
+{
+    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sFolder = WxToLatin1(folder.Path());
+    const std::string sCommand = Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
+                                 " -InstanceName " + design.msInstanceName + " -UniqueName x__ -WorkDirectory " +
+                                 sFolder + "/out/ -HDL VHDL 2>'" + sFolder + "/stderr'";
+    EXPECT_EQ(1, RunBounded(sCommand));
+    std::string sErr;
+    ReadFileBytes(Latin1ToWx(sFolder + "/stderr"), sErr);
+    EXPECT_EQ("-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in "
+              "a row.\n",
+              sErr);
+    EXPECT_EQ(1u, FolderContents(sFolder).size()); // stderr alone
+    // Neither the ACM rows nor the announcement: the session ends after the values.
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ("end", operations.back());
+}
+
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
 {
     TempFolder folder;
