@@ -55,6 +55,19 @@ wxString OverWideRegisterNote(int row, const wxString& name, const std::string& 
            wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
+// The value of the digit in the base (at most 16); -1 for a character that is none.
+int DigitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    return value < base ? value : -1;
+}
+
 // The note on a value that is not wholly a number.
 wxString NotAWholeNumberNote(const wxString& rows, const wxString& name, const std::string& sValue,
                              const std::string& sRead)
@@ -90,14 +103,7 @@ unsigned AcmChoiceBits(int group, int choice)
 AcmNumber ReadAcmNumber(const std::string& sText)
 {
     const bool bHex = ToUpperText(sText).find("0X") != std::string::npos;
-    const unsigned base = bHex ? 16 : 10;
-    const auto digitValue = [base](char c) {
-        const int value = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : std::isxdigit(static_cast<unsigned char>(c))
-                              ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
-                              : 99;
-        return static_cast<unsigned>(value) < base ? value : -1;
-    };
+    const int base = bHex ? 16 : 10;
     size_t at = 0;
     while (at < sText.size() && std::isspace(static_cast<unsigned char>(sText[at])))
         ++at;
@@ -108,19 +114,18 @@ AcmNumber ReadAcmNumber(const std::string& sText)
     const std::string sSign = sText.substr(start, at - start);
     // "0x" counts as the prefix only before a digit; else its "0" is the number.
     const bool bPrefix = bHex && at + 2 < sText.size() && sText[at] == '0' &&
-                         (sText[at + 1] == 'x' || sText[at + 1] == 'X') && digitValue(sText[at + 2]) >= 0;
+                         (sText[at + 1] == 'x' || sText[at + 1] == 'X') && DigitValue(sText[at + 2], base) >= 0;
     if (bPrefix)
         at += 2;
     const size_t digits = at;
-    unsigned low = 0, magnitude = 0;
-    for (; at < sText.size() && digitValue(sText[at]) >= 0; ++at)
+    int low = 0, magnitude = 0; // magnitude stops at 0x100: above a byte
+    for (int digit; at < sText.size() && (digit = DigitValue(sText[at], base)) >= 0; ++at)
     {
-        const unsigned digit = static_cast<unsigned>(digitValue(sText[at]));
         low = (low * base + digit) & 0xFF;
-        magnitude = std::min(magnitude * base + digit, 0x100u); // 0x100: above a byte
+        magnitude = std::min(magnitude * base + digit, 0x100);
     }
     AcmNumber number;
-    number.miLowByte = bNegative ? (0x100 - low) & 0xFF : low;
+    number.miLowByte = static_cast<unsigned>(bNegative ? (0x100 - low) & 0xFF : low);
     number.mbFitsByte = magnitude <= 0xFF && !(bNegative && magnitude > 0);
     number.mbWhole = start == 0 && at > digits && at == sText.size() && bHex == bPrefix;
     if (at == digits)

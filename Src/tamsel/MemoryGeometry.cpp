@@ -5,6 +5,11 @@
 
 #include <tuple>
 
+namespace {
+// The family whose RAM blocks hold 256 words; 512 elsewhere.
+const char* const kSmallBlockFamily = "QX";
+} // namespace
+
 void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wxString& family)
 {
     miInsMode = p.miINSMODE;
@@ -16,7 +21,7 @@ void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wx
     const int slotBits = TextUtils::BitsNeeded(static_cast<unsigned>(miSlots - 1));
     miSlotBits = slotBits >= 2 ? slotBits : 1;
     miInstructionBits = miSlotBits + miDataBits + miAddrBits + 6;
-    miWordsPerBlock = family == "QX" ? 256 : 512;
+    miWordsPerBlock = family == kSmallBlockFamily ? 256 : 512;
     miBlockColumns = TextUtils::CeilDiv(miInstructionBits, 9);
     miBlockRows = TextUtils::CeilDiv(miMaxInstructions, miWordsPerBlock);
 }
@@ -45,7 +50,7 @@ MemoryGeometry LargestRamGeometry()
     largest.miAPB_AWIDTH = last(largest.mAPB_AWIDTHEnumValues);
     largest.miICWIDTH = last(largest.mICWIDTHChoices);
     MemoryGeometry geometry;
-    geometry.ComputeMemoryGeometry(largest, "QX");
+    geometry.ComputeMemoryGeometry(largest, kSmallBlockFamily);
     return geometry;
 }
 
