@@ -2,9 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
+#include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
 #include "framework/ScriptEngine.h"
-#include "framework/Latin1.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselPage.h"

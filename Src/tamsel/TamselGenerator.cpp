@@ -180,6 +180,8 @@ bool TamselGenerator::RunGeneration(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
+    // A name that makes no module name of the language, or a file outside the work folder,
+    // stops the run before anything is asked or written.
     msUniqueNameProblem = UniqueNameProblem(Param("UniqueName"), vhdl);
     if (!msUniqueNameProblem.empty()) {
         wxString html = "<br><font color=\"red\">";
