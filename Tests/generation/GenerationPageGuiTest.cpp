@@ -134,6 +134,45 @@ TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesN
     }
 }
 
+// A faulty line has one number wherever it is read, counted from 1: the "Analysis" page,
+// the run's reason in the "Progress" pane and the log file.
+TEST_F(GenerationPageTest, AFaultyLineHasOneNumberOnEveryPageAndInTheLog)
+{
+    ASSERT_NE(nullptr, gTamselProgramPage);
+    ExtEditCtrl* editor = gTamselProgramPage->mpEditor;
+    ASSERT_NE(nullptr, editor);
+    ExtNotebook* book = gpTheFrame->mpPageBook;
+    struct Case {
+        const char* program;
+        int line;
+    };
+    const Case cases[] = {
+        {"LOAD\nHALT\n", 1},
+        {"HALT\nLOAD\n", 2},
+        {"NOP\nNOP\nNOP\nNOP\nJUMP $NOWHERE\nHALT\n", 5},
+    };
+    for (const Case& c : cases) {
+        editor->mText = c.program;
+        editor->mbParsed = false;
+        editor->Reparse();
+        gTamselProgramPage->ShowAnalysis();
+        book->SetSelection(book->FindPage(gTamselProgramPage) + 1);
+        RunGeneration(false);
+
+        const wxString number = wxString::Format("%d:", c.line);
+        const wxString before = wxString::Format("%d:", c.line - 1);
+        const wxString analysis = gTamselProgramPage->mpAnalysisPane->ToText();
+        EXPECT_TRUE(analysis.Contains("Line " + number)) << c.program << analysis;
+        EXPECT_FALSE(analysis.Contains("Line " + before)) << c.program << analysis;
+        const wxString progress = Page()->mpProgressPane->ToText();
+        EXPECT_TRUE(progress.Contains("assembly error; line " + number)) << c.program << progress;
+        std::string log;
+        ASSERT_TRUE(ReadFileBytes(mFolder.File("Tamsel.log"), log));
+        EXPECT_NE(std::string::npos, log.find("Line " + number.ToStdString())) << c.program << log;
+        EXPECT_EQ(std::string::npos, log.find("Line " + before.ToStdString())) << c.program << log;
+    }
+}
+
 TEST_F(GenerationPageTest, DriverLetsGoOfThePaneWithTheFrame)
 {
     ASSERT_NE(nullptr, Page());
