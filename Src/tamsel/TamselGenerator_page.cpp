@@ -105,6 +105,8 @@ bool RunGeneration(bool vhdl)
 void PrintGenerationProblems()
 {
     const TamselGenerator& generator = *TamselGenerator::Get();
+    if (!generator.msUniqueNameProblem.empty())
+        std::fprintf(stderr, "%s\n", WxToLatin1(generator.msUniqueNameProblem).c_str());
     for (const wxString& error : generator.mWriteErrors)
         PrintGenerationProblem("could not write " + error);
     for (const wxString& note : generator.mAcmNotes)

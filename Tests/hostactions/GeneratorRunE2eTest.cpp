@@ -520,6 +520,28 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
     EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
 }
 
+TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
+{
+    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sFolder = WxToLatin1(folder.Path());
+    const ProgramRun run = RunBuiltProgram(
+        "TamselGenerator", {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                            design.msInstanceName, "-UniqueName", "x__", "-WorkDirectory", sFolder + "/out/", "-HDL", "VHDL"});
+    EXPECT_EQ(kExitFailed, run.miStatus);
+    EXPECT_EQ("-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in "
+              "a row.\n",
+              run.msErr);
+    EXPECT_TRUE(FolderContents(sFolder).empty());
+    // Neither the ACM rows nor the announcement: the session ends after the values.
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ("end", operations.back());
+}
+
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
 {
     TempFolder folder;
