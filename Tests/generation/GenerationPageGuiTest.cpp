@@ -7,6 +7,7 @@
 #include "framework/ExitStatus.h"
 #include "support/TestSupport.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
 #include "tamsel/TamselProgramPage.h"
@@ -83,6 +84,22 @@ TEST_F(GenerationPageTest, DeveloperCommandRunsTheDriver)
     EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vhdl/core/instructions.vhd")));
     EXPECT_TRUE(TamselGenerator::Get()->mbVhdl);
     EXPECT_FALSE(TamselGenerator::Get()->mWrittenFiles.empty());
+}
+
+TEST_F(GenerationPageTest, ARefusedUniqueNameIsShownAndNothingIsWritten)
+{
+    ASSERT_NE(nullptr, Page());
+    TheCommandLineStore().SetParam("UniqueName", "x__");
+    GenerateVhdl();
+    const wxString shown = Page()->mpProgressPane->ToText();
+    EXPECT_NE(wxString::npos, shown.find("-UniqueName \"x__\" is refused: the VHDL name "
+                                         "\"x__coreparameters_tgi\" holds two underscores in a row."))
+        << shown;
+    EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
+
+    GenerateVerilog(); // Verilog takes the name
+    EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
+    EXPECT_EQ(wxString::npos, Page()->mpProgressPane->ToText().find("refused"));
 }
 
 TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesNotAssemble)
