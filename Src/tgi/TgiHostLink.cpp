@@ -18,6 +18,7 @@
 
 #include "stdsoap2.h"
 #include "tgi/TgiAnswerHead.h"
+#include "tgi/TgiAnswerXml.h"
 
 namespace
 {
@@ -98,8 +99,6 @@ std::string HostWords(const std::string& sUtf8)
     const std::string sText = Utf8ToLatin1(sUtf8);
     return Printable(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
 }
-
-constexpr size_t kHeadKept = 8192; // enough for the headers and the body's first element
 
 std::string CapText()
 {
@@ -196,11 +195,11 @@ TgiHostLink::TgiHostLink(struct soap* pSoap, const std::string& sUrl, const TgiW
         Fail(sProblem);
 }
 
-bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::chrono::milliseconds answerBound,
+bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
                             bool bOptional)
 {
     msCall = pCall;
-    msAnswerElement = pAnswerElement;
+    mForm = form;
     mbOptional = bOptional;
     mbLastFailed = true; // a call that is not sent has failed too
     if (!msFailure.empty())
@@ -212,12 +211,17 @@ bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::
     mnReceived = 0;
     mbTooLarge = false;
     msConnectProblem.clear();
-    msHead.clear();
+    mAnswer = TgiHttpAnswer(kTgiAnswerCap);
+    mbAnswerTaken = false;
+    msAnswerProblem.clear();
+    msServedHead.clear();
+    mnServed = 0;
     return true;
 }
 
 bool TgiHostLink::EndCall(int nResult)
 {
+    mAnswer.Release();
     // The cause as the line tells it: init is the connection itself, every later call is named.
     const std::string sCall = msCall == "init" ? std::string() : msCall + ": ";
     if (mbTimedOut)
@@ -230,8 +234,9 @@ bool TgiHostLink::EndCall(int nResult)
         Fail(sCall + "the connection broke (" + std::strerror(mnSocketError) + ")");
     else if (nResult == SOAP_EOF && mnReceived == 0)
         Fail(sCall + "the host closed the connection without answering");
-    else if ((nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT) &&
-             (mpSoap->status == 200 || mpSoap->status == 500))
+    else if (!msAnswerProblem.empty())
+        Fail(sCall + msAnswerProblem);
+    else if (nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT)
     {
         const char* const* ppText = soap_faultstring(mpSoap);
         mbLastFailed = true;
@@ -240,12 +245,8 @@ bool TgiHostLink::EndCall(int nResult)
                           HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
         return false;
     }
-    else
-    {
-        const std::string sProblem = AnswerProblem(nResult);
-        if (!sProblem.empty())
-            Fail(sCall + sProblem);
-    }
+    else if (nResult != SOAP_OK)
+        Fail(sCall + "the answer is not a SOAP answer");
     mbLastFailed = !msFailure.empty();
     return !mbLastFailed;
 }
@@ -258,22 +259,63 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
 }
 
-std::string TgiHostLink::AnswerProblem(int nResult) const
+void TgiHostLink::TakeAnswer()
 {
-    // The status line's code and words, as the host sent them.
-    const size_t nLineEnd = msHead.find("\r\n");
-    const std::string sStatusLine = msHead.substr(0, nLineEnd == std::string::npos ? msHead.size() : nLineEnd);
-    const size_t nCode = sStatusLine.find(' ');
-    if (mpSoap->status != 200 && mpSoap->status >= 100 && mpSoap->status < 600 && nCode != std::string::npos)
-        return "HTTP " + HostWords(sStatusLine.substr(nCode + 1));
-    const size_t nHeaderEnd = msHead.find("\r\n\r\n");
-    if (mpSoap->length > 0 && nHeaderEnd != std::string::npos && mnReceived - (nHeaderEnd + 4) < mpSoap->length)
+    char chunk[64 * 1024];
+    while (mAnswer.GetState() == TgiHttpAnswer::State::kPartial)
+    {
+        if (!WaitForBytes())
+        {
+            mbTimedOut = true;
+            return;
+        }
+        // Any wait inside the library's own read stays within what is left, too.
+        mpSoap->recv_timeout = GsoapTimeout(Remaining());
+        // Never a byte past the cap: one over it is enough to know.
+        const size_t nRead = mDefaultReceive(mpSoap, chunk, std::min(sizeof(chunk), kTgiAnswerCap + 1 - mAnswer.Received()));
+        if (nRead == 0)
+        {
+            if (mpSoap->errnum)
+                mnSocketError = mpSoap->errnum;
+            else
+                mAnswer.Close();
+            break;
+        }
+        mAnswer.Add(chunk, nRead);
+    }
+    mnReceived = mAnswer.Received();
+    mbTooLarge = mAnswer.GetState() == TgiHttpAnswer::State::kTooLarge;
+    if (mbTooLarge || mnSocketError || mnReceived == 0)
+        return;
+    msAnswerProblem = AnswerProblem();
+    if (!msAnswerProblem.empty())
+        return;
+    // What the library reads: the body alone, under a head of our own that gives its length.
+    msServedHead = std::string(mAnswer.Status() == 200 ? "HTTP/1.1 200 OK" : "HTTP/1.1 500 Internal Server Error") +
+                   "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                   std::to_string(mAnswer.Body().size()) + "\r\n\r\n";
+}
+
+std::string TgiHostLink::AnswerProblem() const
+{
+    switch (mAnswer.GetState())
+    {
+    case TgiHttpAnswer::State::kPartial:
         return "the answer was cut short";
-    if (nResult != SOAP_OK)
+    case TgiHttpAnswer::State::kBroken:
         return "the answer is not a SOAP answer";
-    // A whole answer, but is it this call's? An answer longer than what is kept is taken.
-    const std::string sElement = TgiFirstBodyElement(msHead);
-    if (sElement != msAnswerElement && (msHead.size() < kHeadKept || !sElement.empty()))
+    default:
+        break;
+    }
+    const std::string sStatus = "HTTP " + HostWords(mAnswer.StatusText());
+    if (mAnswer.Status() != 200 && mAnswer.Status() != 500)
+        return sStatus;
+    const TgiAnswerVerdict verdict = TgiJudgeAnswer(mAnswer.Body(), mForm);
+    if (mAnswer.Status() == 500 && verdict != TgiAnswerVerdict::kFault)
+        return sStatus;
+    if (verdict == TgiAnswerVerdict::kNotSoap)
+        return "the answer is not a SOAP answer";
+    if (verdict == TgiAnswerVerdict::kNotThisAnswer)
         return "the answer is not an answer to " + msCall;
     return std::string();
 }
@@ -351,33 +393,50 @@ int TgiHostLink::Send(struct soap* pSoap, const char* pData, size_t nLength)
     return nResult;
 }
 
+bool TgiHostLink::WaitForBytes()
+{
+    pollfd entry{mpSoap->socket, POLLIN, 0};
+    int nReady = 0;
+    do
+        nReady = poll(&entry, 1, static_cast<int>(Remaining().count()));
+    while (nReady < 0 && errno == EINTR);
+    return nReady != 0;
+}
+
 size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
 {
     TgiHostLink& link = *static_cast<TgiHostLink*>(pSoap->user);
     if (!soap_valid_socket(pSoap->socket))
         return 0; // never standard input
-    pollfd entry{pSoap->socket, POLLIN, 0};
-    int nReady = 0;
-    do
-        nReady = poll(&entry, 1, static_cast<int>(link.Remaining().count()));
-    while (nReady < 0 && errno == EINTR);
-    if (nReady == 0)
+    // The whole answer is taken and checked before the library reads a byte of it; the
+    // library then reads it from here, and an answer that is none ends for it at once.
+    if (!link.mbAnswerTaken)
     {
-        link.mbTimedOut = true;
-        return 0;
+        link.mbAnswerTaken = true;
+        link.TakeAnswer();
     }
-    // Any wait inside the library's own read stays within what is left, too.
-    pSoap->recv_timeout = GsoapTimeout(link.Remaining());
-    if (link.mnReceived > kTgiAnswerCap)
+    if (link.msServedHead.empty())
+        return 0;
+    const std::string& sBody = link.mAnswer.Body();
+    const size_t nHead = link.msServedHead.size();
+    size_t nServed = 0;
+    if (link.mnServed < nHead)
     {
-        link.mbTooLarge = true;
-        return 0;
+        nServed = std::min(nLength, nHead - link.mnServed);
+        std::memcpy(pBuffer, link.msServedHead.data() + link.mnServed, nServed);
     }
-    const size_t nRead = link.mDefaultReceive(pSoap, pBuffer, std::min(nLength, kTgiAnswerCap + 1 - link.mnReceived));
-    if (nRead == 0 && pSoap->errnum)
-        link.mnSocketError = pSoap->errnum;
-    if (link.msHead.size() < kHeadKept)
-        link.msHead.append(pBuffer, std::min(nRead, kHeadKept - link.msHead.size()));
-    link.mnReceived += nRead;
-    return nRead;
+    else if (link.mnServed < nHead + sBody.size())
+    {
+        nServed = std::min(nLength, nHead + sBody.size() - link.mnServed);
+        std::memcpy(pBuffer, sBody.data() + (link.mnServed - nHead), nServed);
+        // The library holds what it has read: the body goes before the library copies the
+        // value it is reading, so that a large answer is not held three times over.
+        if (link.mnServed + nServed == nHead + sBody.size())
+            link.mAnswer.Release();
+        else
+            link.mnServed += nServed;
+        return nServed;
+    }
+    link.mnServed += nServed;
+    return nServed;
 }

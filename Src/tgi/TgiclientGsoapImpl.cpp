@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 #include <sys/socket.h>
 
@@ -59,6 +60,23 @@ const std::string* FirstString(std::nullptr_t, const Other*)
     return nullptr;
 }
 
+// The namespace that the runtime's table gives a prefix.
+std::string NamespaceOf(const struct soap* pSoap, const char* pPrefix)
+{
+    for (const Namespace* pEntry = pSoap->namespaces; pEntry && pEntry->id; ++pEntry)
+        if (std::strcmp(pEntry->id, pPrefix) == 0)
+            return pEntry->ns;
+    return std::string();
+}
+
+// The answer pElement in the namespace of pPrefix ("ns2" for the standard messages, "ns4"
+// for the extensions), with its one child pChild.
+TgiAnswerForm AnswerForm(const struct soap* pSoap, const char* pPrefix, const std::string& sElement, const char* pChild,
+                         bool bChildOptional)
+{
+    return {NamespaceOf(pSoap, "SOAP-ENV"), NamespaceOf(pSoap, pPrefix), sElement, pChild, bChildOptional};
+}
+
 bool StartsWith(const std::string& sText, const char* pPrefix)
 {
     return sText.compare(0, std::char_traits<char>::length(pPrefix), pPrefix) == 0;
@@ -72,7 +90,7 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBou
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
     bool bStatus = false;
-    if (mLink.BeginCall("init", "initResponse", bounds.mInit))
+    if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false), bounds.mInit))
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
 }
 
@@ -83,7 +101,7 @@ std::string TgiclientGsoapImpl::End()
     mbEnded = true;
     // end is answered at once, like init; a host that does not answer is given up on.
     xsd__integer sDeStatus;
-    if (!mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
+    if (!mLink.BeginCall("end", AnswerForm(mpSoap, "ns2", "endResponse", "de_status", false), mLink.Bounds().mInit))
         return std::string();
     mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
     return mLink.Failure();
@@ -100,10 +118,13 @@ TgiclientGsoapImpl::~TgiclientGsoapImpl()
 template <class Request, class Response>
 bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&),
                                        Request& request, std::string* Response::*answerChild, std::string& answer,
-                                       const char* pCall, const char* pAnswerElement, bool bOptional)
+                                       const char* pCall, const char* pAnswerElement, const char* pAnswerChild,
+                                       bool bOptional)
 {
     answer.clear();
-    if (!mLink.BeginCall(pCall, pAnswerElement, mLink.Bounds().mAnswer, bOptional))
+    // The answer's one child is optional.
+    if (!mLink.BeginCall(pCall, AnswerForm(mpSoap, "ns4", pAnswerElement, pAnswerChild, true), mLink.Bounds().mAnswer,
+                         bOptional))
         return false;
     request.soap = mpSoap;
     Response response;
@@ -141,7 +162,8 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
         const char* const pOperation = #operation;                                         \
         const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));   \
         (void)pOperation, (void)pElement;                                                  \
-        if (mLink.BeginCall(#operation, #operation "Response", mLink.Bounds().mAnswer) &&  \
+        if (mLink.BeginCall(#operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false), \
+                            mLink.Bounds().mAnswer) &&                                             \
             !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
             holder = answerType();                                                         \
         return TGI_CONVERT_##kind(holder);                                                 \
@@ -157,7 +179,7 @@ int TgiclientGsoapImpl::addFile(const std::string& sFileName, const std::string&
     request.fileSet = Latin1ToUtf8(sFileSet);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtaddFile, request,
-                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer, "addFile", "nrvTGIExtaddFileResponse");
+                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer, "addFile", "nrvTGIExtaddFileResponse", "pReturnStatus");
     return 0; // the host's answer is not looked at
 }
 
@@ -171,7 +193,7 @@ TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const T
         request.params += Latin1ToUtf8(param.first + ";" + param.second + ";");
     TgiGeneratorResult result;
     SendExtension(soap_call___ns4__nrvTGIExtinvokeGenerator, request,
-                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText, "invokeGenerator", "nrvTGIExtinvokeGeneratorResponse");
+                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText, "invokeGenerator", "nrvTGIExtinvokeGeneratorResponse", "pStatus");
     std::string sLower = result.msText;
     std::transform(sLower.begin(), sLower.end(), sLower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -188,7 +210,7 @@ std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
-                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer, "GetPortTiedAttribute", "nrvTGIExtGetPortTiedAttributeResponse");
+                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer, "GetPortTiedAttribute", "nrvTGIExtGetPortTiedAttributeResponse", "pRetAttribute");
     return sAnswer;
 }
 
@@ -199,7 +221,7 @@ bool TgiclientGsoapImpl::RenameTopLevelPort(const std::string& sPortId, const st
     request.sName = Latin1ToUtf8(sName);
     std::string sAnswer;
     return SendExtension(soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
-                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer, "RenameTopLevelPort", "nrvTGIExtRenameTopLevelPortResponse");
+                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer, "RenameTopLevelPort", "nrvTGIExtRenameTopLevelPortResponse", "pRetStatus");
 }
 
 bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
@@ -208,7 +230,7 @@ bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     return SendExtension(soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
-                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer, "RemoveTopLevelPort", "nrvTGIExtRemoveTopLevelPortResponse");
+                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer, "RemoveTopLevelPort", "nrvTGIExtRemoveTopLevelPortResponse", "pReturnValue");
 }
 
 std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPortId)
@@ -217,7 +239,7 @@ std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPor
     request.port_id = Latin1ToUtf8(sPortId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
-                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer, "GetConnAdHocConnectionId", "nrvTGIExtGetConnAdHocConnectionIdResponse");
+                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer, "GetConnAdHocConnectionId", "nrvTGIExtGetConnAdHocConnectionIdResponse", "pReturnValue");
     return sAnswer;
 }
 
@@ -228,7 +250,7 @@ bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, con
     request.sControlType = Latin1ToUtf8(sControlType);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetInstanceControl, request,
-                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer, "GetInstanceControl", "nrvTGIExtGetInstanceControlResponse");
+                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer, "GetInstanceControl", "nrvTGIExtGetInstanceControlResponse", "pReturnValue");
     return sAnswer == "true";
 }
 
@@ -240,7 +262,7 @@ bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, con
     request.bValue = bValue;
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtSetInstanceControl, request,
-                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer, "SetInstanceControl", "nrvTGIExtSetInstanceControlResponse");
+                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer, "SetInstanceControl", "nrvTGIExtSetInstanceControlResponse", "pReturnValue");
     return sAnswer == "true";
 }
 
@@ -250,7 +272,7 @@ TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstan
     request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
-                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer, "GetSubsystemInstanceIds", "nrvTGIExtGetSubsystemInstanceIdsResponse", true);
+                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer, "GetSubsystemInstanceIds", "nrvTGIExtGetSubsystemInstanceIdsResponse", "pReturnValue", true);
     TgiStringList pieces;
     SplitString(sAnswer, pieces, ";");
     return ToIdList(mpSoap, *NewSoapList(mpSoap, pieces));
@@ -262,7 +284,7 @@ bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)
     request.instance_id = Latin1ToUtf8(sInstanceId);
     std::string sAnswer;
     SendExtension(soap_call___ns4__nrvTGIExtReconcileInstance, request,
-                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer, "ReconcileInstance", "nrvTGIExtReconcileInstanceResponse");
+                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer, "ReconcileInstance", "nrvTGIExtReconcileInstanceResponse", "pReturnValue");
     return sAnswer == "true";
 }
 

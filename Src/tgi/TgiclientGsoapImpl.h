@@ -46,12 +46,12 @@ public:
 
 private:
     // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer
-    // child, "" when absent. True when the call succeeded. An optional call's fault is not
-    // recorded: the run does without its answer.
+    // child pAnswerChild, "" when absent. True when the call succeeded. An optional call's
+    // fault is not recorded: the run does without its answer.
     template <class Request, class Response>
     bool SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&), Request& request,
                        std::string* Response::*answerChild, std::string& answer, const char* pCall,
-                       const char* pAnswerElement, bool bOptional = false);
+                       const char* pAnswerElement, const char* pAnswerChild, bool bOptional = false);
 
     struct soap* mpSoap = nullptr;
     std::string msUrl;
