@@ -40,6 +40,64 @@ int StatusCode(const std::string& sLine)
 }
 } // namespace
 
+void TgiAnswerBody::Append(const char* pData, size_t nLength)
+{
+    while (nLength > 0)
+    {
+        if (mPieces.empty() || mPieces.back().size() == kPiece)
+        {
+            mPieces.emplace_back();
+            mPieces.back().reserve(kPiece);
+        }
+        const size_t nTake = std::min(nLength, kPiece - mPieces.back().size());
+        mPieces.back().append(pData, nTake);
+        pData += nTake;
+        nLength -= nTake;
+        mnSize += nTake;
+    }
+}
+
+bool TgiAnswerBody::Holds(size_t nAt, const char* pText, size_t nLength) const
+{
+    if (nAt + nLength > mnSize)
+        return false;
+    for (size_t i = 0; i < nLength; ++i)
+        if ((*this)[nAt + i] != pText[i])
+            return false;
+    return true;
+}
+
+std::string TgiAnswerBody::Text(size_t nAt, size_t nLength) const
+{
+    std::string sText;
+    sText.reserve(nLength);
+    for (size_t i = nAt; i < nAt + nLength && i < mnSize; ++i)
+        sText += (*this)[i];
+    return sText;
+}
+
+size_t TgiAnswerBody::MoveOut(size_t nAt, char* pOut, size_t nLength)
+{
+    size_t nMoved = 0;
+    while (nMoved < nLength && nAt + nMoved < mnSize)
+    {
+        std::string& sPiece = mPieces[(nAt + nMoved) / kPiece];
+        const size_t nOffset = (nAt + nMoved) % kPiece;
+        const size_t nTake = std::min(nLength - nMoved, sPiece.size() - nOffset);
+        std::memcpy(pOut + nMoved, sPiece.data() + nOffset, nTake);
+        nMoved += nTake;
+        if (nOffset + nTake == sPiece.size())
+            std::string().swap(sPiece);
+    }
+    return nMoved;
+}
+
+void TgiAnswerBody::Clear()
+{
+    std::vector<std::string>().swap(mPieces);
+    mnSize = 0;
+}
+
 bool TgiHttpAnswer::Count(size_t nLength)
 {
     mnReceived += nLength;
@@ -58,7 +116,7 @@ void TgiHttpAnswer::Add(const char* pData, size_t nLength)
             const size_t nTake = mPart == Part::kToClose ? pEnd - pData : std::min<size_t>(mnLeft, pEnd - pData);
             if (!Count(nTake))
                 return;
-            msBody.append(pData, nTake);
+            mBody.Append(pData, nTake);
             pData += nTake;
             mnLeft -= mPart == Part::kToClose ? 0 : nTake;
             if (mPart == Part::kBody && mnLeft == 0)
@@ -178,7 +236,6 @@ void TgiHttpAnswer::TakeHeaders()
         mState = State::kWhole;
     else
     {
-        msBody.reserve(nLength);
         mnLeft = nLength;
         mPart = Part::kBody;
     }
@@ -213,11 +270,6 @@ void TgiHttpAnswer::Close()
 {
     if (mState == State::kPartial && mPart == Part::kToClose)
         mState = State::kWhole;
-}
-
-void TgiHttpAnswer::Release()
-{
-    std::string().swap(msBody);
 }
 
 void TgiCallRecord::Add(const std::string& sLine)

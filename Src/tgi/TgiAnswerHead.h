@@ -6,6 +6,30 @@
 #include <string>
 #include <vector>
 
+// An answer's body in pieces of one size: read at any place while it is checked, then
+// handed to the library, each piece freed as soon as the library has it, so that a large
+// answer is not held whole beside the library's own copy of it.
+class TgiAnswerBody
+{
+public:
+    static constexpr size_t kPiece = 64 * 1024;
+
+    void Append(const char* pData, size_t nLength);
+    size_t Size() const { return mnSize; }
+    char operator[](size_t nAt) const { return mPieces[nAt / kPiece][nAt % kPiece]; }
+    // Whether the bytes at nAt are pText's.
+    bool Holds(size_t nAt, const char* pText, size_t nLength) const;
+    std::string Text(size_t nAt, size_t nLength) const;
+    // Moves up to nLength bytes from nAt (where the last move ended) to pOut, freeing each
+    // piece passed; how many it moved.
+    size_t MoveOut(size_t nAt, char* pOut, size_t nLength);
+    void Clear();
+
+private:
+    std::vector<std::string> mPieces;
+    size_t mnSize = 0;
+};
+
 // An HTTP answer as its bytes come, however they are split: whole once its headers and its
 // body have come. The body is the first Content-Length bytes, the chunks up to the last one,
 // or, with neither, every byte up to the host's close; bytes after it are not taken. An
@@ -33,9 +57,8 @@ public:
     size_t Received() const { return mnReceived; } // the bytes taken
     int Status() const { return mnStatus; }          // 0 until the headers have come
     const std::string& StatusText() const { return msStatusText; } // "501 Not Implemented"
-    const std::string& Body() const { return msBody; }
-    // Frees the body.
-    void Release();
+    const TgiAnswerBody& Body() const { return mBody; }
+    TgiAnswerBody& Body() { return mBody; }
 
 private:
     enum class Part
@@ -65,7 +88,7 @@ private:
     size_t mnHeadSize = 0;
     std::string msLine;    // the line under way
     size_t mnLeft = 0;     // the bytes left of the body or chunk
-    std::string msBody;
+    TgiAnswerBody mBody;
 };
 
 // The record of a client's failed calls: the first one's line, and how many failed after it.

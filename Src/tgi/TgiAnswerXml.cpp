@@ -56,19 +56,19 @@ public:
 class XmlChecker
 {
 public:
-    XmlChecker(const std::string& sText, XmlListener& listener) : msText(sText), mListener(listener) {}
+    XmlChecker(const TgiAnswerBody& text, XmlListener& listener) : mText(text), mListener(listener) {}
 
     bool Document()
     {
         Skip("\xEF\xBB\xBF");
-        if (At("<?xml") && mnAt + 5 < msText.size() && (IsSpace(Byte(mnAt + 5)) || Byte(mnAt + 5) == '?') &&
+        if (At("<?xml") && mnAt + 5 < mText.Size() && (IsSpace(Byte(mnAt + 5)) || Byte(mnAt + 5) == '?') &&
             !XmlDeclaration())
             return false;
         if (!Misc() || !At("<") || !StartTag())
             return false;
         while (!mOpen.empty())
         {
-            if (mnAt >= msText.size())
+            if (mnAt >= mText.Size())
                 return false;
             bool bGood = true;
             if (At("</"))
@@ -86,7 +86,7 @@ public:
             if (!bGood)
                 return false;
         }
-        return Misc() && mnAt == msText.size();
+        return Misc() && mnAt == mText.Size();
     }
 
 private:
@@ -102,8 +102,8 @@ private:
         std::string msValue;
     };
 
-    unsigned char Byte(size_t nAt) const { return static_cast<unsigned char>(msText[nAt]); }
-    bool At(const char* pLiteral) const { return msText.compare(mnAt, std::strlen(pLiteral), pLiteral) == 0; }
+    unsigned char Byte(size_t nAt) const { return static_cast<unsigned char>(mText[nAt]); }
+    bool At(const char* pLiteral) const { return mText.Holds(mnAt, pLiteral, std::strlen(pLiteral)); }
     bool Skip(const char* pLiteral)
     {
         if (!At(pLiteral))
@@ -116,7 +116,7 @@ private:
     // sequence of a character XML allows (or the text has ended).
     size_t Decode(size_t nAt, uint32_t& c) const
     {
-        if (nAt >= msText.size())
+        if (nAt >= mText.Size())
             return 0;
         const unsigned char first = Byte(nAt);
         size_t nLength = 1;
@@ -131,7 +131,7 @@ private:
             c = first & 0x07, nLength = 4, nLeast = 0x10000;
         else
             return 0;
-        if (nAt + nLength > msText.size())
+        if (nAt + nLength > mText.Size())
             return 0;
         for (size_t i = 1; i < nLength; ++i)
         {
@@ -154,7 +154,7 @@ private:
     bool SkipSpace()
     {
         const size_t nStart = mnAt;
-        while (mnAt < msText.size() && IsSpace(Byte(mnAt)))
+        while (mnAt < mText.Size() && IsSpace(Byte(mnAt)))
             ++mnAt;
         return mnAt != nStart;
     }
@@ -170,7 +170,7 @@ private:
         do
             mnAt += nLength;
         while ((nLength = Decode(mnAt, c)) != 0 && IsNameChar(c));
-        sName.assign(msText, nStart, mnAt - nStart);
+        sName = mText.Text(nStart, mnAt - nStart);
         return true;
     }
 
@@ -194,7 +194,7 @@ private:
             const bool bHex = Skip("x");
             uint32_t nValue = 0;
             size_t nDigits = 0;
-            for (; mnAt < msText.size(); ++mnAt, ++nDigits)
+            for (; mnAt < mText.Size(); ++mnAt, ++nDigits)
             {
                 const unsigned char digit = Byte(mnAt);
                 uint32_t nDigit = 0;
@@ -311,13 +311,13 @@ private:
     // The text of an attribute value in quotes, references resolved.
     bool AttributeValue(std::string& sValue)
     {
-        if (mnAt >= msText.size() || (Byte(mnAt) != '"' && Byte(mnAt) != '\''))
+        if (mnAt >= mText.Size() || (Byte(mnAt) != '"' && Byte(mnAt) != '\''))
             return false;
-        const char quote = msText[mnAt++];
+        const char quote = mText[mnAt++];
         uint32_t c = 0;
-        while (mnAt < msText.size() && msText[mnAt] != quote)
+        while (mnAt < mText.Size() && mText[mnAt] != quote)
         {
-            if (msText[mnAt] == '<')
+            if (mText[mnAt] == '<')
                 return false;
             if (Skip("&"))
             {
@@ -328,7 +328,7 @@ private:
             const size_t nStart = mnAt;
             if (!Take(c))
                 return false;
-            sValue.append(msText, nStart, mnAt - nStart);
+            sValue += mText.Text(nStart, mnAt - nStart);
         }
         return Skip(quote == '"' ? "\"" : "'");
     }
@@ -410,7 +410,7 @@ private:
         std::string sLocal;
         if (!QName(sPrefix, sLocal))
             return false;
-        OpenElement element{msText.substr(nNameStart, mnAt - nNameStart), mBindings.size()};
+        OpenElement element{mText.Text(nNameStart, mnAt - nNameStart), mBindings.size()};
         std::vector<Attribute> attributes;
         for (;;)
         {
@@ -475,7 +475,7 @@ private:
         bool bText = false;
         std::string sReferenced;
         uint32_t c = 0;
-        while (mnAt < msText.size() && msText[mnAt] != '<')
+        while (mnAt < mText.Size() && mText[mnAt] != '<')
         {
             if (Skip("&"))
             {
@@ -485,7 +485,7 @@ private:
                 bText = bText || sReferenced.size() != 1 || !IsSpace(static_cast<unsigned char>(sReferenced[0]));
                 continue;
             }
-            if ((msText[mnAt] == ']' && At("]]>")) || !Take(c))
+            if ((mText[mnAt] == ']' && At("]]>")) || !Take(c))
                 return false;
             bText = bText || !IsSpace(c);
         }
@@ -494,7 +494,7 @@ private:
         return true;
     }
 
-    const std::string& msText;
+    const TgiAnswerBody& mText;
     XmlListener& mListener;
     size_t mnAt = 0;
     std::vector<OpenElement> mOpen;
@@ -587,10 +587,10 @@ private:
 
 } // namespace
 
-TgiAnswerVerdict TgiJudgeAnswer(const std::string& sBody, const TgiAnswerForm& form)
+TgiAnswerVerdict TgiJudgeAnswer(const TgiAnswerBody& body, const TgiAnswerForm& form)
 {
     AnswerShape shape(form);
-    XmlChecker checker(sBody, shape);
+    XmlChecker checker(body, shape);
     if (!checker.Document())
         return TgiAnswerVerdict::kNotSoap;
     return shape.Verdict();

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tgi/TgiAnswerHead.h"
+
 // A call's answer: its element in its namespace as the Body's first child inside a SOAP 1.1
 // envelope, holding exactly one child element, unqualified, of the given name (or none
 // when the child is optional). A SOAP fault in the Body is an answer too.
@@ -31,4 +33,4 @@ enum class TgiAnswerVerdict
 // any) of version 1.0 in UTF-8, no DTD, only the five predefined entities, every character
 // (raw or referenced) one that XML 1.0 allows, names that are XML names, every tag closed
 // by its own end tag, one root element, and every prefix declared.
-TgiAnswerVerdict TgiJudgeAnswer(const std::string& sBody, const TgiAnswerForm& form);
+TgiAnswerVerdict TgiJudgeAnswer(const TgiAnswerBody& body, const TgiAnswerForm& form);

@@ -221,7 +221,7 @@ bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::c
 
 bool TgiHostLink::EndCall(int nResult)
 {
-    mAnswer.Release();
+    mAnswer.Body().Clear();
     // The cause as the line tells it: init is the connection itself, every later call is named.
     const std::string sCall = msCall == "init" ? std::string() : msCall + ": ";
     if (mbTimedOut)
@@ -293,7 +293,7 @@ void TgiHostLink::TakeAnswer()
     // What the library reads: the body alone, under a head of our own that gives its length.
     msServedHead = std::string(mAnswer.Status() == 200 ? "HTTP/1.1 200 OK" : "HTTP/1.1 500 Internal Server Error") +
                    "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                   std::to_string(mAnswer.Body().size()) + "\r\n\r\n";
+                   std::to_string(mAnswer.Body().Size()) + "\r\n\r\n";
 }
 
 std::string TgiHostLink::AnswerProblem() const
@@ -409,7 +409,8 @@ size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
     if (!soap_valid_socket(pSoap->socket))
         return 0; // never standard input
     // The whole answer is taken and checked before the library reads a byte of it; the
-    // library then reads it from here, and an answer that is none ends for it at once.
+    // library then reads it from here (each piece freed once read), and an answer that is
+    // none ends for it at once.
     if (!link.mbAnswerTaken)
     {
         link.mbAnswerTaken = true;
@@ -417,7 +418,6 @@ size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
     }
     if (link.msServedHead.empty())
         return 0;
-    const std::string& sBody = link.mAnswer.Body();
     const size_t nHead = link.msServedHead.size();
     size_t nServed = 0;
     if (link.mnServed < nHead)
@@ -425,18 +425,8 @@ size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
         nServed = std::min(nLength, nHead - link.mnServed);
         std::memcpy(pBuffer, link.msServedHead.data() + link.mnServed, nServed);
     }
-    else if (link.mnServed < nHead + sBody.size())
-    {
-        nServed = std::min(nLength, nHead + sBody.size() - link.mnServed);
-        std::memcpy(pBuffer, sBody.data() + (link.mnServed - nHead), nServed);
-        // The library holds what it has read: the body goes before the library copies the
-        // value it is reading, so that a large answer is not held three times over.
-        if (link.mnServed + nServed == nHead + sBody.size())
-            link.mAnswer.Release();
-        else
-            link.mnServed += nServed;
-        return nServed;
-    }
+    else
+        nServed = link.mAnswer.Body().MoveOut(link.mnServed - nHead, pBuffer, nLength);
     link.mnServed += nServed;
     return nServed;
 }

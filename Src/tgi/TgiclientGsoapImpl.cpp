@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <sstream>
+#include <utility>
 #include <sys/socket.h>
 
 #include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
@@ -28,25 +29,24 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
     return pArray;
 }
 
-// An answered array as an id list of single-byte ids. The list ends with the last item
-// the host sent, whatever size the array announced; a nil item before it reads as "", so
-// that callers can dereference every item. Each item becomes a new string, since items
-// that the host sent as references may share one.
-TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
+// An answered array as an id list of single-byte ids, held in pKept beyond the call. The
+// list ends with the last item the host sent, whatever size the array announced; a nil item
+// before it reads as "", so that callers can dereference every item.
+TgiIdList ToIdList(struct soap* pKept, const soapStringArrayType& array)
 {
-    if (!array.__ptr)
-        return TgiIdList();
-    int nCount = array.__size;
+    int nCount = array.__ptr ? array.__size : 0;
     while (nCount > 0 && !array.__ptr[nCount - 1])
         --nCount;
+    if (nCount <= 0)
+        return TgiIdList();
+    auto** ppItems = static_cast<std::string**>(soap_malloc(pKept, sizeof(std::string*) * nCount));
     for (int i = 0; i < nCount; ++i)
     {
-        std::string* pItem = soap_new_std__string(pSoap);
+        ppItems[i] = soap_new_std__string(pKept);
         if (array.__ptr[i])
-            *pItem = Utf8ToLatin1(*array.__ptr[i]);
-        array.__ptr[i] = pItem;
+            *ppItems[i] = Utf8ToLatin1(*array.__ptr[i]);
     }
-    return TgiIdList(array.__ptr, nCount);
+    return TgiIdList(ppItems, nCount);
 }
 
 // A call's first parameter when it is a text (the element the call is about), else null.
@@ -85,13 +85,14 @@ bool StartsWith(const std::string& sText, const char* pPrefix)
 } // namespace
 
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds)
-    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
+    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), mpKept(soap_new()), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
 {
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
     bool bStatus = false;
     if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false), bounds.mInit))
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
+    ForgetCall();
 }
 
 std::string TgiclientGsoapImpl::End()
@@ -110,9 +111,18 @@ std::string TgiclientGsoapImpl::End()
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
     End();
+    for (struct soap* pSoap : {mpSoap, mpKept})
+    {
+        soap_destroy(pSoap);
+        soap_end(pSoap);
+        soap_free(pSoap);
+    }
+}
+
+void TgiclientGsoapImpl::ForgetCall()
+{
     soap_destroy(mpSoap);
     soap_end(mpSoap);
-    soap_free(mpSoap);
 }
 
 template <class Request, class Response>
@@ -132,6 +142,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
     const bool bAnswered = mLink.EndCall(call(mpSoap, msUrl.c_str(), "", &request, response));
     if (bAnswered && response.*answerChild)
         answer = Utf8ToLatin1(*(response.*answerChild));
+    ForgetCall();
     return bAnswered;
 }
 
@@ -144,12 +155,20 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_START_INT {}
 #define TGI_START_BOOL {false}
 #define TGI_START_LIST {}
-#define TGI_CONVERT_STRING(holder) mHostTexts.View(pOperation, pElement, holder)
-#define TGI_CONVERT_ENDIAN(holder) Utf8ToLatin1(holder)
-#define TGI_CONVERT_TWO(holder) ((void)holder, 2)
-#define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
-#define TGI_CONVERT_BOOL(holder) holder
-#define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
+// What is kept of a holder while the library's memory of the call is freed: the holder
+// itself, or for a list, the id list made from it.
+#define TGI_KEEP_STRING(holder) std::move(holder)
+#define TGI_KEEP_ENDIAN(holder) std::move(holder)
+#define TGI_KEEP_TWO(holder) std::move(holder)
+#define TGI_KEEP_INT(holder) std::move(holder)
+#define TGI_KEEP_BOOL(holder) holder
+#define TGI_KEEP_LIST(holder) ToIdList(mpKept, holder)
+#define TGI_CONVERT_STRING(kept) mHostTexts.View(pOperation, pElement, kept)
+#define TGI_CONVERT_ENDIAN(kept) Utf8ToLatin1(kept)
+#define TGI_CONVERT_TWO(kept) ((void)kept, 2)
+#define TGI_CONVERT_INT(kept) TgiStringToInt(kept)
+#define TGI_CONVERT_BOOL(kept) kept
+#define TGI_CONVERT_LIST(kept) kept
 #define TGI_SEND_S(name) mHostTexts.Wire(pOperation, pElement, name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
@@ -166,7 +185,9 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
                             mLink.Bounds().mAnswer) &&                                             \
             !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
             holder = answerType();                                                         \
-        return TGI_CONVERT_##kind(holder);                                                 \
+        auto kept = TGI_KEEP_##kind(holder);                                               \
+        ForgetCall();                                                                      \
+        return TGI_CONVERT_##kind(kept);                                                   \
     }
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
@@ -275,7 +296,7 @@ TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstan
                   &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer, "GetSubsystemInstanceIds", "nrvTGIExtGetSubsystemInstanceIdsResponse", "pReturnValue", true);
     TgiStringList pieces;
     SplitString(sAnswer, pieces, ";");
-    return ToIdList(mpSoap, *NewSoapList(mpSoap, pieces));
+    return ToIdList(mpKept, *NewSoapList(mpSoap, pieces));
 }
 
 bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)

@@ -434,7 +434,7 @@ TEST_F(ShuttleTgiTest, AHostSilentOnEndIsToldInOneLineWithinInitsBound)
     for (const bool bFailedBefore : {false, true})
     {
         SCOPED_TRACE(bFailedBefore);
-        RawHttpResponder host({{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse/>")},
+        RawHttpResponder host({{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse><value>1</value></ns2:getValueResponse>")},
                                {"", RawDelivery::kSilent}});
         gpTgiClient = new TgiclientGsoapImpl(host.Url(), bounds);
         gpTgiClient->getValue("p0");

@@ -331,26 +331,48 @@ TEST(TgiWholeAnswer, AnAnswerOverTheCapIsToldAtOnce)
     }
 }
 
-TEST(TgiWholeAnswer, OneLargeAnswerCostsLessThanAFewTimesItsSize)
+// A value answer of nValueSize bytes, made without a large temporary: freeing one would
+// move the allocator's threshold for large blocks, and with it what the client's own
+// blocks cost in resident memory.
+std::string LargeValueAnswer(size_t nValueSize)
+{
+    const std::string sEmpty = RawHttpResponder::SoapResponse("<ns2:getValueResponse><value></value></ns2:getValueResponse>");
+    const size_t nBody = sEmpty.find("\r\n\r\n") + 4;
+    const size_t nValue = sEmpty.find("</value>");
+    std::string sHead = sEmpty.substr(0, nBody);
+    const size_t nLength = sHead.find("Content-Length: ") + 16;
+    sHead.replace(nLength, sHead.find("\r\n", nLength) - nLength, std::to_string(sEmpty.size() - nBody + nValueSize));
+    std::string sAnswer;
+    sAnswer.reserve(sHead.size() + sEmpty.size() - nBody + nValueSize);
+    sAnswer.append(sHead).append(sEmpty, nBody, nValue - nBody).append(nValueSize, 'x').append(sEmpty, nValue, std::string::npos);
+    return sAnswer;
+}
+
+TEST(TgiWholeAnswer, OneLargeAnswerCostsAboutFourTimesItsSize)
 {
     constexpr size_t kValueSize = 15 * 1024 * 1024;
-    const std::string sAnswer = RawHttpResponder::SoapResponse("<ns2:getValueResponse><value>" + std::string(kValueSize, 'x') + "</value></ns2:getValueResponse>");
-    RawHttpResponder host({kInitAnswer, {sAnswer}});
+    std::string sAnswer = LargeValueAnswer(kValueSize);
+    const double nAnswerSize = static_cast<double>(sAnswer.size());
+    std::vector<RawReply> replies = {kInitAnswer};
+    replies.push_back({std::move(sAnswer)});
+    RawHttpResponder host(std::move(replies));
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     size_t nValueSize = 0;
     {
         TgiclientGsoapImpl client(host.Url(), kBounds);
         nValueSize = client.getValue("p0").size();
+        EXPECT_EQ(client.CallFailure(), "");
     }
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(nValueSize, kValueSize);
-    // ru_maxrss is in KiB. The SOAP library's own copies of a long value (the README tells
-    // them) take one answer above the few times of the answer cap that other tests allow.
-    const double factor = (after.ru_maxrss - before.ru_maxrss) * 1024.0 / static_cast<double>(sAnswer.size());
+    // ru_maxrss is in KiB. The SOAP library holds a long value three times over as it ends
+    // its read, and its call copies it once more into the client's: one answer costs just
+    // over four times its size, the body the client took being freed as the library reads it.
+    const double factor = (after.ru_maxrss - before.ru_maxrss) * 1024.0 / nAnswerSize;
     RecordProperty("PeakOverAnswerSize", std::to_string(factor));
-    EXPECT_LT(factor, kPeakMemoryFactor + 2.0) << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+    EXPECT_LT(factor, kPeakMemoryFactor + 0.5) << (after.ru_maxrss - before.ru_maxrss) << " KiB";
 }
 
 // A few hundred single changes to the host's real answers, each drawn from a fixed seed: a
