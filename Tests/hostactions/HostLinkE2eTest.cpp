@@ -255,6 +255,8 @@ const std::vector<FailureCase>& FailureCases()
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 2 further calls failed.", false},
         {"no subsystem extension", {"nrvTGIExtGetSubsystemInstanceIds", M::kFault}, "MyInstance", "", true},
         {"a value whose line end comes late", Edited("getValue", 1, nullptr, 2), "MyInstance", "", false},
+        {"the ids a byte at a time", {"getComponentModelParameterIDs", M::kTrickle}, "MyInstance", "", false},
+        {"the component file's answer a byte at a time", {"nrvTGIExtaddFile", M::kTrickle}, "MyInstance", "", true},
         {"a NUL referenced in the program", Edited("getValue", 2, Replace("<value>HALT", "<value>HA&#0;LT")), "MyInstance",
          "\": getValue: the answer is not a SOAP answer.", false},
         {"an undefined entity in a value", Edited("getValue", 1, Replace("<value>16", "<value>16&bogus;")), "MyInstance",
