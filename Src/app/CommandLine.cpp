@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 
 #include <wx/grid.h>
@@ -136,7 +136,7 @@ void CommandLineStep(TheFrame* frame, int step)
         if (CommandLine::IsValidatorMode() && !CommandLine::IsGeneratorMode() && !frame->mbRunEnded) {
             const bool valid =
                 frame->mpValidityCheck ? frame->mpValidityCheck() : RegisteredPagesValid();
-            frame->EndRun(valid ? 0 : 1);
+            frame->EndRun(valid ? kExitDone : kExitFailed);
         }
         break;
     default:

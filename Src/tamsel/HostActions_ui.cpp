@@ -5,9 +5,9 @@
 #include <wx/utils.h>
 
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CharFuncs.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
@@ -77,7 +77,7 @@ void StartWithHost(TheFrame* frame)
         gTamselPage->UpdateAll();
     if (NoticeHostUnreachable("The configurator goes on with the default values and writes nothing to the host.") &&
         CommandLine::IsUnattended())
-        frame->EndRun(kExitHostUnreachable);
+        frame->EndRun(kExitHostFailure);
 }
 
 void WriteDebugText(const wxString& text)
@@ -147,7 +147,7 @@ void WriteBackToHost()
     if (TgiHostFailure().empty())
         GuiToTgi();
     if (NoticeHostUnreachable("The values were not written to the host."))
-        TheApp::mnExitCode = kExitHostUnreachable;
+        SetRunExitStatus(kExitHostFailure);
 }
 
 bool GenCxf()

@@ -50,7 +50,7 @@ bool NoticeHostUnreachable(const wxString& consequence);
 void InitialiseTgi();
 void GuiToTgi();
 // OK's write-back: the pages' values to the host. A host that failed the run is told to the
-// user (once per run), and the run then ends with kExitHostUnreachable: it does not claim to
+// user (once per run), and the run then ends with kExitHostFailure: it does not claim to
 // have written anything. After a failure at start nothing is written over the host's values.
 void WriteBackToHost();
 void TgiToGui();

@@ -5,8 +5,8 @@
 // written from an invalid configuration, end it with 1.
 #include "framework/ModuleStep.h"
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
 
@@ -21,12 +21,12 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         const TamselGenerator& generator = *TamselGenerator::Get();
         const bool announced = !generator.mbHostLost && GenCxf();
         if (NoticeHostUnreachable(wxString()))
-            TheApp::mnExitCode = kExitHostUnreachable; // told in its one line
+            SetRunExitStatus(kExitHostFailure); // told in its one line
         else
         {
             PrintGenerationProblems();
             if (!generated || !announced || !generator.msInvalidReason.empty())
-                TheApp::mnExitCode = 1;
+                SetRunExitStatus(kExitFailed);
         }
         frame->Destroy();
     }

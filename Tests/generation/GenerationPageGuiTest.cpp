@@ -4,6 +4,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "support/TestSupport.h"
 #include "framework/FileIo.h"
 #include "tamsel/HostActions_ui.h"
@@ -27,9 +28,9 @@ protected:
     {
         TheCommandLineStore().SetParam("WorkDirectory", mFolder.Path() + "/");
         TheCommandLineStore().SetParam("UniqueName", "g_");
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gpTheFrame);
     }
     void TearDown() override

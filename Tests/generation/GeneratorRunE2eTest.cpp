@@ -3,24 +3,20 @@
 // non-zero exit.
 #include "HdlHarness.h"
 
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-// Runs the generator with the arguments, bounded in time, stderr into the file; its exit code.
-int RunGenerator(const std::string& arguments, const wxString& stderrFile)
+ProgramRun RunGenerator(const std::string& workDirectory, const char* hdl)
 {
-    const std::string command = "timeout 60 " + std::string(BinaryDir().utf8_str()) +
-                                "/TamselGenerator " + arguments + " 2>" +
-                                std::string(stderrFile.utf8_str());
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunBuiltProgram("TamselGenerator", {"-WorkDirectory", workDirectory, "-HDL", hdl, "-UniqueName", "x_"});
 }
 
 std::string Read(const wxString& path)
@@ -53,16 +49,14 @@ TEST(GeneratorRun, WritesTheFilesAndExitsWithZero)
 {
     for (const LanguageRun& run : kRuns) {
         TempFolder folder;
-        const wxString errors = folder.File("stderr.txt");
         const std::string work = std::string(folder.Path().utf8_str()) + "/work/";
-        ASSERT_EQ(0, RunGenerator("-WorkDirectory " + work + " -HDL " + run.hdl + " -UniqueName x_",
-                                  errors))
-            << run.hdl << "\n" << Read(errors);
+        const ProgramRun generator = RunGenerator(work, run.hdl);
+        ASSERT_EQ(kExitDone, generator.miStatus) << run.hdl << "\n" << generator.msErr;
         for (const char* file : run.files)
             EXPECT_FALSE(Read(folder.Path() + "/work/" + file).empty()) << file;
         EXPECT_NE(std::string::npos, Read(folder.Path() + "/work/" + run.files[3]).find(run.moduleLine))
             << run.hdl;
-        EXPECT_EQ(std::string::npos, Read(errors).find("could not write")) << run.hdl;
+        EXPECT_EQ(std::string::npos, generator.msErr.find("could not write")) << run.hdl;
 
         const hdl::StoreGenerics generics;
         const std::string store = Read(folder.Path() + "/work/" + run.files[3]);
@@ -81,27 +75,21 @@ TEST(GeneratorRun, PathThroughAFileFailsWithAMessage)
     TempFolder folder;
     wxString error;
     ASSERT_TRUE(WriteFileWhole(folder.File("plain"), "x", error));
-    const wxString errors = folder.File("stderr.txt");
-    const int code = RunGenerator(
-        "-WorkDirectory " + std::string(folder.File("plain").utf8_str()) + "/ -HDL VHDL -UniqueName x_",
-        errors);
-    EXPECT_NE(0, code);
-    EXPECT_NE(124, code); // not timed out
-    EXPECT_NE(std::string::npos, Read(errors).find("could not write coreparameters_tgi.vhd"))
-        << Read(errors);
+    const ProgramRun generator = RunGenerator(std::string(folder.File("plain").utf8_str()) + "/", "VHDL");
+    EXPECT_NE(kExitDone, generator.miStatus);
+    EXPECT_NE(kRunTimedOut, generator.miStatus);
+    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.vhd"))
+        << generator.msErr;
 }
 
 // A folder on /proc cannot be created or written, even by the superuser that CI runs as.
 TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
 {
-    TempFolder folder;
-    const wxString errors = folder.File("stderr.txt");
-    const int code =
-        RunGenerator("-WorkDirectory /proc/tamsel-work/ -HDL Verilog -UniqueName x_", errors);
-    EXPECT_NE(0, code);
-    EXPECT_NE(124, code);
-    EXPECT_NE(std::string::npos, Read(errors).find("could not write coreparameters_tgi.v"))
-        << Read(errors);
+    const ProgramRun generator = RunGenerator("/proc/tamsel-work/", "Verilog");
+    EXPECT_NE(kExitDone, generator.miStatus);
+    EXPECT_NE(kRunTimedOut, generator.miStatus);
+    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.v"))
+        << generator.msErr;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "framework/ValidationMark.h"
@@ -67,7 +68,7 @@ protected:
     static void Start()
     {
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
     }
     // Presses OK; true when the frame went.
     static bool PressOk()
@@ -85,7 +86,7 @@ protected:
         EXPECT_EQ(expected, gBoxes);
         EXPECT_TRUE(PressOk());
         EXPECT_EQ(expected, gBoxes); // told once
-        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        EXPECT_EQ(kExitHostFailure, RunExitStatus());
     }
     static std::vector<wxString> PageTitles()
     {
@@ -250,7 +251,7 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
     EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
                                      "\": getComponentInstanceID: Connection refused." + kValuesNotWritten}),
               gBoxes);
-    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+    EXPECT_EQ(kExitHostFailure, RunExitStatus());
 }
 
 TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
@@ -297,7 +298,7 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
             << (gBoxes.empty() ? std::string() : WxToLatin1(gBoxes[0]));
         EXPECT_TRUE(PressOk());
         EXPECT_EQ(std::vector<wxString>{box}, gBoxes); // told once
-        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        EXPECT_EQ(kExitHostFailure, RunExitStatus());
         EXPECT_EQ(c.nSetValues, SetValueCalls(host));
         if (c.bAtStart)
         {
@@ -386,7 +387,7 @@ TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
         TgiTestHost host(design);
         CommandLine::SetParam("url", Latin1ToWx(host.Url()));
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gTamselPage);
 
         auto* choice = dynamic_cast<wxChoice*>(gTamselPage->FindWindow(c.id));

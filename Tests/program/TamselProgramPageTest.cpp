@@ -3,6 +3,7 @@
 // string shuttle.
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
@@ -40,9 +41,9 @@ class ProgramPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gTamselProgramPage);
         mpPage = gTamselProgramPage;
         mpEditor = mpPage->mpEditor;
