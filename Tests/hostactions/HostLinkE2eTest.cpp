@@ -318,19 +318,19 @@ TEST(HostLinkRun, AChangedAnswerGivesTheCleanRunOrEndsWith3AndOneLine)
                                             "getComponentModelParameterIDs", "getValueAttribute", "getValue",
                                             "nrvTGIExtGetSubsystemInstanceIds", "getComponentInstanceName"};
     const FailureRun clean = RunFromEarlierGeneration("TamselGenerator", {"clean", {"none"}, "MyInstance", "", true});
-    ASSERT_EQ(0, clean.mRun.miStatus) << clean.mRun.msErr;
+    ASSERT_EQ(kExitDone, clean.mRun.miStatus) << clean.mRun.msErr;
     for (unsigned nSeed = 7000; nSeed < 7024; ++nSeed)
     {
         SCOPED_TRACE("seed " + std::to_string(nSeed));
         const FailureRun run = RunFromEarlierGeneration(
             "TamselGenerator", {"changed", TgiMisbehavingProxy::SeededChange(nSeed, calls), "MyInstance", "", true});
-        if (run.mRun.miStatus == 0)
+        if (run.mRun.miStatus == kExitDone)
         {
             EXPECT_EQ(clean.mRun.msOut + clean.mRun.msErr, run.mRun.msOut + run.mRun.msErr);
             EXPECT_TRUE(clean.mFolder == run.mFolder);
             continue;
         }
-        EXPECT_EQ(kHostUnreachableStatus, run.mRun.miStatus);
+        EXPECT_EQ(kExitHostFailure, run.mRun.miStatus);
         EXPECT_EQ(run.mRun.msErr.rfind("TGI Host: ", 0), 0u) << run.mRun.msErr;
         EXPECT_EQ(run.mRun.msErr.find('\n'), run.mRun.msErr.size() - 1) << run.mRun.msErr;
         EXPECT_TRUE(run.mbFolderKept);
