@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 namespace
 {
 const char* const kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+// What an answer may hold, far above any real one, so that checking a hostile one costs
+// little: the library's own nesting limit, and attributes on one element.
+constexpr size_t kDeepest = 10000;
+constexpr size_t kMostAttributes = 1000;
 
 bool IsXmlChar(uint32_t c)
 {
@@ -51,8 +57,7 @@ public:
 };
 
 // A namespace-aware check of well-formed XML 1.0 in UTF-8 that tells its elements as it
-// goes. Open elements are kept on a stack of its own: a deep document costs memory in
-// proportion, never the call stack.
+// goes. Open elements are kept on a stack of its own, never the call stack.
 class XmlChecker
 {
 public:
@@ -93,7 +98,7 @@ private:
     struct OpenElement
     {
         std::string msQName;
-        size_t mnBindings; // the namespace bindings in force outside it
+        size_t mnBindings; // how many namespace bindings were made outside it
     };
     struct Attribute
     {
@@ -375,14 +380,27 @@ private:
     // The namespace bound to sPrefix where the text is; false when none is.
     bool Resolve(const std::string& sPrefix, std::string& sNamespace) const
     {
-        for (auto binding = mBindings.rbegin(); binding != mBindings.rend(); ++binding)
-            if (binding->first == sPrefix)
-            {
-                sNamespace = binding->second;
-                return true;
-            }
+        const auto found = mBound.find(sPrefix);
+        if (found != mBound.end())
+        {
+            sNamespace = found->second.back();
+            return true;
+        }
         sNamespace.clear();
         return sPrefix.empty(); // no default namespace: none
+    }
+
+    // Ends the bindings made after the first nKept.
+    void Unbind(size_t nKept)
+    {
+        while (mBindings.size() > nKept)
+        {
+            const auto bound = mBound.find(mBindings.back());
+            bound->second.pop_back();
+            if (bound->second.empty())
+                mBound.erase(bound);
+            mBindings.pop_back();
+        }
     }
 
     // Binds the namespace declarations among the attributes; false for one that XML's
@@ -397,7 +415,9 @@ private:
             if (!bDefault && (attribute.msLocal == "xmlns" || attribute.msValue.empty() ||
                               (attribute.msLocal == "xml") != (attribute.msValue == kXmlNamespace)))
                 return false;
-            mBindings.emplace_back(bDefault ? std::string() : attribute.msLocal, attribute.msValue);
+            const std::string sPrefix = bDefault ? std::string() : attribute.msLocal;
+            mBound[sPrefix].push_back(attribute.msValue);
+            mBindings.push_back(sPrefix);
         }
         return true;
     }
@@ -418,7 +438,8 @@ private:
             if (At(">") || At("/>"))
                 break;
             Attribute attribute;
-            if (!bSpace || !QName(attribute.msPrefix, attribute.msLocal) || !Equals() || !AttributeValue(attribute.msValue))
+            if (!bSpace || attributes.size() == kMostAttributes || !QName(attribute.msPrefix, attribute.msLocal) ||
+                !Equals() || !AttributeValue(attribute.msValue))
                 return false;
             attributes.push_back(std::move(attribute));
         }
@@ -428,7 +449,7 @@ private:
         if (!Resolve(sPrefix, sNamespace))
             return false;
         // Each attribute once, by its name as written and by its namespace and local name.
-        std::vector<std::pair<std::string, std::string>> names;
+        std::set<std::pair<std::string, std::string>> names;
         for (const Attribute& attribute : attributes)
         {
             std::string sAttributeNamespace;
@@ -436,20 +457,19 @@ private:
                 sAttributeNamespace = "xmlns:";
             else if (!attribute.msPrefix.empty() && !Resolve(attribute.msPrefix, sAttributeNamespace))
                 return false;
-            std::pair<std::string, std::string> name(sAttributeNamespace, attribute.msLocal);
-            for (const auto& other : names)
-                if (other == name)
-                    return false;
-            names.push_back(std::move(name));
+            if (!names.emplace(sAttributeNamespace, attribute.msLocal).second)
+                return false;
         }
         mListener.Start(mOpen.size(), sNamespace, sLocal);
         if (Skip("/>"))
         {
             mListener.End(mOpen.size());
-            mBindings.resize(element.mnBindings);
+            Unbind(element.mnBindings);
             return true;
         }
         ++mnAt; // '>'
+        if (mOpen.size() == kDeepest)
+            return false;
         mOpen.push_back(std::move(element));
         return true;
     }
@@ -463,7 +483,7 @@ private:
         SkipSpace();
         if (!Skip(">"))
             return false;
-        mBindings.resize(mOpen.back().mnBindings);
+        Unbind(mOpen.back().mnBindings);
         mOpen.pop_back();
         mListener.End(mOpen.size());
         return true;
@@ -498,7 +518,8 @@ private:
     XmlListener& mListener;
     size_t mnAt = 0;
     std::vector<OpenElement> mOpen;
-    std::vector<std::pair<std::string, std::string>> mBindings{{"xml", kXmlNamespace}};
+    std::map<std::string, std::vector<std::string>> mBound{{"xml", {kXmlNamespace}}}; // by prefix, the innermost last
+    std::vector<std::string> mBindings; // the prefixes bound, in order
 };
 
 // Follows the elements of a well-formed body and tells whether they are the answer's form.

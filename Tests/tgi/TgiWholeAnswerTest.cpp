@@ -171,7 +171,23 @@ std::function<std::string(const std::string&)> ReplaceAll(const std::string& sFr
     };
 }
 
-// The value answers come in this order: APB_DWIDTH's, then TMSCODE's.
+// " a0=\"\" a1=\"\" ...", nCount of them.
+std::string Attributes(size_t nCount)
+{
+    std::string sOut;
+    for (size_t i = 0; i < nCount; ++i)
+        sOut += " a" + std::to_string(i) + "=\"\"";
+    return sOut;
+}
+
+std::string Repeated(const std::string& sText, size_t nTimes)
+{
+    std::string sOut;
+    for (size_t i = 0; i < nTimes; ++i)
+        sOut += sText;
+    return sOut;
+}
+
 const char* const kNotSoap = "the answer is not a SOAP answer";
 
 TEST(TgiWholeAnswer, AnAnswerThatIsNotWellFormedXmlLosesTheHost)
@@ -209,6 +225,8 @@ TEST(TgiWholeAnswer, AnAnswerThatIsNotWellFormedXmlLosesTheHost)
         {"an undeclared prefix", "getValue", Replace(" xmlns:ns2=\"urn:spirit:tgi\"", ""), kNotSoap},
         {"a prefix bound to nothing", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"\""), kNotSoap},
         {"not an envelope", "getValue", ReplaceAll("SOAP-ENV:Envelope", "SOAP-ENV:Letter"), kNotSoap},
+        {"elements nested deeper than the library's limit", "getValue", Replace("<value>16", "<value>16" + Repeated("<x>", 10001) + Repeated("</x>", 10001)), kNotSoap},
+        {"more than a thousand attributes", "getValue", Replace("<value", "<value" + Attributes(1001)), kNotSoap},
     };
     for (const SpoiltAnswerCase& c : cases)
     {
@@ -259,6 +277,7 @@ TEST(TgiWholeAnswer, AnAnswerWrittenOtherwiseGivesTheSameSession)
         Replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xEF\xBB\xBF<?xml version='1.0'?><?note for people?>"),
         Replace("<value>16</value>", "<value >16</value >"),
         Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>\n<!-- done -->\n"),
+        Replace("<value", "<value" + Attributes(1000)),
     };
     for (const auto& edit : edits)
     {
