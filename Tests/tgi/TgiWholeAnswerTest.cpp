@@ -4,7 +4,6 @@
 // the host, and the call gives its neutral answer.
 #include <chrono>
 #include <functional>
-#include <random>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
