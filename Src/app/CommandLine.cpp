@@ -4,6 +4,7 @@
 #include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 
+#include <algorithm>
 #include <wx/grid.h>
 #include <wx/log.h>
 
@@ -97,6 +98,11 @@ void CommandLine::BuildPage(GuiBuilder& S)
         mpGrid->SetCellValue(row, 0, store.Keys()[row]);
         mpGrid->SetCellValue(row, 1, store.Values()[row]);
     }
+    // The key column fits its longest key in the grid's font, and keeps the grid's own
+    // width where that is more.
+    const int keyWidth = mpGrid->GetColSize(0);
+    mpGrid->AutoSizeColumn(0, false);
+    mpGrid->SetColSize(0, std::max(keyWidth, mpGrid->GetColSize(0)));
     if (rows > 0)
         mpGrid->SetGridCursor(0, 0);
 }

@@ -9,8 +9,9 @@ constexpr int kExitDone = 0;
 // Cancel or a closed window; an invalid configuration; a file that could not be written.
 constexpr int kExitFailed = 1;
 // A host failure: the host (option "url") could not be reached, refused a call, or gave an
-// answer that is not one; a "url" that is no http://host[:port]/ address counts as one. The
-// README's exit statuses say what a run writes in each case.
+// answer that is not one; a "url" that is no http://host[:port]/ address counts as one, and so
+// does an instance that is another component's. The README's exit statuses say what a run
+// writes in each case.
 constexpr int kExitHostFailure = 3;
 // An unattended run without a display could not start its own.
 constexpr int kExitNoDisplay = 4;

@@ -239,10 +239,12 @@ bool TgiHostLink::EndCall(int nResult)
     else if (nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT)
     {
         const char* const* ppText = soap_faultstring(mpSoap);
+        const std::string sLine = RefusalLine(HostWords(ppText && *ppText ? *ppText : "a SOAP fault"));
         mbLastFailed = true;
-        if (!mbOptional)
-            mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
-                          HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
+        if (msCall == "init")
+            Lose(sLine); // a host that refuses the session is asked nothing more
+        else if (!mbOptional)
+            mRecord.Add(sLine);
         return false;
     }
     else if (nResult != SOAP_OK)
@@ -256,7 +258,17 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+    mRecord.Add(RefusalLine(Printable(sWhy)));
+}
+
+std::string TgiHostLink::RefusalLine(const std::string& sWords) const
+{
+    return "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+}
+
+void TgiHostLink::RecordFailure(const std::string& sLine)
+{
+    mRecord.Add(Printable(sLine));
 }
 
 void TgiHostLink::TakeAnswer()
@@ -346,10 +358,15 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
+    Lose("Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".");
+}
+
+void TgiHostLink::Lose(const std::string& sLine)
+{
     if (!msFailure.empty())
         return;
-    msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
-    mRecord.Add(msFailure);
+    msFailure = sLine;
+    mRecord.Add(sLine);
 }
 
 int TgiHostLink::Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort)

@@ -5,6 +5,7 @@
 
 #include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
@@ -90,6 +91,69 @@ TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
     EXPECT_NE(kRunTimedOut, generator.miStatus);
     EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.v"))
         << generator.msErr;
+}
+
+struct UniqueNameCase
+{
+    std::string name;           // ISO-8859-1
+    const char* vhdlReason;     // "": accepted
+    const char* verilogReason;
+};
+
+// Each unique name in both languages: a refused one ends the run with 1 and its one line and
+// writes nothing, not even the work folder; the modules of an accepted one pass the tools.
+TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
+{
+    const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const UniqueNameCase cases[] = {
+        {"d_core_0_", "", ""},
+        {"Some_Module_", "", ""},
+        {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},
+        {"_x_", "the VHDL name \"_x_coreparameters_tgi\" does not begin with an ASCII letter.", ""},
+        {"9x_", "the VHDL name \"9x_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"9x_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"a-b_", "the VHDL name \"a-b_coreparameters_tgi\" holds '-'.",
+         "the Verilog name \"a-b_INSTRUCTIONS\" holds '-'."},
+        {"\xE9_", "the VHDL name \"\xE9_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"\xE9_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"my.core_", "the VHDL name \"my.core_coreparameters_tgi\" holds '.'.",
+         "the Verilog name \"my.core_INSTRUCTIONS\" holds '.'."},
+        {"../../up_", slash, slash},
+    };
+    for (const UniqueNameCase& c : cases) {
+        for (const LanguageRun& run : kRuns) {
+            const bool vhdl = run.language == hdl::HdlLanguage::Vhdl;
+            const std::string reason = vhdl ? c.vhdlReason : c.verilogReason;
+            SCOPED_TRACE(c.name + " " + run.hdl);
+            TempFolder folder;
+            const std::string top = std::string(folder.Path().utf8_str());
+            const std::string work = top + "/one/two/";
+            const ProgramRun generator =
+                RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work, "-HDL", run.hdl, "-UniqueName", c.name});
+            if (!reason.empty()) {
+                EXPECT_EQ(kExitFailed, generator.miStatus);
+                EXPECT_EQ("-UniqueName \"" + c.name + "\" is refused: " + reason + "\n", generator.msErr);
+                EXPECT_TRUE(FolderContents(top).empty());
+                continue;
+            }
+            ASSERT_EQ(kExitDone, generator.miStatus) << generator.msErr;
+            EXPECT_EQ("", generator.msErr);
+            const std::string store = Read(Latin1ToWx(work + run.files[3]));
+            const hdl::StoreGenerics generics;
+            const hdl::ToolRun storeCheck = hdl::CheckModule(
+                run.language, hdl::StoreFiles(run.language, store, generics, c.name), hdl::StoreDut(generics, c.name));
+            EXPECT_TRUE(storeCheck.ok) << storeCheck.log;
+            const std::string acm = Read(Latin1ToWx(work + run.files[4]));
+            const hdl::ToolRun acmCheck = hdl::CheckModule(run.language, hdl::AcmFiles(run.language, acm, c.name),
+                                                           hdl::AcmDut(0, c.name));
+            EXPECT_TRUE(acmCheck.ok) << acmCheck.log;
+            if (vhdl) {
+                const hdl::ToolRun package =
+                    hdl::AnalyseVhdl({{"coreparameters_tgi.vhd", Read(Latin1ToWx(work + run.files[0]))}});
+                EXPECT_TRUE(package.ok) << package.log;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
 
 TEST(GeneratorRunWithHost, AComponentNameThatClimbsStaysInTheWorkFolder)
 {
-    TgiTestDesign design;
+    TgiTestDesign design = CoreDesign();
     design.mVlnv[2] = "x/../../../trav_escaped";
     TgiTestHost host(design);
     TempFolder folder;
@@ -257,8 +257,9 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 {
     TgiTestDesign design;
     // The test host answers parameter ids for its component id only: the Lumisk instance
-    // carries that id, so these parameters are its ACM settings.
-    design.mParameters = {{"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"}, {"CFG_RTC_CTRL_STAT", "0x1f"}};
+    // carries that id, so these parameters are its ACM settings (and the core's data width).
+    design.mParameters = {{"APB_DWIDTH", "8"}, {"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"},
+                          {"CFG_RTC_CTRL_STAT", "0x1f"}};
     design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
     TgiTestHost host(design);
     TempFolder folder;
@@ -276,7 +277,7 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 
 TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
 {
-    TgiTestHost host;
+    TgiTestHost host(CoreDesign());
     TempFolder folder;
     wxString error;
     // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
@@ -517,6 +518,28 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
     std::string sLog;
     ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "Tamsel.log"), sLog));
     EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
+}
+
+TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
+{
+    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sFolder = WxToLatin1(folder.Path());
+    const ProgramRun run = RunBuiltProgram(
+        "TamselGenerator", {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                            design.msInstanceName, "-UniqueName", "x__", "-WorkDirectory", sFolder + "/out/", "-HDL", "VHDL"});
+    EXPECT_EQ(kExitFailed, run.miStatus);
+    EXPECT_EQ("-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in "
+              "a row.\n",
+              run.msErr);
+    EXPECT_TRUE(FolderContents(sFolder).empty());
+    // Neither the ACM rows nor the announcement: the session ends after the values.
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ("end", operations.back());
 }
 
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)

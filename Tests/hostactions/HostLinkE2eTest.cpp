@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include "HostTestSupport.h"
 #include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "support/ProgramRun.h"
@@ -162,7 +163,7 @@ const std::vector<FailureCase>& FailureCases()
     using M = TgiMisbehaviour;
     static const std::vector<FailureCase> cases = {
         {"every call after init refused", {"*", M::kFault, true}, "MyInstance",
-         "\" refused getComponentInstanceID: refused by the proxy. 4 further calls failed.", false},
+         "\" refused getComponentInstanceID: refused by the proxy. 5 further calls failed.", false},
         {"init answered by a web server", {"init", M::kErrorPage}, "MyInstance", "\": HTTP 501 Not Implemented.", false},
         {"init answered with HTTP 500", {"init", M::kHttp500}, "MyInstance", "\": HTTP 500 Internal Server Error.", false},
         {"one value refused", {"getValue", M::kFault}, "MyInstance", "\" refused getValue: refused by the proxy.", false},
@@ -222,6 +223,7 @@ struct FailureRun
     std::string msExpectedLine; // what the case's stderr line must be
     bool mbFolderKept;          // the copy is byte for byte as it was
     std::map<std::string, std::string> mFolder; // the copy after the run
+    std::vector<std::string> mProxyCalls; // every call that reached the proxy
 };
 
 FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
@@ -237,6 +239,7 @@ FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
     result.msExpectedLine = ExpectedLine(c, proxy.Url());
     result.mFolder = FolderContents(sWork);
     result.mbFolderKept = before == result.mFolder;
+    result.mProxyCalls = proxy.Operations();
     return result;
 }
 
@@ -335,6 +338,52 @@ TEST(HostLinkRun, AChangedAnswerGivesTheCleanRunOrEndsWith3AndOneLine)
         EXPECT_EQ(run.mRun.msErr.find('\n'), run.mRun.msErr.size() - 1) << run.mRun.msErr;
         EXPECT_TRUE(run.mbFolderKept);
     }
+}
+
+// A refused init ends the run there, with nothing more asked; a refused end is told in its
+// line and leaves the run's status as it was.
+TEST(HostLinkRun, ARefusedInitEndsTheRunThereAndARefusedEndIsTold)
+{
+    using M = TgiMisbehaviour;
+    const FailureCase init{"init refused", {"init", M::kFault}, "MyInstance", "\" refused init: refused by the proxy.", false};
+    const FailureCase end{"end refused", {"end", M::kFault}, "MyInstance", "\" refused end: refused by the proxy.", false};
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+    {
+        SCOPED_TRACE(pProgram);
+        const FailureRun refusedInit = RunFromEarlierGeneration(pProgram, init);
+        EXPECT_EQ(kExitHostFailure, refusedInit.mRun.miStatus);
+        EXPECT_EQ(refusedInit.msExpectedLine, refusedInit.mRun.msErr);
+        EXPECT_TRUE(refusedInit.mbFolderKept);
+        EXPECT_EQ(std::vector<std::string>{"init"}, refusedInit.mProxyCalls);
+
+        const FailureRun refusedEnd = RunFromEarlierGeneration(pProgram, end);
+        EXPECT_EQ(0, refusedEnd.mRun.miStatus);
+        EXPECT_EQ(refusedEnd.msExpectedLine, refusedEnd.mRun.msErr);
+        ASSERT_FALSE(refusedEnd.mProxyCalls.empty());
+        EXPECT_EQ("end", refusedEnd.mProxyCalls.back());
+    }
+}
+
+// An instance of another component of the design (the Lumisk, a RAM block) ends the run
+// with 3 and one line naming the instance and the design, before anything is written.
+TEST(HostLinkRun, AnInstanceOfAnotherComponentEndsTheRunWithStatus3AndWritesNothing)
+{
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+        for (const std::string sInstance : {"lumisk_0", "ram_0"})
+        {
+            SCOPED_TRACE(std::string(pProgram) + ", " + sInstance);
+            TgiTestHost host(DesignWithOtherComponents());
+            TempFolder folder;
+            const std::string sWork = WxToLatin1(folder.File("work"));
+            const std::string sUrl = host.Url() + "/";
+            const ProgramRun run = RunProgram(RunArguments(pProgram, sUrl, sWork, sInstance.c_str()));
+            EXPECT_EQ(kExitHostFailure, run.miStatus);
+            EXPECT_EQ("TGI Host: The instance \"" + sInstance + "\" in the design \"MyDesign\" on the TGI host \"" + sUrl +
+                          "\" has none of the core's parameters.\n",
+                      run.msErr);
+            EXPECT_EQ("", run.msOut);
+            EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork)));
+        }
 }
 
 TEST(HostLinkRun, AWellBehavedHostSeesTheCallsItAlwaysSaw)

@@ -298,17 +298,17 @@ TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
     EXPECT_EQ("", mpPage->mpAnalysisPane->ToText());
 
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
     Type(WXK_BACK);
     mpPage->ShowAnalysis();
-    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 
     ShowBookPage(0);
     TypeText("E");
     mpPage->ShowAnalysis();
-    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 
     // Typing that does not assemble takes the editor's markers away, not the last analysis.
     ShowBookPage(0);
@@ -316,7 +316,7 @@ TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
     TypeText("X");
     EXPECT_TRUE(mpEditor->GetLineMessage(1).empty());
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 }
 
 TEST_F(ProgramPage, TmscodeTravelsWholeThroughAStringShuttle)

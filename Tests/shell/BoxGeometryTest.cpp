@@ -7,19 +7,14 @@
 #include "app/TheFrame.h"
 #include "framework/ExitStatus.h"
 #include "framework/MessageBoxHook.h"
-#include "framework/VirtualDisplay.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
-#include "support/WindowManager.h"
 #include "tamsel/ValidationRules.h"
 #include "widgets/ExtMessageBox.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
@@ -196,27 +191,4 @@ TEST_F(BoxGeometry, EveryBoxFitsItsTextAndStandsCentredBeforeAndAfterAbout)
         for (const BoxCase& after : kBoxes)
             EXPECT_EQ("", ShowAndLook(after.show, MainFrameRect)) << after.name << ", after " << box.name;
     }
-}
-
-// The display of its own comes before the toolkit, which opens it at its start.
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    const bool underOpenbox = argc > 1 && std::strcmp(argv[1], "--openbox") == 0;
-    VirtualDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.Failure().c_str());
-        return 1;
-    }
-    std::unique_ptr<WindowManager> manager;
-    if (underOpenbox) {
-        manager = std::make_unique<WindowManager>();
-        if (!manager->Running()) {
-            std::fprintf(stderr, "%s\n", manager->Failure().c_str());
-            return 1;
-        }
-    }
-    return RunWindowTests(argv[0]);
 }

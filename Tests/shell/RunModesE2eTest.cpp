@@ -62,6 +62,30 @@ TEST(RunModes, AValidatorRunEndsByItself)
     EXPECT_EQ(kExitDone, code); // no host: the defaults are valid
 }
 
+TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguage)
+{
+    const struct {
+        const char* name;
+        const char* hdl;
+        int status;
+        const char* line;
+    } cases[] = {
+        {"x__", "VHDL", kExitFailed,
+         "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
+        {"x__", "Verilog", kExitDone, ""},
+        {"../../up_", "Verilog", kExitFailed,
+         "-UniqueName \"../../up_\" is refused: it holds '/', so the files named after it would not lie in the "
+         "work directory.\n"},
+        {"d_core_0_", "VHDL", kExitDone, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun validator =
+            RunBuiltProgram("TamselValidator", {"-HDL", c.hdl, "-UniqueName", c.name}, kShortRun);
+        EXPECT_EQ(c.status, validator.miStatus) << c.name << " " << c.hdl;
+        EXPECT_EQ(c.line, validator.msErr) << c.name << " " << c.hdl;
+    }
+}
+
 TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
 {
     ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";

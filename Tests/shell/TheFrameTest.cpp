@@ -17,6 +17,7 @@
 #include <vector>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 
@@ -207,6 +208,18 @@ TEST_F(FrameTest, PagesStandInTheirOrderAndTheCliPageShowsTheStore)
     EXPECT_EQ("Exe:", grid->GetCellValue(0, 0));
     for (int row = 0; row < grid->GetNumberRows(); ++row)
         EXPECT_EQ(store.Values()[row], grid->GetCellValue(row, 1)) << row;
+
+    // The key column shows every key whole, as the grid's own renderer measures it.
+    EXPECT_NE(wxNOT_FOUND, store.Keys().Index("UniqueName"));
+    wxClientDC dc(grid->GetGridWindow());
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        wxGridCellAttr* attr = grid->GetOrCreateCellAttr(row, 0);
+        wxGridCellRenderer* renderer = attr->GetRenderer(grid, row, 0);
+        EXPECT_LE(renderer->GetBestSize(*grid, *attr, dc, row, 0).x, grid->GetColSize(0))
+            << grid->GetCellValue(row, 0);
+        renderer->DecRef();
+        attr->DecRef();
+    }
 }
 
 TEST_F(FrameTest, TheFrameFitsItsContentAtLeast460Wide)

@@ -43,7 +43,7 @@ std::string Session(const std::string& sUrl)
         sText += **p + " " + sName + "=" + client.getValue(**p) + "\n";
     }
     sText += "subsystems " + std::to_string(client.GetSubsystemInstanceIds("inst-core").Count()) + "\n";
-    return sText + "failure " + client.CallFailure();
+    return sText + "failure " + client.HostFailure();
 }
 
 const std::string& CleanSession()
@@ -101,7 +101,7 @@ TEST(TgiWholeAnswer, AGoodAnswerSplitAtAnyByteIsTakenWhole)
         TgiclientGsoapImpl client(proxy.Url(), kBounds);
         ASSERT_EQ(client.getValue("p0"), "16");
         ASSERT_TRUE(proxy.HasMisbehaved());
-        ASSERT_EQ(client.CallFailure(), "");
+        ASSERT_EQ(client.HostFailure(), "");
     }
 }
 
@@ -345,7 +345,8 @@ TEST(TgiWholeAnswer, AnAnswerOverTheCapIsToldAtOnce)
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(client.getValue("p0"), "");
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
-        EXPECT_EQ(client.LinkFailure(), "Cannot reach the TGI host \"" + host.Url() + "\": getValue: the answer is larger than 16 MiB.");
+        EXPECT_TRUE(client.IsHostLost());
+        EXPECT_EQ(client.HostFailure(), "Cannot reach the TGI host \"" + host.Url() + "\": getValue: the answer is larger than 16 MiB.");
     }
 }
 
@@ -380,7 +381,7 @@ TEST(TgiWholeAnswer, OneLargeAnswerCostsAboutFourTimesItsSize)
     {
         TgiclientGsoapImpl client(host.Url(), kBounds);
         nValueSize = client.getValue("p0").size();
-        EXPECT_EQ(client.CallFailure(), "");
+        EXPECT_EQ(client.HostFailure(), "");
     }
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
