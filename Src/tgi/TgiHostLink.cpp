@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "stdsoap2.h"
+#include "framework/TextUtils.h"
 #include "tgi/TgiAnswerHead.h"
 #include "tgi/TgiAnswerXml.h"
 
@@ -82,22 +83,12 @@ int GsoapTimeout(std::chrono::milliseconds wait)
     return nMs < 1000000 ? -static_cast<int>(nMs * 1000) : static_cast<int>(std::min<long long>(nMs / 1000, INT_MAX));
 }
 
-// A text as part of a one-line message: no control characters.
-std::string Printable(const std::string& sText)
-{
-    std::string sOut = sText;
-    for (char& c : sOut)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '?';
-    return sOut;
-}
-
 // The host's own words in a one-line message: single-byte, and not longer than a line should be.
 std::string HostWords(const std::string& sUtf8)
 {
     constexpr size_t kLongest = 200;
     const std::string sText = Utf8ToLatin1(sUtf8);
-    return Printable(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
+    return TextUtils::OneLine(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
 }
 
 std::string CapText()
@@ -147,11 +138,11 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
     std::unique_lock<std::mutex> lock(pLookup->mMutex);
     if (!pLookup->mDone.wait_for(lock, bound, [&] { return pLookup->mbDone; }))
     {
-        sProblem = "the name \"" + Printable(sHost) + "\" was not found within " + SecondsText(bound);
+        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found within " + SecondsText(bound);
         return std::string();
     }
     if (pLookup->mnResult != 0)
-        sProblem = "the name \"" + Printable(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
+        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
     return pLookup->mnResult == 0 ? pLookup->msAddress : std::string();
 }
 
@@ -258,17 +249,17 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    mRecord.Add(RefusalLine(Printable(sWhy)));
+    mRecord.Add(RefusalLine(TextUtils::OneLine(sWhy)));
 }
 
 std::string TgiHostLink::RefusalLine(const std::string& sWords) const
 {
-    return "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+    return "The TGI host \"" + TextUtils::OneLine(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
 }
 
 void TgiHostLink::RecordFailure(const std::string& sLine)
 {
-    mRecord.Add(Printable(sLine));
+    mRecord.Add(TextUtils::OneLine(sLine));
 }
 
 void TgiHostLink::TakeAnswer()
@@ -358,7 +349,7 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
-    Lose("Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".");
+    Lose("Cannot reach the TGI host \"" + TextUtils::OneLine(msUrl) + "\": " + sCause + ".");
 }
 
 void TgiHostLink::Lose(const std::string& sLine)
