@@ -6,19 +6,14 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/MessageBoxHook.h"
-#include "framework/VirtualDisplay.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
-#include "support/WindowManager.h"
 #include "tamsel/ValidationRules.h"
 #include "widgets/ExtMessageBox.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
@@ -26,11 +21,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <X11/Xlib.h>
 
 namespace {
-// How far a box's centre may stand from its target's: a title bar's height, which the
-// toolkit and the window manager may count on different sides.
-constexpr int kCentreTolerance = 32;
+// How far a box's centre may stand from its target's: halves of odd sizes round.
+constexpr int kCentreTolerance = 2;
 
 struct BoxCase {
     const char* name;
@@ -90,6 +85,30 @@ void CollectChildren(wxWindow* window, std::vector<wxWindow*>& children)
     }
 }
 
+// What the user sees of a top-level window, as the display server has it: the window
+// manager's frame around it, or the window itself on a bare display. The toolkit's own
+// figures count the frame from its guesses and cannot be the judge of them.
+wxRect OuterRect(wxWindow* window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxRect();
+    // The top-level X window under a point of the client area; the main frame's top-left
+    // corner lies outside every box centred on it.
+    const wxPoint inside = window->ClientToScreen(wxPoint(1, 1));
+    const Window root = DefaultRootWindow(display);
+    int x = 0, y = 0;
+    Window topLevel = 0;
+    XTranslateCoordinates(display, root, root, inside.x, inside.y, &x, &y, &topLevel);
+    wxRect rect;
+    Window rootOfIt = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (topLevel && XGetGeometry(display, topLevel, &rootOfIt, &x, &y, &width, &height, &border, &depth))
+        rect = wxRect(x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border));
+    XCloseDisplay(display);
+    return rect;
+}
+
 // What is wrong with the box's look: a text cut or wrapped, a part outside the client
 // area, a centre away from the target's. Empty when nothing is.
 wxString LookProblems(wxDialog* box, const wxRect& target)
@@ -114,8 +133,9 @@ wxString LookProblems(wxDialog* box, const wxRect& target)
                                              rect.width, rect.height, needs.x, needs.y);
         }
     }
-    const wxPoint offset = box->GetScreenRect().GetPosition() + box->GetSize() / 2 -
-                           (target.GetPosition() + target.GetSize() / 2);
+    const wxRect outer = OuterRect(box);
+    const wxPoint offset =
+        outer.GetPosition() + outer.GetSize() / 2 - (target.GetPosition() + target.GetSize() / 2);
     if (std::abs(offset.x) > kCentreTolerance || std::abs(offset.y) > kCentreTolerance)
         problems += wxString::Format("its centre stands (%d, %d) from the target's", offset.x, offset.y);
     return problems;
@@ -147,7 +167,7 @@ std::string ShowAndLook(const std::function<void()>& show,
 
 wxRect MainFrameRect(wxDialog*)
 {
-    return gpTheFrame->GetScreenRect();
+    return OuterRect(gpTheFrame);
 }
 
 wxRect ScreenRect(wxDialog* box)
@@ -195,27 +215,4 @@ TEST_F(BoxGeometry, EveryBoxFitsItsTextAndStandsCentredBeforeAndAfterAbout)
         for (const BoxCase& after : kBoxes)
             EXPECT_EQ("", ShowAndLook(after.show, MainFrameRect)) << after.name << ", after " << box.name;
     }
-}
-
-// The display of its own comes before the toolkit, which opens it at its start.
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    const bool underOpenbox = argc > 1 && std::strcmp(argv[1], "--openbox") == 0;
-    VirtualDisplay display;
-    if (!display.Start()) {
-        std::fprintf(stderr, "%s\n", display.Failure().c_str());
-        return 1;
-    }
-    std::unique_ptr<WindowManager> manager;
-    if (underOpenbox) {
-        manager = std::make_unique<WindowManager>();
-        if (!manager->Running()) {
-            std::fprintf(stderr, "%s\n", manager->Failure().c_str());
-            return 1;
-        }
-    }
-    return RunWindowTests(argv[0]);
 }
