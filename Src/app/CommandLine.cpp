@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 
+#include <algorithm>
 #include <wx/grid.h>
 #include <wx/log.h>
 
@@ -97,6 +98,11 @@ void CommandLine::BuildPage(GuiBuilder& S)
         mpGrid->SetCellValue(row, 0, store.Keys()[row]);
         mpGrid->SetCellValue(row, 1, store.Values()[row]);
     }
+    // The key column fits its longest key in the grid's font, and keeps the grid's own
+    // width where that is more.
+    const int keyWidth = mpGrid->GetColSize(0);
+    mpGrid->AutoSizeColumn(0, false);
+    mpGrid->SetColSize(0, std::max(keyWidth, mpGrid->GetColSize(0)));
     if (rows > 0)
         mpGrid->SetGridCursor(0, 0);
 }
@@ -136,7 +142,7 @@ void CommandLineStep(TheFrame* frame, int step)
         if (CommandLine::IsValidatorMode() && !CommandLine::IsGeneratorMode() && !frame->mbRunEnded) {
             const bool valid =
                 frame->mpValidityCheck ? frame->mpValidityCheck() : RegisteredPagesValid();
-            frame->EndRun(valid ? 0 : 1);
+            frame->EndRun(valid ? kExitDone : kExitFailed);
         }
         break;
     default:

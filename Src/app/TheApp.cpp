@@ -4,6 +4,7 @@
 #include "framework/AssertHandler.h"
 #include "framework/BitmapManager.h"
 #include "framework/CharFuncs.h"
+#include "framework/ExitStatus.h"
 #include "tamsel/PathHelpers.h"
 #include "widgets/ExtMessageBox.h"
 
@@ -12,8 +13,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tooltip.h>
-
-int TheApp::mnExitCode = -3;
 
 namespace {
 #ifdef NDEBUG
@@ -28,12 +27,13 @@ bool TheApp::OnInit()
     // Number texts must not depend on the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     InstallStderrAssertHandler();
-    mnExitCode = -3;
+    // A run that stops while the start-up body runs has failed to start.
+    SetRunExitStatus(kExitStartUpFailed);
     mbStartUpFailed = false;
     if (Initialise()) {
         // A validator run gives its verdict during start-up; keep it.
-        if (mnExitCode == -3)
-            mnExitCode = 0;
+        if (RunExitStatus() == kExitStartUpFailed)
+            SetRunExitStatus(kExitDone);
     } else
         mbStartUpFailed = true;
     return true;
@@ -43,7 +43,7 @@ int TheApp::OnRun()
 {
     if (!mbStartUpFailed)
         wxApp::OnRun();
-    return mnExitCode;
+    return RunExitStatus();
 }
 
 int TheApp::OnExit()

@@ -1,7 +1,7 @@
 #include "app/TheFrame.h"
 #include "app/AppPictures.h"
-#include "app/TheApp.h"
 #include "framework/BasePage.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/HelpTopicHook.h"
 #include "framework/ValidationMarkState.h"
@@ -153,7 +153,7 @@ void TheFrame::OnCommand(wxCommandEvent& event)
 void TheFrame::OnButton(wxCommandEvent& event)
 {
     if (event.GetId() == wxID_CANCEL) {
-        TheApp::mnExitCode = 1;
+        SetRunExitStatus(kExitFailed);
         Destroy();
         return;
     }
@@ -163,13 +163,13 @@ void TheFrame::OnButton(wxCommandEvent& event)
 
 void TheFrame::OnClose(wxCloseEvent&)
 {
-    TheApp::mnExitCode = 1;
+    SetRunExitStatus(kExitFailed);
     Destroy();
 }
 
 void TheFrame::EndRun(int exitCode)
 {
-    TheApp::mnExitCode = exitCode;
+    SetRunExitStatus(exitCode);
     mbRunEnded = true;
     Destroy();
 }

@@ -1,8 +1,10 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
-// with TheApp on a copy that the toolkit can read in any locale.
+// with TheApp on a copy that the toolkit can read in any locale. Every run ends here, with
+// one of the statuses of framework/ExitStatus.h.
 #include "app/DisplayProbe.h"
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
@@ -28,7 +30,7 @@ int main(int argc, char** argv)
         const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + sNamed + "\" cannot be opened";
         std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),
                      display.Failure().c_str());
-        return VirtualDisplay::kExitNoDisplay;
+        return kExitNoDisplay;
     }
     std::vector<std::string> toolkitArguments = ToolkitArguments();
     std::vector<char*> toolkitArgv;
@@ -36,5 +38,7 @@ int main(int argc, char** argv)
         toolkitArgv.push_back(argument.data());
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = static_cast<int>(toolkitArguments.size());
-    return wxEntry(toolkitArgc, toolkitArgv.data());
+    const int status = wxEntry(toolkitArgc, toolkitArgv.data());
+    // The toolkit gives -1 when it cannot start; otherwise the status is TheApp's.
+    return status == -1 ? kExitNoToolkit : status;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +25,34 @@ bool ReadFileBytes(const wxString& path, std::string& bytes)
     if (!ok)
         bytes.clear();
     return ok;
+}
+
+std::vector<wxString> RegularFileNames(const wxString& folder)
+{
+    std::vector<wxString> names;
+    const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat info;
+        if (::stat((path + "/" + entry->d_name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            names.push_back(Latin1ToWx(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
+{
+    const std::string bytesPath = WxToLatin1(path);
+    struct stat info;
+    if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return FileDeletion::Absent;
+    if (::unlink(bytesPath.c_str()) == 0)
+        return FileDeletion::Deleted;
+    error = wxString::Format("Could not delete \"%s\": %s", path, Latin1ToWx(std::strerror(errno)));
+    return FileDeletion::Failed;
 }
 
 namespace {

@@ -3,10 +3,25 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 #include <wx/string.h>
 
 // Reads the file's bytes unchanged. False (and bytes empty) when it cannot be read.
 bool ReadFileBytes(const wxString& path, std::string& bytes);
+
+// The names of the regular files in the folder ("" is the current one), unsorted; none when
+// it cannot be read.
+std::vector<wxString> RegularFileNames(const wxString& folder);
+
+// What deleting a file did.
+enum class FileDeletion
+{
+    Deleted,
+    Absent, // no file at the path (a folder there counts as none and stays)
+    Failed  // see the error text
+};
+// Deletes the file at the path; never a folder.
+FileDeletion DeleteRegularFile(const wxString& path, wxString& error);
 
 // Writes the bytes to a temporary file in the target's folder and renames it over the
 // target, so a reader never sees a half-written file. The folder must exist. On failure

@@ -140,10 +140,14 @@ wxChoice* GuiBuilder::MakeChoice(const wxString& prompt, int selection,
     const wxArrayString items = choices ? *choices : wxArrayString();
     wxChoice* choice = new wxChoice(mpParent, miId, wxDefaultPosition, wxDefaultSize, items,
                                     TakeStyle(0), wxDefaultValidator, "choice");
+    // Wide enough for its longest entry in the font in use with the button (the toolkit's
+    // best width measures every entry), and never less than six pixels a character and 28.
     size_t longest = 12;
     for (const wxString& item : items)
         longest = std::max(longest, item.length());
-    choice->SetMinSize(wxSize(static_cast<int>(6 * longest + 28), -1));
+    const int floor = static_cast<int>(6 * longest + 28);
+    const int needed = items.empty() ? 0 : choice->GetBestSize().x;
+    choice->SetMinSize(wxSize(std::max(floor, needed), -1));
     if (selection >= 0 && static_cast<size_t>(selection) < items.size())
         choice->SetSelection(selection);
     mpWind = choice;

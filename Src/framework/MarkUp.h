@@ -22,6 +22,13 @@ enum MarkUpStyle
     kStyleInactive = 5   // line in an inactive conditional region
 };
 
+// The number a user reads for the line with that index (the tip, the analysis, the
+// generation's reasons): lines count from 1 wherever they are shown.
+constexpr int ShownLineNumber(int line)
+{
+    return line + 1;
+}
+
 class MarkUp
 {
 public:

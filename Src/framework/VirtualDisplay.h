@@ -17,9 +17,6 @@ int EndChildProcess(pid_t pid);
 class VirtualDisplay
 {
 public:
-    // The exit status of a run that needed a display and could not start one.
-    static constexpr int kExitNoDisplay = 4;
-
     explicit VirtualDisplay(std::string program = "Xvfb",
                             std::chrono::milliseconds startBound = std::chrono::seconds(10));
     ~VirtualDisplay();

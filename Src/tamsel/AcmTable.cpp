@@ -1,7 +1,7 @@
 #include "tamsel/AcmTable.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 #include "framework/Latin1.h"
@@ -55,6 +55,27 @@ wxString OverWideRegisterNote(int row, const wxString& name, const std::string& 
            wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
+// The value of the digit in the base (at most 16); -1 for a character that is none.
+int DigitValue(char c, int base)
+{
+    int value = base;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    return value < base ? value : -1;
+}
+
+// The note on a value that is not wholly a number.
+wxString NotAWholeNumberNote(const wxString& rows, const wxString& name, const std::string& sValue,
+                             const std::string& sRead)
+{
+    return rows + ": the value of " + name + ", " + Latin1ToWx(sValue) +
+           ", is no whole number (decimal, or hexadecimal after 0x); it was read as " + Latin1ToWx(sRead);
+}
+
 wxString ZeroImage()
 {
     wxString image;
@@ -79,11 +100,41 @@ unsigned AcmChoiceBits(int group, int choice)
     return kAcmChoiceBits[group][choice];
 }
 
-unsigned AcmNumber(const std::string& sText)
+AcmNumber ReadAcmNumber(const std::string& sText)
 {
-    const std::string sUpper = ToUpperText(sText);
-    const bool bHex = sUpper.find("0X") != std::string::npos;
-    return static_cast<unsigned>(std::strtoul(sUpper.c_str(), nullptr, bHex ? 16 : 10));
+    const bool bHex = ToUpperText(sText).find("0X") != std::string::npos;
+    const int base = bHex ? 16 : 10;
+    size_t at = 0;
+    while (at < sText.size() && std::isspace(static_cast<unsigned char>(sText[at])))
+        ++at;
+    const size_t start = at;
+    const bool bNegative = at < sText.size() && sText[at] == '-';
+    if (at < sText.size() && (sText[at] == '-' || sText[at] == '+'))
+        ++at;
+    const std::string sSign = sText.substr(start, at - start);
+    // "0x" counts as the prefix only before a digit; else its "0" is the number.
+    const bool bPrefix = bHex && at + 2 < sText.size() && sText[at] == '0' &&
+                         (sText[at + 1] == 'x' || sText[at + 1] == 'X') && DigitValue(sText[at + 2], base) >= 0;
+    if (bPrefix)
+        at += 2;
+    const size_t digits = at;
+    int low = 0, magnitude = 0; // magnitude stops at 0x100: above a byte
+    for (int digit; at < sText.size() && (digit = DigitValue(sText[at], base)) >= 0; ++at)
+    {
+        low = (low * base + digit) & 0xFF;
+        magnitude = std::min(magnitude * base + digit, 0x100);
+    }
+    AcmNumber number;
+    number.miLowByte = static_cast<unsigned>(bNegative ? (0x100 - low) & 0xFF : low);
+    number.mbFitsByte = magnitude <= 0xFF && !(bNegative && magnitude > 0);
+    number.mbWhole = start == 0 && at > digits && at == sText.size() && bHex == bPrefix;
+    if (at == digits)
+        number.msRead = "0";
+    else if (bHex && !bPrefix)
+        number.msRead = sSign + "0x" + sText.substr(digits, at - digits);
+    else
+        number.msRead = sText.substr(start, at - start);
+    return number;
 }
 
 wxString RtcRegisterName(int row)
@@ -156,13 +207,21 @@ wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmRepo
         text += wxString::Format(form.msRowFormat, row, data);
         rows[row] = data;
     };
+    // A value as a number; one that is set but not wholly a number is told.
+    auto number = [&notes](const wxString& rows, const wxString& name, const std::string& sValue) {
+        const AcmNumber read = ReadAcmNumber(sValue);
+        if (!sValue.empty() && !read.mbWhole && notes)
+            notes(NotAWholeNumberNote(rows, name, sValue, read.msRead));
+        return read;
+    };
     for (int quad = 0; quad < kAcmQuads; ++quad)
     {
+        const wxString rows = wxString::Format("ACM rows %d to %d", 4 * quad + 1, 4 * quad + 4);
         unsigned word = 0;
         for (int group = 0; group < kAcmGroups; ++group)
         {
             const wxString name = wxString::Format("CFG_%s%d", kAcmGroupCodes[group], quad);
-            word |= AcmChoiceBits(group, static_cast<int>(AcmNumber(value(name)) & 0xFF));
+            word |= AcmChoiceBits(group, static_cast<int>(number(rows, name, value(name)).miLowByte));
         }
         for (int byte = 0; byte < 4; ++byte)
             addRow(4 * quad + byte + 1, (word >> (8 * byte)) & 0xFF);
@@ -170,11 +229,16 @@ wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmRepo
     for (int row = kFirstRegisterRow; row < kAcmImageRows; ++row)
     {
         const wxString name = RtcRegisterName(row);
-        const std::string sValue = name.empty() ? std::string() : value(name);
-        const unsigned number = AcmNumber(sValue);
-        if (number > 0xFF && notes)
-            notes(OverWideRegisterNote(row, name, sValue, number & 0xFF));
-        addRow(row, number & 0xFF);
+        if (name.empty())
+        {
+            addRow(row, 0);
+            continue;
+        }
+        const std::string sValue = value(name);
+        const AcmNumber read = number(wxString::Format("ACM row %d", row), name, sValue);
+        if (!read.mbFitsByte && notes)
+            notes(OverWideRegisterNote(row, name, sValue, read.miLowByte));
+        addRow(row, read.miLowByte);
     }
     text += form.msTail;
     image.clear();

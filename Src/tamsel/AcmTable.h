@@ -21,8 +21,9 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
 
 // The case rows for the language; image receives kAcmImageRows lines, rows 0 to 89 in
 // order, "[00]" for every row the host does not set. Without a host the rows text is "acm";
-// without a Lumisk instance it is empty. A register value wider than the row's 8 bits gives
-// its low 8 bits, and a note on it goes to notes (plain text, after the report).
+// without a Lumisk instance it is empty. Notes go to notes (plain text, after the report): on
+// a value that is not wholly a number (ReadAcmNumber), saying what it was read as, and on a
+// register value outside 0 to 255, whose row holds its low 8 bits.
 wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report,
                        const AcmReportSink& notes);
 
@@ -31,6 +32,16 @@ wxString RtcRegisterName(int row);
 std::string ToUpperText(const std::string& sText);
 // The bits that a group's choice number adds to its quad's word; 0 outside the table.
 unsigned AcmChoiceBits(int group, int choice);
-// A parameter text as a number: hexadecimal when it holds "0X" (upper-cased first), else
-// decimal; anything that is not a number reads as 0.
-unsigned AcmNumber(const std::string& sText);
+// A parameter text read as a number.
+struct AcmNumber
+{
+    unsigned miLowByte = 0; // the value's low 8 bits (two's complement when it is negative)
+    bool mbFitsByte = true; // the value lies in 0 to 255
+    bool mbWhole = false;   // the whole text is the number
+    std::string msRead;     // the number that was read, "0" when none was ("12" of "12abc")
+};
+// Hexadecimal when the text holds "0X" (case ignored), else decimal. Blanks and a sign may
+// lead; the digits are read up to the first character that is none (after "0x" in
+// hexadecimal), so "12abc" reads 12 and "abc" 0, at any length. A whole number is an
+// optional sign and decimal digits, or "0x" and hexadecimal digits.
+AcmNumber ReadAcmNumber(const std::string& sText);

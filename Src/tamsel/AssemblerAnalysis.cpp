@@ -156,8 +156,9 @@ wxString AssemblerAnalysis::ProgramProblem() const
                                     [](const std::string& message) { return !message.empty(); });
     if (first != messages.end()) {
         const auto errors = messages.size() - std::count(messages.begin(), messages.end(), std::string());
+        const int line = ShownLineNumber(static_cast<int>(first - messages.begin()));
         return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
-                                errors == 1 ? "" : "s", static_cast<int>(first - messages.begin()) + 1) +
+                                errors == 1 ? "" : "s", line) +
                Latin1ToWx(*first);
     }
     MemoryGeometry store;
@@ -180,7 +181,6 @@ wxString AssemblerAnalysis::BuildAnalysisReport()
            "<hr>" + LabelsSection() + "<hr>" + SymbolsSection() + "<hr>" + "</body></html>";
 }
 
-// Lines are numbered from 0 here: the number is the message's index.
 wxString AssemblerAnalysis::ErrorsSection() const
 {
     wxString rows;
@@ -188,7 +188,7 @@ wxString AssemblerAnalysis::ErrorsSection() const
         for (size_t i = 0; i < mpMarkUp->mLineMessages.size(); ++i)
             if (!mpMarkUp->mLineMessages[i].empty())
                 rows += wxString::Format("<tr><td><b>Line %i:</b></td><td>%s</td></tr>\n",
-                                         static_cast<int>(i),
+                                         ShownLineNumber(static_cast<int>(i)),
                                          Latin1ToWx(mpMarkUp->mLineMessages[i]));
     return "\n<h3>Programming Errors</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
 }

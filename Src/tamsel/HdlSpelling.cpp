@@ -135,16 +135,36 @@ std::string NumberText(unsigned number)
 
 } // namespace
 
-bool IsVhdlBasicIdentifier(std::string_view text)
+std::string HdlIdentifierFault(bool vhdl, std::string_view text)
 {
-    if (text.empty() || !IsAsciiLetter(text.front()) || text.back() == '_')
-        return false;
+    if (text.empty())
+        return "is empty";
+    if (!IsAsciiLetter(text.front()) && (vhdl || text.front() != '_'))
+        return vhdl ? "does not begin with an ASCII letter" : "does not begin with an ASCII letter or '_'";
     for (size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '_' ? text[i - 1] == '_' : !IsAsciiLetter(c) && !IsAsciiDigit(c))
-            return false;
+        if (IsAsciiLetter(c) || IsAsciiDigit(c) || (!vhdl && (c == '_' || c == '$')))
+            continue;
+        if (c == '_') {
+            if (text[i - 1] == '_')
+                return "holds two underscores in a row";
+            if (i + 1 == text.size())
+                return "ends in '_'";
+            continue;
+        }
+        std::string fault = "holds ";
+        if (c >= ' ' && c < 0x7F)
+            return fault + "'" + c + "'";
+        fault += "the byte 0x";
+        AppendHex(fault, static_cast<unsigned char>(c), 2);
+        return fault;
     }
-    return !IsVhdlReservedWord(text);
+    return std::string();
+}
+
+bool IsVhdlBasicIdentifier(std::string_view text)
+{
+    return HdlIdentifierFault(true, text).empty() && !IsVhdlReservedWord(text);
 }
 
 void ShortIdentifiers::Clear()

@@ -39,6 +39,12 @@ private:
     std::unordered_set<std::string> mFoldedTaken;            // identifiers and short forms, lower case
 };
 
+// Why the text is no identifier of the language, "" when it is one: VHDL's basic identifier
+// is a letter, then letters and digits with single underscores between them; Verilog's simple
+// identifier a letter or '_', then letters, digits, '_' and '$' (ASCII letters both). Neither
+// length nor reserved words are judged. The reason reads after the name: "holds '-'".
+std::string HdlIdentifierFault(bool vhdl, std::string_view text);
+
 // A VHDL basic identifier: a letter, then letters and digits with single underscores
 // between them, and no reserved word (case ignored).
 bool IsVhdlBasicIdentifier(std::string_view text);

@@ -3,6 +3,8 @@
 #include "tamsel/TamselParameters.h"
 #include "templates/TemplateRtl.h"
 
+#include <algorithm>
+
 const char* const kUniquePlaceholder = "NRV_UNIQUE_";
 const char* const kDirectiveConstants = "CCDirective Insert constants";
 const char* const kDirectiveCode = "CCDirective Insert code";
@@ -82,4 +84,31 @@ wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString&
     const wxString text = WithUniqueName(
         TemplateRtlText(vhdl ? kTemplateVhdlAcmTable : kTemplateVerilogAcmTable), uniqueName);
     return InsertAfterDirective(text, kDirectiveCode, rows);
+}
+
+std::vector<wxString> HdlNamesOf(bool vhdl, const wxString& uniqueName)
+{
+    const wxString placeholder = kUniquePlaceholder;
+    const wxString texts[] = {
+        BuildCoreParametersTgi(vhdl, TamselParameterSet(), placeholder),
+        TemplateRtlText(vhdl ? kTemplateVhdlInstructions : kTemplateVerilogInstructions),
+        TemplateRtlText(vhdl ? kTemplateVhdlAcmTable : kTemplateVerilogAcmTable)};
+    const auto isNameChar = [](wxUniChar c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    std::vector<wxString> names;
+    for (const wxString& text : texts) {
+        size_t at = text.find(placeholder);
+        while (at != wxString::npos) {
+            const size_t begin = at + placeholder.length();
+            size_t end = begin;
+            while (end < text.length() && isNameChar(text[end]))
+                ++end;
+            const wxString name = uniqueName + text.substr(begin, end - begin);
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+            at = text.find(placeholder, end);
+        }
+    }
+    return names;
 }

@@ -5,6 +5,7 @@
 // (the unique name, the parameter values, the line generators' texts, the ACM rows), so
 // nothing here reads a page, the command line or the assembler.
 
+#include <vector>
 #include <wx/string.h>
 
 class TamselParameterSet;
@@ -43,3 +44,8 @@ wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxStr
 
 // The ACM lookup-table module: the template with the unique name and the ACM rows inserted.
 wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString& rows);
+
+// The HDL names that the language's texts make of the unique name (the placeholder and the
+// name characters after it in the parameter package and both modules), each once, in the
+// order the texts first use them.
+std::vector<wxString> HdlNamesOf(bool vhdl, const wxString& uniqueName);

@@ -14,6 +14,18 @@ void CollectPages(ShuttleTgi& shuttle, const HostPages& pages)
         page.mExchange(shuttle);
     }
 }
+
+// Whether the host's rows hold any of the pages' parameters: an instance of another
+// component holds none of them.
+bool HoldsAPageParameter(const ShuttleTgi& host, const HostPages& pages)
+{
+    ShuttleTgi own;
+    CollectPages(own, pages);
+    for (const wxString& name : host.mNames)
+        if (own.mNames.Index(name) != wxNOT_FOUND)
+            return true;
+    return false;
+}
 } // namespace
 
 void InitialisePagesTgiData(const HostPages& pages)
@@ -23,12 +35,35 @@ void InitialisePagesTgiData(const HostPages& pages)
     shuttle.InitialiseTgiData();
 }
 
-void WritePagesToTgi(const HostPages& pages)
+TgiWriteOutcome WritePagesToTgi(const HostPages& pages)
 {
     ShuttleTgi shuttle;
     CollectPages(shuttle, pages);
     shuttle.mbStoreInVariables = true;
-    shuttle.WriteToTgi();
+    return shuttle.WriteToTgi();
+}
+
+wxString WriteBackConsequence(const TgiWriteOutcome& outcome)
+{
+    const auto list = [](const wxArrayString& names) {
+        wxString text;
+        for (const wxString& name : names)
+            text += (text.empty() ? "" : ", ") + name;
+        return text;
+    };
+    if (outcome.mbHostLost && !(outcome.mWritten.empty() && outcome.msUnconfirmed.empty()))
+    {
+        wxString text;
+        if (!outcome.mWritten.empty())
+            text += "Written before the host was lost: " + list(outcome.mWritten) + ". ";
+        if (!outcome.msUnconfirmed.empty())
+            text += "The host was lost while " + outcome.msUnconfirmed +
+                    " was written; whether it took it is not known. ";
+        return text + "No other value was written.";
+    }
+    if (outcome.mWritten.empty())
+        return "The values were not written to the host.";
+    return "Not written to the host: " + list(outcome.mRefused) + ". The other values were written.";
 }
 
 void ReadPagesFromTgi(const HostPages& pages)
@@ -38,6 +73,11 @@ void ReadPagesFromTgi(const HostPages& pages)
     shuttle.ReadFromTgi();
     if (!TgiHostFailure().empty())
         return; // the pages keep their defaults: what was read is not the host's whole answer
+    if (!HoldsAPageParameter(shuttle, pages))
+    {
+        RefuseTgiConfiguredInstance("has none of the core's parameters");
+        return;
+    }
     StorePagesValues(shuttle, pages);
 }
 

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 class Shuttle;
+struct TgiWriteOutcome;
 
 // A page whose values travel to and from the host: its shuttle exchange and how it shows
 // freshly stored values in its controls.
@@ -23,10 +24,14 @@ using HostPages = std::vector<HostPage>;
 // The pages' values as rows of the offline host's table (gTgiDataTable).
 void InitialisePagesTgiData(const HostPages& pages);
 // The pages' values to every host parameter of the same name.
-void WritePagesToTgi(const HostPages& pages);
+TgiWriteOutcome WritePagesToTgi(const HostPages& pages);
+// What a write-back that met a host failure did, for the user: which values were not
+// written and that the others were, or, once the host was lost, which were written before.
+wxString WriteBackConsequence(const TgiWriteOutcome& outcome);
 // The host's parameters into the pages by name; the controls show them, with change
 // handling held back (gbGuiReady) meanwhile. After a failed host call the pages keep
-// their values.
+// their values; so they do when the instance holds none of the pages' parameters (it is
+// another component's), which fails the run.
 void ReadPagesFromTgi(const HostPages& pages);
 // The shuttle's values into the pages by name, shown as ReadPagesFromTgi shows the host's.
 void StorePagesValues(Shuttle& shuttle, const HostPages& pages);

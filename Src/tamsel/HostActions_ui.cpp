@@ -5,9 +5,9 @@
 #include <wx/utils.h>
 
 #include "app/CommandLine.h"
-#include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CharFuncs.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
@@ -75,9 +75,9 @@ void StartWithHost(TheFrame* frame)
     TgiToGui();
     if (gTamselPage)
         gTamselPage->UpdateAll();
-    if (NoticeHostUnreachable("The configurator goes on with the default values and writes nothing to the host.") &&
+    if (TellHostFailure("The configurator goes on with the default values and writes nothing to the host.") &&
         CommandLine::IsUnattended())
-        frame->EndRun(kExitHostUnreachable);
+        frame->EndRun(kExitHostFailure);
 }
 
 void WriteDebugText(const wxString& text)
@@ -131,12 +131,16 @@ void TgiToGui()
     ReadPagesFromTgi(CurrentHostPages());
 }
 
-bool NoticeHostUnreachable(const wxString& consequence)
+bool TellHostFailure(const wxString& consequence)
 {
-    const std::string sNotice = TakeTgiHostFailureNotice();
-    if (!sNotice.empty())
-        ShowMessageBox(Latin1ToWx(sNotice) + (CommandLine::IsUnattended() || consequence.empty() ? wxString() : "\n" + consequence),
-                       kHostCaption, wxOK | wxICON_ERROR);
+    // An unattended run's line waits for the end of the session (DeleteTgiClient), so that it
+    // counts every failed call.
+    if (!CommandLine::IsUnattended())
+    {
+        const std::string sNotice = TakeUntoldTgiHostFailure();
+        if (!sNotice.empty())
+            ShowMessageBox(Latin1ToWx(sNotice) + "\n" + consequence, kHostCaption, wxOK | wxICON_ERROR);
+    }
     return !TgiHostFailure().empty();
 }
 
@@ -144,10 +148,11 @@ void WriteBackToHost()
 {
     // After a failure the pages hold the defaults, not the host's values: they are not
     // written over the host's.
+    TgiWriteOutcome outcome;
     if (TgiHostFailure().empty())
-        GuiToTgi();
-    if (NoticeHostUnreachable("The values were not written to the host."))
-        TheApp::mnExitCode = kExitHostUnreachable;
+        outcome = WritePagesToTgi(CurrentHostPages());
+    if (TellHostFailure(WriteBackConsequence(outcome)))
+        SetRunExitStatus(kExitHostFailure);
 }
 
 bool GenCxf()
@@ -156,7 +161,7 @@ bool GenCxf()
         return true;
     // A host that has failed the run gets no component file: it would list files the run
     // did not write from the host's values.
-    if (NoticeHostUnreachable("The component file was not written."))
+    if (TellHostFailure("The component file was not written."))
         return false;
     ComponentFileInputs inputs;
     inputs.msUniqueName = CommandLine::Param("UniqueName");

@@ -43,15 +43,16 @@ HostPages CurrentHostPages();
 
 // Whether the host given by "url" failed the run: it can no longer be reached, or a call
 // that the run needs failed (a fault, or an unknown design or instance). The first time
-// this is asked after the failure the user is told why: an unattended run writes one line
-// on stderr, an interactive one shows the message box, with the consequence on a second line.
-bool NoticeHostUnreachable(const wxString& consequence);
+// this is asked after the failure an interactive user is told why in the message box, with
+// the consequence on a second line; an unattended run's one line on stderr is written as
+// the run ends (DeleteTgiClient).
+bool TellHostFailure(const wxString& consequence);
 
 void InitialiseTgi();
 void GuiToTgi();
 // OK's write-back: the pages' values to the host. A host that failed the run is told to the
-// user (once per run), and the run then ends with kExitHostUnreachable: it does not claim to
-// have written anything. After a failure at start nothing is written over the host's values.
+// user (once per run) with what became of the values, and the run then ends with
+// kExitHostFailure. After a failure at start nothing is written over the host's values.
 void WriteBackToHost();
 void TgiToGui();
 // Writes and announces the component file; only with a host. False when it failed.

@@ -5,6 +5,11 @@
 
 #include <tuple>
 
+namespace {
+// The family whose RAM blocks hold 256 words; 512 elsewhere.
+const char* const kSmallBlockFamily = "QX";
+} // namespace
+
 void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wxString& family)
 {
     miInsMode = p.miINSMODE;
@@ -16,7 +21,7 @@ void MemoryGeometry::ComputeMemoryGeometry(const TamselParameterSet& p, const wx
     const int slotBits = TextUtils::BitsNeeded(static_cast<unsigned>(miSlots - 1));
     miSlotBits = slotBits >= 2 ? slotBits : 1;
     miInstructionBits = miSlotBits + miDataBits + miAddrBits + 6;
-    miWordsPerBlock = family == "QX" ? 256 : 512;
+    miWordsPerBlock = family == kSmallBlockFamily ? 256 : 512;
     miBlockColumns = TextUtils::CeilDiv(miInstructionBits, 9);
     miBlockRows = TextUtils::CeilDiv(miMaxInstructions, miWordsPerBlock);
 }
@@ -34,6 +39,19 @@ bool MemoryGeometry::operator==(const MemoryGeometry& other) const
                         g.miWordsPerBlock);
     };
     return fields(*this) == fields(other);
+}
+
+MemoryGeometry LargestRamGeometry()
+{
+    TamselParameterSet largest;
+    const auto last = [](const wxArrayString& list) { return static_cast<int>(list.size()) - 1; };
+    largest.miAPB_SDEPTH = last(largest.mAPB_SDEPTHChoices);
+    largest.miAPB_DWIDTH = last(largest.mAPB_DWIDTHChoices);
+    largest.miAPB_AWIDTH = last(largest.mAPB_AWIDTHEnumValues);
+    largest.miICWIDTH = last(largest.mICWIDTHChoices);
+    MemoryGeometry geometry;
+    geometry.ComputeMemoryGeometry(largest, kSmallBlockFamily);
+    return geometry;
 }
 
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)

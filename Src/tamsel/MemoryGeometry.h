@@ -29,6 +29,10 @@ struct MemoryGeometry
     int miWordsPerBlock = 0;   // 256 for family "QX", else 512
 };
 
+// The store of the most RAM blocks that any parameters give: every size at the last entry of
+// its list, in the family of the smallest blocks.
+MemoryGeometry LargestRamGeometry();
+
 // Instruction-store modes (the INSMODE selection).
 constexpr int kInsModeHard = 0;
 constexpr int kInsModeSoft = 1;

@@ -1,5 +1,6 @@
 #include "tamsel/MemoryImages.h"
 
+#include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HexMaker.h"
@@ -8,8 +9,7 @@
 #include "tamsel/PathHelpers.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
+#include <set>
 
 namespace {
 
@@ -39,24 +39,16 @@ std::string BlockImage(const std::vector<std::string>& words, size_t first, size
     return image;
 }
 
-// Whether the text is one or more decimal digits.
-bool AllDigits(const std::string& text)
+// Every image that a run for the unique name may leave out, by its exact name: the RAM
+// blocks of the largest store, the joined RAM image and the NVM images.
+std::set<wxString> OptionalImageNames(const wxString& uniqueName)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether name is one of the images that a run for the unique name can write.
-bool IsImageOf(const std::string& name, const std::string& unique)
-{
-    if (name.compare(0, unique.size(), unique) != 0)
-        return false;
-    const std::string rest = name.substr(unique.size());
-    if (rest == "RAM.mem" || rest == "NVM.hex" || rest == "NVM.mem")
-        return true;
-    const std::string head = "RAM_", tail = ".mem";
-    return rest.size() > head.size() + tail.size() && rest.compare(0, head.size(), head) == 0 &&
-           rest.compare(rest.size() - tail.size(), tail.size(), tail) == 0 &&
-           AllDigits(rest.substr(head.size(), rest.size() - head.size() - tail.size()));
+    std::set<wxString> names = {RamFileName(uniqueName), NvmHexFileName(uniqueName), NvmMemFileName(uniqueName)};
+    const MemoryGeometry largest = LargestRamGeometry();
+    for (int row = 0; row < largest.miBlockRows; ++row)
+        for (int column = 0; column < largest.miBlockColumns; ++column)
+            names.insert(RamBlockFileName(uniqueName, row, column));
+    return names;
 }
 
 } // namespace
@@ -64,23 +56,11 @@ bool IsImageOf(const std::string& name, const std::string& unique)
 std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
                                       const std::vector<wxString>& written)
 {
+    const std::set<wxString> images = OptionalImageNames(uniqueName);
     std::vector<wxString> stale;
-    const wxString expanded = ExpandPercentVariables(OutputFilePath(folder, wxString()));
-    const std::string path = expanded.empty() ? std::string(".") : WxToLatin1(expanded);
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir)
-        return stale;
-    const std::string unique = WxToLatin1(uniqueName);
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!IsImageOf(name, unique) ||
-            std::find(written.begin(), written.end(), Latin1ToWx(name)) != written.end())
-            continue;
-        struct stat info;
-        if (::stat((path + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            stale.push_back(Latin1ToWx(name));
-    }
-    ::closedir(dir);
+    for (const wxString& name : RegularFileNames(ExpandPercentVariables(OutputFilePath(folder, wxString()))))
+        if (images.count(name) && std::find(written.begin(), written.end(), name) == written.end())
+            stale.push_back(name);
     std::sort(stale.begin(), stale.end());
     return stale;
 }

@@ -33,8 +33,9 @@ struct MemoryImageSettings
     wxString msWorkDirectory;
 };
 
-// The images of the unique name in the folder (RAM blocks, joined RAM, NVM HEX and simulation
-// images, by their name) that are not among written, sorted.
+// The files in the folder that a run for the unique name could write as an image it may
+// leave out (a RAM block of any store, the joined RAM image, an NVM image: only the exact
+// names such a run makes) and that are not among written, sorted.
 std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
                                       const std::vector<wxString>& written);
 

@@ -4,11 +4,6 @@
 #include "framework/Latin1.h"
 #include "tamsel/PathHelpers.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
-
 wxString OutputFilePath(const wxString& directory, const wxString& name)
 {
     if (directory.empty() || directory.EndsWith("/"))
@@ -20,17 +15,15 @@ OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxStri
                                          const wxString& text, wxString& error)
 {
     if (text.empty()) {
-        const wxString path = ExpandPercentVariables(OutputFilePath(directory, name));
-        const std::string bytesPath = WxToLatin1(path);
-        struct stat info;
-        if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        switch (DeleteRegularFile(ExpandPercentVariables(OutputFilePath(directory, name)), error)) {
+        case FileDeletion::Deleted:
+            return OutputFileResult::Deleted;
+        case FileDeletion::Absent:
             return OutputFileResult::Absent;
-        if (::unlink(bytesPath.c_str()) != 0) {
-            error = wxString::Format("Could not delete \"%s\": %s", path,
-                                     Latin1ToWx(std::strerror(errno)));
-            return OutputFileResult::Failed;
+        case FileDeletion::Failed:
+            break;
         }
-        return OutputFileResult::Deleted;
+        return OutputFileResult::Failed;
     }
     const wxString path = ExpandPathAndCreateFolders(OutputFilePath(directory, name));
     const int slash = path.Find('/', true);

@@ -20,6 +20,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TamselParameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UniqueName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
 )

@@ -2,15 +2,18 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
+#include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
 #include "framework/ScriptEngine.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
+#include "tamsel/UniqueName.h"
 #include "tamsel/ValidationRules.h"
 #include "widgets/ExtMessageBox.h"
 
+#include <cstdio>
 #include <wx/defs.h>
 
 void TamselExtPage::DoValidations()
@@ -69,6 +72,15 @@ bool ConfigurationValid()
     CloseCheckSteps steps = PageCloseCheckSteps();
     steps.mRefreshProgram();
     return steps.mValidateCorePage() == 0 && steps.mIsProgramValid();
+}
+
+bool ValidatorVerdict()
+{
+    const wxString problem = UniqueNameProblem(CommandLine::Param("UniqueName"), CommandLine::IsVhdl());
+    if (problem.empty())
+        return ConfigurationValid();
+    std::fprintf(stderr, "%s\n", WxToLatin1(problem).c_str());
+    return false;
 }
 
 void SetHostToolMode()

@@ -5,7 +5,10 @@
 // True lets the frame close: a valid configuration is written to the host first; an
 // invalid one closes only when the user discards it.
 bool ConfirmClose();
-// Whether the loaded configuration is valid (a validator run's verdict).
+// Whether the loaded configuration is valid.
 bool ConfigurationValid();
+// A validator run's verdict: false for a refused unique name, told on stderr in one line;
+// else whether the configuration is valid.
+bool ValidatorVerdict();
 // Removes the "CLI" and "Generation" pages and the menu bar, then validates the page.
 void SetHostToolMode();

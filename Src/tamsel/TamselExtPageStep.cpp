@@ -48,7 +48,7 @@ void TamselExtPageStep(TheFrame* frame, int step)
     else if (step == 6)
     {
         frame->mpCloseCheck = ConfirmClose;
-        frame->mpValidityCheck = ConfigurationValid;
+        frame->mpValidityCheck = ValidatorVerdict;
         if (gTamselPage)
             gTamselPage->UpdateAll();
         if (!CommandLine::IsGeneratorMode() && CommandLine::HasHostUrl())

@@ -5,6 +5,7 @@
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/MemoryImages.h"
+#include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
 
 #include <wx/datetime.h>
@@ -174,7 +175,20 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     mWrittenFlags.clear();
     mWriteErrors.clear();
     mAcmNotes.clear();
+    msInvalidReason.clear();
     mbHostLost = false;
+
+    const wxDateTime now = wxDateTime::Now();
+    SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
+    // A name that makes no module name of the language, or a file outside the work folder,
+    // stops the run before anything is asked or written.
+    msUniqueNameProblem = UniqueNameProblem(Param("UniqueName"), vhdl);
+    if (!msUniqueNameProblem.empty()) {
+        wxString html = "<br><font color=\"red\">";
+        TextUtils::EscapeHtml(html, msUniqueNameProblem);
+        AppendProgress(html + "</font>\n");
+        return false;
+    }
 
     // The verdict first: it brings the program's assembly up to date with the text shown.
     wxString firstFailure;
@@ -185,8 +199,6 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     // a host lost on the way leaves the work folder as it was.
     const AcmTableRead acm = ReadAcmTable(vhdl);
 
-    const wxDateTime now = wxDateTime::Now();
-    SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
     if (mHostCheck && mHostCheck()) {
         mbHostLost = true;
         AppendProgress("<br><font color=\"red\">The host failed: nothing was written.</font>\n");

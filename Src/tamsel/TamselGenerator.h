@@ -85,9 +85,10 @@ public:
     // Without a validity check the configuration counts as valid (the program is still judged).
     void SetValidityCheck(ValidityCheck check);
 
-    // One run; true when every file was written (or deleted) as asked. A run whose host
-    // check fails writes and deletes nothing (mbHostLost). An invalid configuration is
-    // written all the same and its reason kept (msInvalidReason).
+    // One run; true when every file was written (or deleted) as asked. A run whose unique
+    // name is refused (msUniqueNameProblem) or whose host check fails (mbHostLost) writes
+    // and deletes nothing, and asks neither the verdict nor the host. An invalid
+    // configuration is written all the same and its reason kept (msInvalidReason).
     bool RunGeneration(bool vhdl);
     void SetFileNames();
     // The folder of the two modules under the work directory.
@@ -120,6 +121,7 @@ public:
     wxArrayString mWriteErrors;  // one line per file that could not be written, this run
     wxArrayString mAcmNotes;     // the ACM table's notes (plain text), this run
     wxString msInvalidReason;    // why the inputs of this run are invalid; "" when valid
+    wxString msUniqueNameProblem; // why this run's unique name was refused; "" when it was not
     bool mbHostLost = false;     // this run stopped before writing: the host failed it
 
 private:

@@ -83,7 +83,7 @@ void AddGeneratorPage(TheFrame* frame)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetAcmTableBuilder(HostAcmRows);
-    generator.SetHostCheck([] { return NoticeHostUnreachable("Nothing was written."); });
+    generator.SetHostCheck([] { return TellHostFailure("Nothing was written."); });
     generator.SetValidityCheck(PagesVerdict);
     LinkToHostActions();
     if (!frame->mpBuilder)
@@ -105,6 +105,8 @@ bool RunGeneration(bool vhdl)
 void PrintGenerationProblems()
 {
     const TamselGenerator& generator = *TamselGenerator::Get();
+    if (!generator.msUniqueNameProblem.empty())
+        std::fprintf(stderr, "%s\n", WxToLatin1(generator.msUniqueNameProblem).c_str());
     for (const wxString& error : generator.mWriteErrors)
         PrintGenerationProblem("could not write " + error);
     for (const wxString& note : generator.mAcmNotes)

@@ -30,7 +30,7 @@ void AddGeneratorPage(TheFrame* frame);
 // One run with the core-parameter page's values and the program shown; true when every
 // file was written.
 bool RunGeneration(bool vhdl);
-// A generator run's report of the last run on stderr, one line each: every file that could
-// not be written, every ACM note and an invalid configuration's reason. Not for a run whose
-// host failed: the host side has told that, in its one line.
+// A generator run's report of the last run on stderr, one line each: a refused unique name,
+// every file that could not be written, every ACM note and an invalid configuration's
+// reason. Not for a run whose host failed: the host side has told that, in its one line.
 void PrintGenerationProblems();

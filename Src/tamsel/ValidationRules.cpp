@@ -1,7 +1,5 @@
 #include "tamsel/ValidationRules.h"
 
-#include "framework/Latin1.h"
-
 namespace
 {
 // Statements that are not usage checks, by their place in the script.
@@ -130,8 +128,9 @@ const FamilyClause kFamilyClauses[] = {
     {{"KESTA4", "MIRAVEL", "MIRAVELSOC", "KESTA5"}, true, ";Enable('EN_RAM_ECC','0')"},
 };
 
-// The right single quotation mark of the note, one byte.
-const char kQuote[] = "\x92";
+// The note's right single quotation mark as the HTML pane's entity: the character itself
+// lies outside the single-byte text that the seams carry.
+const char kQuote[] = "&rsquo;";
 } // namespace
 
 const wxString& ValidationBaseScript()
@@ -178,12 +177,12 @@ bool DataWidthNoteDue(int maxNvmDataWidth, int apbDataWidthIndex, int instructio
 
 wxString DataWidthNoteText()
 {
-    return Latin1ToWx(std::string("<h3><font color=blue>AMB090 Data Width</font></h3>You have opted to use an AMB090 "
-                                  "device and have configured Tamsel to have a 32 bit data bus width and to allow "
-                                  "data type APB accesses to Tamsel") +
-                      kQuote +
-                      "s instruction store NVM.<br><br>Please note that the data width of the APB slave "
-                      "interface used to access the NVM will be limited to 16 bits on an AMB090 device. The "
-                      "data width of Tamsel" +
-                      kQuote + "s master interface will be 32 bits, matching the data bus width setting for the core.");
+    return wxString("<h3><font color=blue>AMB090 Data Width</font></h3>You have opted to use an AMB090 "
+                    "device and have configured Tamsel to have a 32 bit data bus width and to allow "
+                    "data type APB accesses to Tamsel") +
+           kQuote +
+           "s instruction store NVM.<br><br>Please note that the data width of the APB slave "
+           "interface used to access the NVM will be limited to 16 bits on an AMB090 device. The "
+           "data width of Tamsel" +
+           kQuote + "s master interface will be 32 bits, matching the data bus width setting for the core.";
 }

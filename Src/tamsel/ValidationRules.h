@@ -32,5 +32,5 @@ bool ConfirmCloseWith(const CloseCheckSteps& steps);
 // and APB access to it (choice indexes as on the page).
 bool DataWidthNoteDue(int maxNvmDataWidth, int apbDataWidthIndex, int instructionStoreIndex,
                       int imemApbAccessIndex);
-// The note's HTML detail text (single-byte, with the 0x92 quotation mark).
+// The note's HTML detail text (its quotation marks are the entity "&rsquo;").
 wxString DataWidthNoteText();

@@ -45,6 +45,12 @@ std::string TgiConfiguredInstanceId()
     return sInstance;
 }
 
+void RefuseTgiConfiguredInstance(const std::string& sWhy)
+{
+    gpTgiClient->RecordFailure("The instance \"" + gsTgiInstanceName + "\" in the design \"" + gsTgiDesignName +
+                               "\" on the TGI host \"" + gsTgiUrl + "\" " + sWhy + ".");
+}
+
 ShuttleTgi::~ShuttleTgi() = default;
 
 void ShuttleTgi::Connect(const TgiOptionLookup& option, bool bHostNamed)
@@ -98,22 +104,36 @@ void ShuttleTgi::ReadParameters(const std::string& sComponentId)
     }
 }
 
-void ShuttleTgi::WriteToTgi()
+TgiWriteOutcome ShuttleTgi::WriteToTgi()
 {
+    TgiWriteOutcome outcome;
     Connect();
     if (!gpTgiClient)
-        return;
+        return outcome;
     for (const std::string& sId :
          TgiIdListToStrings(gpTgiClient->getComponentModelParameterIDs(ConfiguredComponentId(), "")))
     {
+        if (gpTgiClient->IsHostLost())
+            break;
         mbStoreInVariables = true;
         mHostId = Latin1ToWx(sId);
         const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));
-        if (Exchange(name))
-            gpTgiClient->setValue(sId, WxToLatin1(mValueString));
-        else
+        if (!Exchange(name))
+        {
             wxLogDebug("No Value for [%s]", name);
+            if (name.empty() && !gpTgiClient->IsHostLost())
+                outcome.mRefused.Add(mHostId);
+            continue;
+        }
+        if (gpTgiClient->setValue(sId, WxToLatin1(mValueString)))
+            outcome.mWritten.Add(name);
+        else if (gpTgiClient->IsHostLost())
+            outcome.msUnconfirmed = name;
+        else
+            outcome.mRefused.Add(name);
     }
+    outcome.mbHostLost = gpTgiClient->IsHostLost();
+    return outcome;
 }
 
 void ShuttleTgi::InitialiseTgiData()
@@ -147,12 +167,12 @@ void DeleteTgiClient()
 {
     if (gpTgiClient)
     {
-        // Finished work stands; a host silent at the end is only told, and only when nothing
-        // else was.
-        const bool bFailedBefore = !gpTgiClient->CallFailure().empty();
-        const std::string sEnd = gpTgiClient->End();
-        if (!sEnd.empty() && !bFailedBefore)
-            std::fprintf(stderr, "TGI Host: %s\n", sEnd.c_str());
+        // Finished work stands; a failure is told once, and a failure still untold here (an
+        // unattended run's, or end's) is told with every failed call counted, end's included.
+        gpTgiClient->End();
+        const std::string sUntold = TakeUntoldTgiHostFailure();
+        if (!sUntold.empty())
+            std::fprintf(stderr, "TGI Host: %s\n", sUntold.c_str());
     }
     delete gpTgiClient;
     gpTgiClient = nullptr;
@@ -161,10 +181,10 @@ void DeleteTgiClient()
 
 std::string TgiHostFailure()
 {
-    return gpTgiClient ? gpTgiClient->CallFailure() : std::string();
+    return gpTgiClient ? gpTgiClient->HostFailure() : std::string();
 }
 
-std::string TakeTgiHostFailureNotice()
+std::string TakeUntoldTgiHostFailure()
 {
     const std::string sFailure = TgiHostFailure();
     if (sFailure.empty() || gbTgiHostFailureTold)

@@ -21,6 +21,15 @@
 
 class CommandLineStore;
 
+// What became of the values that WriteToTgi sent, by the host's parameter names.
+struct TgiWriteOutcome
+{
+    wxArrayString mWritten;  // the host took them
+    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give, by its id)
+    wxString msUnconfirmed;  // the value whose call the host was lost in: it may have taken it
+    bool mbHostLost = false; // the host was lost on the way: nothing after that was sent
+};
+
 // A command-line option by key, "" when absent: "url", "DesignName", "InstanceName".
 using TgiOptionLookup = std::function<wxString(const wxString& key)>;
 
@@ -42,8 +51,9 @@ public:
     // Appends the parameters of one component as rows; nothing is cleared.
     void ReadParameters(const std::string& sComponentId);
     // Sends the value of every host parameter whose name has a row; the host's own list
-    // drives it, so rows the host lacks are not sent.
-    void WriteToTgi();
+    // drives it, so rows the host lacks are not sent. A refused value does not stop the
+    // others; a lost host does.
+    TgiWriteOutcome WriteToTgi();
     // Replaces the offline host's table (gTgiDataTable) with these rows, ids Id0 onward.
     void InitialiseTgiData();
     // The component's VLNV fields, each followed by a backslash.
@@ -55,9 +65,9 @@ extern std::string gsTgiUrl;          // the host's endpoint, or a placeholder n
 extern std::string gsTgiDesignName;   // "MyDesign" without a host
 extern std::string gsTgiInstanceName; // "MyInstance" without a host
 
-// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A host
-// that did not answer end, in a run that met no other failure, is told in one line on
-// stderr; the run's outcome stays as it is.
+// Deletes gpTgiClient (the SOAP client sends the end message) and sets it to null. A failure
+// not told yet (TakeUntoldTgiHostFailure) is told in one line on stderr, counting end's own;
+// a failure of end alone leaves the run's outcome as it is.
 void DeleteTgiClient();
 
 // The configured instance's id (getComponentInstanceID); a host that answers none does not
@@ -65,13 +75,17 @@ void DeleteTgiClient();
 // of the instance when the parameters are read or written).
 std::string TgiConfiguredInstanceId();
 
+// The configured instance cannot be used (sWhy completes "The instance ... in the design
+// ... on the TGI host ..."): the run fails as after a failed call.
+void RefuseTgiConfiguredInstance(const std::string& sWhy);
+
 // Whether the host failed the run: "" while every call that the run needs succeeded; else
 // one line naming the address, the first failed call with the host's own words, and how
 // many calls failed after it. "" without a client or a host.
 std::string TgiHostFailure();
 // The same, but only the first time it is asked for after the failure, so that the user
 // is told once; "" afterwards, until a new client is made.
-std::string TakeTgiHostFailureNotice();
+std::string TakeUntoldTgiHostFailure();
 
 // A copy of every id of the list, in list order.
 std::vector<std::string> TgiIdListToStrings(const TgiIdList& list);

@@ -13,8 +13,8 @@ set(TGI_GUI_SOURCES
 )
 
 # The SOAP stubs are compiled from our own message header at build time, never committed:
-# the preprocessor turns the operation table into the standard message declarations, and
-# soapcpp2 compiles those with the lifecycle and extension messages of TgiService.gsoap.
+# the preprocessor turns the operation tables into the standard and extension message
+# declarations, and soapcpp2 compiles those with the lifecycle messages of TgiService.gsoap.
 set(TGI_GENERATED_DIR ${CMAKE_CURRENT_BINARY_DIR}/tgi_generated)
 set(TGI_INCLUDE_DIRS ${TGI_GENERATED_DIR})
 set(TGI_GENERATED_SOURCES ${TGI_GENERATED_DIR}/TgiSoapClient.cpp ${TGI_GENERATED_DIR}/TgiSoapH.h)
@@ -35,9 +35,17 @@ add_custom_command(
           ${CMAKE_CURRENT_LIST_DIR}/TgiOperations.def ${CMAKE_CURRENT_LIST_DIR}/TgiOperationArgs.h
   COMMENT "Declaring the standard TGI messages")
 add_custom_command(
+  OUTPUT ${TGI_GENERATED_DIR}/TgiExtensionMessages.gsoap
+  COMMAND ${CMAKE_CXX_COMPILER} -E -P -x c++ -I${CMAKE_CURRENT_LIST_DIR}/..
+          ${CMAKE_CURRENT_LIST_DIR}/TgiExtensionMessages.gsoap.in
+          -o ${TGI_GENERATED_DIR}/TgiExtensionMessages.gsoap
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/TgiExtensionMessages.gsoap.in
+          ${CMAKE_CURRENT_LIST_DIR}/TgiExtensions.def ${CMAKE_CURRENT_LIST_DIR}/TgiOperationArgs.h
+  COMMENT "Declaring the TGI extension messages")
+add_custom_command(
   OUTPUT ${TGI_GENERATED_SOURCES} ${TGI_GENERATED_CALLBACK_SOURCES} ${TGI_GENERATED_SERVER_SOURCES}
          ${TGI_GENERATED_DIR}/TgiSoapStub.h
   COMMAND ${SOAPCPP2} -1 -L -x -w -pTgiSoap -d${TGI_GENERATED_DIR} -I${TGI_GENERATED_DIR}
           ${CMAKE_CURRENT_LIST_DIR}/TgiService.gsoap > ${TGI_GENERATED_DIR}/soapcpp2.log 2>&1
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/TgiService.gsoap ${TGI_GENERATED_DIR}/TgiStandardMessages.gsoap
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/TgiService.gsoap ${TGI_GENERATED_DIR}/TgiStandardMessages.gsoap ${TGI_GENERATED_DIR}/TgiExtensionMessages.gsoap
   COMMENT "Compiling the TGI SOAP stubs")

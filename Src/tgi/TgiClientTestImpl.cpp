@@ -20,6 +20,8 @@ TgiDataInitialiser gTgiDataInitialiser = nullptr;
 #define TGI_IGNORE_N(name) const std::string&
 #define TGI_IGNORE_B(name) bool
 #define TGI_IGNORE_L(name) const TgiStringList&
+#define TGI_IGNORE_V(name) const Vlnv&
+#define TGI_IGNORE_P(name) const TgiNameValuePairs&
 #define TGI_WALK_IGNORE_A(type, name) , TGI_IGNORE_##type(name) TGI_WALK_IGNORE_B
 #define TGI_WALK_IGNORE_B(type, name) , TGI_IGNORE_##type(name) TGI_WALK_IGNORE_A
 #define TGI_WALK_IGNORE_A_END
@@ -31,6 +33,20 @@ TgiDataInitialiser gTgiDataInitialiser = nullptr;
     }
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
+
+#define TGI_EXT_FIXED_TEXT ""
+#define TGI_EXT_FIXED_TRUE false
+#define TGI_EXT_FIXED_SENT false
+#define TGI_EXT_FIXED_IDS MakeEmptyTgiIdList()
+#define TGI_EXT_FIXED_GENERATOR TgiGeneratorResult{1, ""}
+#define TGI_EXT_FIXED_IGNORED 999
+#define TGI_EXT(kind, operation, answer, need, args)                                            \
+    TGI_EXT_RESULT_##kind TgiFixedAnswers::operation(TGI_ARGS_REST(_ TGI_WALK(IGNORE, args))) \
+    {                                                                                          \
+        return TGI_EXT_FIXED_##kind;                                                           \
+    }
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 
 TgiClientTestImpl::TgiClientTestImpl() : mpTable(&gTgiDataTable)
 {
@@ -76,56 +92,6 @@ bool TgiClientTestImpl::setValue(const std::string& elementID, const std::string
         return false;
     mpTable->mValues[nRow] = Latin1ToWx(value);
     return true;
-}
-
-int TgiClientTestImpl::addFile(const std::string&, const std::string&, const std::string&)
-{
-    return 999;
-}
-
-TgiGeneratorResult TgiClientTestImpl::invokeGenerator(const Vlnv&, const TgiNameValuePairs&)
-{
-    return TgiGeneratorResult{1, ""};
-}
-
-std::string TgiClientTestImpl::GetPortTiedAttribute(const std::string&)
-{
-    return "";
-}
-
-bool TgiClientTestImpl::RenameTopLevelPort(const std::string&, const std::string&)
-{
-    return false;
-}
-
-bool TgiClientTestImpl::RemoveTopLevelPort(const std::string&)
-{
-    return false;
-}
-
-std::string TgiClientTestImpl::GetConnAdHocConnectionId(const std::string&)
-{
-    return "";
-}
-
-bool TgiClientTestImpl::GetInstanceControl(const std::string&, const std::string&)
-{
-    return false;
-}
-
-bool TgiClientTestImpl::SetInstanceControl(const std::string&, const std::string&, bool)
-{
-    return false;
-}
-
-TgiIdList TgiClientTestImpl::GetSubsystemInstanceIds(const std::string&)
-{
-    return MakeEmptyTgiIdList();
-}
-
-bool TgiClientTestImpl::ReconcileInstance(const std::string&)
-{
-    return false;
 }
 
 void TgiStringArray::Assign(const std::vector<std::string>& items)

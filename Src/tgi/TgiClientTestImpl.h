@@ -12,8 +12,8 @@
 #include "tgi/ShuttleTgi.h"
 #include "tgi/Tgiclient.h"
 
-// Every standard operation answers its kind's fixed value: "" for texts, 999 for integers,
-// 1 for the model parameter's data type, false, an empty id list.
+// Every operation answers its kind's fixed value: "" for texts, 999 for integers, 1 for the
+// model parameter's data type, false, an empty id list, a plain generator answer without text.
 class TgiFixedAnswers : public Tgiclient
 {
 public:
@@ -21,6 +21,10 @@ public:
     TGI_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) override;
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
+#define TGI_EXT(kind, operation, answer, need, args) \
+    TGI_EXT_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) override;
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 };
 
 class TgiClientTestImpl : public TgiFixedAnswers
@@ -36,17 +40,6 @@ public:
     // The row's parameter name, whatever attribute is asked for.
     std::string getValueAttribute(const std::string& elementID, const std::string& attrName) override;
     bool setValue(const std::string& elementID, const std::string& value) override;
-
-    int addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet) override;
-    TgiGeneratorResult invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params) override;
-    std::string GetPortTiedAttribute(const std::string& sPortId) override;
-    bool RenameTopLevelPort(const std::string& sPortId, const std::string& sName) override;
-    bool RemoveTopLevelPort(const std::string& sPortId) override;
-    std::string GetConnAdHocConnectionId(const std::string& sPortId) override;
-    bool GetInstanceControl(const std::string& sComponentId, const std::string& sControlType) override;
-    bool SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue) override;
-    TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) override;
-    bool ReconcileInstance(const std::string& sInstanceId) override;
 
 private:
     int FindRow(const std::string& sId) const; // first row with the id, or -1

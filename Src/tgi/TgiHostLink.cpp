@@ -234,10 +234,12 @@ bool TgiHostLink::EndCall(int nResult)
              (mpSoap->status == 200 || mpSoap->status == 500))
     {
         const char* const* ppText = soap_faultstring(mpSoap);
+        const std::string sLine = RefusalLine(HostWords(ppText && *ppText ? *ppText : "a SOAP fault"));
         mbLastFailed = true;
-        if (!mbOptional)
-            mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " +
-                          HostWords(ppText && *ppText ? *ppText : "a SOAP fault") + ".");
+        if (msCall == "init")
+            Lose(sLine); // a host that refuses the session is asked nothing more
+        else if (!mbOptional)
+            mRecord.Add(sLine);
         return false;
     }
     else
@@ -255,7 +257,17 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    mRecord.Add("The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + Printable(sWhy) + ".");
+    mRecord.Add(RefusalLine(Printable(sWhy)));
+}
+
+std::string TgiHostLink::RefusalLine(const std::string& sWords) const
+{
+    return "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+}
+
+void TgiHostLink::RecordFailure(const std::string& sLine)
+{
+    mRecord.Add(Printable(sLine));
 }
 
 std::string TgiHostLink::AnswerProblem(int nResult) const
@@ -304,10 +316,15 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
+    Lose("Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".");
+}
+
+void TgiHostLink::Lose(const std::string& sLine)
+{
     if (!msFailure.empty())
         return;
-    msFailure = "Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".";
-    mRecord.Add(msFailure);
+    msFailure = sLine;
+    mRecord.Add(sLine);
 }
 
 int TgiHostLink::Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort)

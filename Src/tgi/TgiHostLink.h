@@ -3,11 +3,12 @@
 // is bounded (the name lookup included), and once the host is lost the host is not waited
 // for again: later calls give their neutral answers at once, so a dead host costs one
 // bound and not one per call. The host is lost when the transport fails (no connection,
-// no answer in time, a broken connection) and when an answer cannot be read: cut short,
+// no answer in time, a broken connection), when an answer cannot be read (cut short,
 // larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), or not a
-// SOAP answer to the call. A SOAP fault fails its call only. The transport only ever uses a
-// socket: an address that is not an http://host[:port]/ URL is refused before anything is
-// sent, and nothing ever goes to standard input or output.
+// SOAP answer to the call), and when it refuses init. Any other SOAP fault fails its call
+// only. The transport only ever uses a socket: an address that is not an
+// http://host[:port]/ URL is refused before anything is sent, and nothing ever goes to
+// standard input or output.
 
 #include <chrono>
 #include <functional>
@@ -60,12 +61,14 @@ public:
     // The caller cannot use the last call's answer (sWhy says why): the call counts as
     // failed, unless it failed already.
     void RefuseLastAnswer(const std::string& sWhy);
+    // A failure of the run that no single answer shows: its line is recorded like a failed call's.
+    void RecordFailure(const std::string& sLine);
 
-    // "" while the host is reached; else one line naming the URL and the cause.
-    const std::string& Failure() const { return msFailure; }
+    // Whether the host is no longer waited for.
+    bool IsLost() const { return !msFailure.empty(); }
     // "" while every call that the run needs succeeded; else one line naming the URL, the
     // first failed call with the host's own words, and how many calls failed after it.
-    std::string CallFailure() const { return mRecord.Line(); }
+    std::string HostFailure() const { return mRecord.Line(); }
     const TgiWaitBounds& Bounds() const { return mBounds; }
 
 private:
@@ -78,7 +81,12 @@ private:
     std::string ConnectionCause() const;
     // Why an answer that arrived is not one; "" when it is.
     std::string AnswerProblem(int nResult) const;
+    // Loses the host: sCause says why it cannot be reached.
     void Fail(const std::string& sCause);
+    // Loses the host with the failure's whole line.
+    void Lose(const std::string& sLine);
+    // The line of the current call refused, in sWords (single-byte, one line).
+    std::string RefusalLine(const std::string& sWords) const;
 
     struct soap* mpSoap;
     std::string msUrl;

@@ -1,5 +1,5 @@
 #pragma once
-// Walks an argument column of TgiOperations.def, a sequence of (type, name) pairs:
+// Walks an argument column of TgiOperations.def or TgiExtensions.def, a sequence of (type, name) pairs:
 // TGI_WALK(MODE, column) gives ", TGI_MODE_type(name)" for each pair, in order, and nothing
 // for an empty column. TGI_ARGS_REST(_ list) drops the first comma of such a list.
 // No includes: the SOAP message declarations are made from this file by the preprocessor.
@@ -47,6 +47,8 @@
 #define TGI_PARAM_N(name) const std::string& name
 #define TGI_PARAM_B(name) bool name
 #define TGI_PARAM_L(name) const TgiStringList& name
+#define TGI_PARAM_V(name) const Vlnv& name
+#define TGI_PARAM_P(name) const TgiNameValuePairs& name
 
 // The SOAP messages' parameters: TGI_WALK(SOAP, column).
 #define TGI_SOAP_S(name) std::string name

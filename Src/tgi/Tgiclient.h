@@ -1,12 +1,12 @@
 #pragma once
 // The client through which the configurator talks to the host design suite over TGI
 // (Tight Generator Interface, API version "1.4"). One virtual operation per standard TGI
-// message (TgiOperations.def) and per vendor extension message; the one client lives
-// behind gpTgiClient.
+// message (TgiOperations.def) and per vendor extension message (TgiExtensions.def); the one
+// client lives behind gpTgiClient.
 //
 // No operation throws. A failed call or an empty or missing answer gives "", false,
-// 0x7fffffff for an integer or an empty list; LinkFailure tells whether the host is still
-// reached at all, CallFailure whether a call that the run needs failed.
+// 0x7fffffff for an integer or an empty list; HostFailure tells whether a call that the run
+// needs failed, the host being lost included.
 // Strings are single-byte (ISO-8859-1) std::string; the shuttles convert at the seam.
 
 #include <iosfwd>
@@ -60,6 +60,12 @@ using TgiNameValuePairs = std::vector<std::pair<std::string, std::string>>;
 #define TGI_RESULT_TWO int
 #define TGI_RESULT_BOOL bool
 #define TGI_RESULT_LIST TgiIdList
+#define TGI_EXT_RESULT_TEXT std::string
+#define TGI_EXT_RESULT_TRUE bool
+#define TGI_EXT_RESULT_SENT bool
+#define TGI_EXT_RESULT_IDS TgiIdList
+#define TGI_EXT_RESULT_GENERATOR TgiGeneratorResult
+#define TGI_EXT_RESULT_IGNORED int
 
 
 class Tgiclient
@@ -70,32 +76,26 @@ public:
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
 
-    // Vendor extension messages.
-    virtual int addFile(const std::string& sFileName, const std::string& sFilePath,
-                        const std::string& sFileSet) = 0;
-    virtual TgiGeneratorResult invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params) = 0;
-    virtual std::string GetPortTiedAttribute(const std::string& sPortId) = 0;
-    virtual bool RenameTopLevelPort(const std::string& sPortId, const std::string& sName) = 0;
-    virtual bool RemoveTopLevelPort(const std::string& sPortId) = 0;
-    virtual std::string GetConnAdHocConnectionId(const std::string& sPortId) = 0;
-    virtual bool GetInstanceControl(const std::string& sComponentId, const std::string& sControlType) = 0;
-    virtual bool SetInstanceControl(const std::string& sComponentId, const std::string& sControlType,
-                                    bool bValue) = 0;
-    virtual TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) = 0;
-    virtual bool ReconcileInstance(const std::string& sInstanceId) = 0;
+#define TGI_EXT(kind, operation, answer, need, args) \
+    virtual TGI_EXT_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) = 0;
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 
-    // Why the host can no longer be reached (one line naming its address and the cause);
-    // "" while it can. A client that needs no transport is always reached.
-    virtual std::string LinkFailure() const { return std::string(); }
     // "" while every call that the run needs succeeded; else one line naming the host, the
     // first failed call with the host's own words (its fault, or what was wrong with the
-    // answer), and how many calls failed after it. A client without a host never fails.
-    virtual std::string CallFailure() const { return std::string(); }
+    // answer, or why the host can no longer be reached), and how many calls failed after
+    // it. A client without a host never fails.
+    virtual std::string HostFailure() const { return std::string(); }
+    // Whether the host is lost: nothing more is sent to it. A client without a host never is.
+    virtual bool IsHostLost() const { return false; }
     // The caller cannot use the last call's answer: that call counts as failed.
     virtual void RefuseLastAnswer(const std::string& sWhy) { (void)sWhy; }
-    // Ends the session with the host (the TGI end message); "" when it ended well or was
-    // not held, else one line saying why the host did not answer. Deleting ends it too.
-    virtual std::string End() { return std::string(); }
+    // A failure of the run that no single answer shows, as its one line: counted like a
+    // failed call.
+    virtual void RecordFailure(const std::string& sLine) { (void)sLine; }
+    // Ends the session with the host (the TGI end message), when one is held; a host that
+    // refuses end or does not answer it fails end like any call. Deleting ends it too.
+    virtual void End() {}
 
     virtual ~Tgiclient() {}
 };

@@ -64,6 +64,44 @@ bool StartsWith(const std::string& sText, const char* pPrefix)
     return sText.compare(0, std::char_traits<char>::length(pPrefix), pPrefix) == 0;
 }
 
+std::string VlnvText(const Vlnv& vlnv)
+{
+    std::ostringstream text;
+    FormatVlnv(text, vlnv);
+    return text.str();
+}
+
+std::string PairsText(const TgiNameValuePairs& pairs)
+{
+    std::string sText;
+    for (const auto& pair : pairs)
+        sText += pair.first + ";" + pair.second + ";";
+    return sText;
+}
+
+// A generator's answer: its severity from how the text begins.
+TgiGeneratorResult GeneratorResult(const std::string& sText)
+{
+    TgiGeneratorResult result;
+    result.msText = sText;
+    std::string sLower = sText;
+    std::transform(sLower.begin(), sLower.end(), sLower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    if (StartsWith(sLower, "warning"))
+        result.miSeverity = 2;
+    else if (StartsWith(sLower, "error"))
+        result.miSeverity = 3;
+    return result;
+}
+
+// The ids of a ";"-separated answer as an id list in the context.
+TgiIdList SplitIdList(struct soap* pSoap, const std::string& sIds)
+{
+    TgiStringList pieces;
+    SplitString(sIds, pieces, ";");
+    return ToIdList(pSoap, *NewSoapList(pSoap, pieces));
+}
+
 } // namespace
 
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds)
@@ -76,17 +114,15 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBou
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
 }
 
-std::string TgiclientGsoapImpl::End()
+void TgiclientGsoapImpl::End()
 {
     if (mbEnded)
-        return std::string();
+        return;
     mbEnded = true;
     // end is answered at once, like init; a host that does not answer is given up on.
     xsd__integer sDeStatus;
-    if (!mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
-        return std::string();
-    mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
-    return mLink.Failure();
+    if (mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
+        mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
@@ -149,122 +185,39 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
 
-int TgiclientGsoapImpl::addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet)
-{
-    _ns4__nrvTGIExtaddFile request;
-    request.fileName = Latin1ToUtf8(sFileName);
-    request.filePath = Latin1ToUtf8(sFilePath);
-    request.fileSet = Latin1ToUtf8(sFileSet);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtaddFile, request,
-                  &_ns4__nrvTGIExtaddFileResponse::pReturnStatus, sAnswer, "addFile", "nrvTGIExtaddFileResponse");
-    return 0; // the host's answer is not looked at
-}
+// How each extension kind becomes its result, from whether the call succeeded and its answer.
+#define TGI_EXT_CONVERT_TEXT(bAnswered, sAnswer) sAnswer
+#define TGI_EXT_CONVERT_TRUE(bAnswered, sAnswer) (sAnswer == "true")
+#define TGI_EXT_CONVERT_SENT(bAnswered, sAnswer) bAnswered
+#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpSoap, sAnswer)
+#define TGI_EXT_CONVERT_GENERATOR(bAnswered, sAnswer) GeneratorResult(sAnswer)
+#define TGI_EXT_CONVERT_IGNORED(bAnswered, sAnswer) 0
+#define TGI_OPTIONAL_NEEDED false
+#define TGI_OPTIONAL_OPTIONAL true
+#define TGI_WIRE_S(name) Latin1ToUtf8(name)
+#define TGI_WIRE_B(name) name
+#define TGI_WIRE_V(name) Latin1ToUtf8(VlnvText(name))
+#define TGI_WIRE_P(name) Latin1ToUtf8(PairsText(name))
+// The request's children from the arguments: TGI_WALK(FILL, column).
+#define TGI_WALK_FILL_A(type, name) request.name = TGI_WIRE_##type(name); TGI_WALK_FILL_B
+#define TGI_WALK_FILL_B(type, name) request.name = TGI_WIRE_##type(name); TGI_WALK_FILL_A
+#define TGI_WALK_FILL_A_END
+#define TGI_WALK_FILL_B_END
 
-TgiGeneratorResult TgiclientGsoapImpl::invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params)
-{
-    _ns4__nrvTGIExtinvokeGenerator request;
-    std::ostringstream vlnvText;
-    FormatVlnv(vlnvText, vlnv);
-    request.vlnvID = Latin1ToUtf8(vlnvText.str());
-    for (const auto& param : params)
-        request.params += Latin1ToUtf8(param.first + ";" + param.second + ";");
-    TgiGeneratorResult result;
-    SendExtension(soap_call___ns4__nrvTGIExtinvokeGenerator, request,
-                  &_ns4__nrvTGIExtinvokeGeneratorResponse::pStatus, result.msText, "invokeGenerator", "nrvTGIExtinvokeGeneratorResponse");
-    std::string sLower = result.msText;
-    std::transform(sLower.begin(), sLower.end(), sLower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    if (StartsWith(sLower, "warning"))
-        result.miSeverity = 2;
-    else if (StartsWith(sLower, "error"))
-        result.miSeverity = 3;
-    return result;
-}
-
-std::string TgiclientGsoapImpl::GetPortTiedAttribute(const std::string& sPortId)
-{
-    _ns4__nrvTGIExtGetPortTiedAttribute request;
-    request.port_id = Latin1ToUtf8(sPortId);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtGetPortTiedAttribute, request,
-                  &_ns4__nrvTGIExtGetPortTiedAttributeResponse::pRetAttribute, sAnswer, "GetPortTiedAttribute", "nrvTGIExtGetPortTiedAttributeResponse");
-    return sAnswer;
-}
-
-bool TgiclientGsoapImpl::RenameTopLevelPort(const std::string& sPortId, const std::string& sName)
-{
-    _ns4__nrvTGIExtRenameTopLevelPort request;
-    request.port_id = Latin1ToUtf8(sPortId);
-    request.sName = Latin1ToUtf8(sName);
-    std::string sAnswer;
-    return SendExtension(soap_call___ns4__nrvTGIExtRenameTopLevelPort, request,
-                         &_ns4__nrvTGIExtRenameTopLevelPortResponse::pRetStatus, sAnswer, "RenameTopLevelPort", "nrvTGIExtRenameTopLevelPortResponse");
-}
-
-bool TgiclientGsoapImpl::RemoveTopLevelPort(const std::string& sPortId)
-{
-    _ns4__nrvTGIExtRemoveTopLevelPort request;
-    request.port_id = Latin1ToUtf8(sPortId);
-    std::string sAnswer;
-    return SendExtension(soap_call___ns4__nrvTGIExtRemoveTopLevelPort, request,
-                         &_ns4__nrvTGIExtRemoveTopLevelPortResponse::pReturnValue, sAnswer, "RemoveTopLevelPort", "nrvTGIExtRemoveTopLevelPortResponse");
-}
-
-std::string TgiclientGsoapImpl::GetConnAdHocConnectionId(const std::string& sPortId)
-{
-    _ns4__nrvTGIExtGetConnAdHocConnectionId request;
-    request.port_id = Latin1ToUtf8(sPortId);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtGetConnAdHocConnectionId, request,
-                  &_ns4__nrvTGIExtGetConnAdHocConnectionIdResponse::pReturnValue, sAnswer, "GetConnAdHocConnectionId", "nrvTGIExtGetConnAdHocConnectionIdResponse");
-    return sAnswer;
-}
-
-bool TgiclientGsoapImpl::GetInstanceControl(const std::string& sComponentId, const std::string& sControlType)
-{
-    _ns4__nrvTGIExtGetInstanceControl request;
-    request.component_id = Latin1ToUtf8(sComponentId);
-    request.sControlType = Latin1ToUtf8(sControlType);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtGetInstanceControl, request,
-                  &_ns4__nrvTGIExtGetInstanceControlResponse::pReturnValue, sAnswer, "GetInstanceControl", "nrvTGIExtGetInstanceControlResponse");
-    return sAnswer == "true";
-}
-
-bool TgiclientGsoapImpl::SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue)
-{
-    _ns4__nrvTGIExtSetInstanceControl request;
-    request.component_id = Latin1ToUtf8(sComponentId);
-    request.sControlType = Latin1ToUtf8(sControlType);
-    request.bValue = bValue;
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtSetInstanceControl, request,
-                  &_ns4__nrvTGIExtSetInstanceControlResponse::pReturnValue, sAnswer, "SetInstanceControl", "nrvTGIExtSetInstanceControlResponse");
-    return sAnswer == "true";
-}
-
-TgiIdList TgiclientGsoapImpl::GetSubsystemInstanceIds(const std::string& sInstanceId)
-{
-    _ns4__nrvTGIExtGetSubsystemInstanceIds request;
-    request.instance_id = Latin1ToUtf8(sInstanceId);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtGetSubsystemInstanceIds, request,
-                  &_ns4__nrvTGIExtGetSubsystemInstanceIdsResponse::pReturnValue, sAnswer, "GetSubsystemInstanceIds", "nrvTGIExtGetSubsystemInstanceIdsResponse", true);
-    TgiStringList pieces;
-    SplitString(sAnswer, pieces, ";");
-    return ToIdList(mpSoap, *NewSoapList(mpSoap, pieces));
-}
-
-bool TgiclientGsoapImpl::ReconcileInstance(const std::string& sInstanceId)
-{
-    _ns4__nrvTGIExtReconcileInstance request;
-    request.instance_id = Latin1ToUtf8(sInstanceId);
-    std::string sAnswer;
-    SendExtension(soap_call___ns4__nrvTGIExtReconcileInstance, request,
-                  &_ns4__nrvTGIExtReconcileInstanceResponse::pReturnValue, sAnswer, "ReconcileInstance", "nrvTGIExtReconcileInstanceResponse");
-    return sAnswer == "true";
-}
+#define TGI_EXT(kind, operation, answer, need, args)                                                              \
+    TGI_EXT_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args)))                  \
+    {                                                                                                             \
+        _ns4__nrvTGIExt##operation request;                                                                       \
+        TGI_WALK(FILL, args)                                                                                      \
+        std::string sAnswer;                                                                                      \
+        const bool bAnswered =                                                                                    \
+            SendExtension(soap_call___ns4__nrvTGIExt##operation, request, &_ns4__nrvTGIExt##operation##Response::answer, \
+                          sAnswer, #operation, "nrvTGIExt" #operation "Response", TGI_OPTIONAL_##need);          \
+        (void)bAnswered;                                                                                          \
+        return TGI_EXT_CONVERT_##kind(bAnswered, sAnswer);                                                        \
+    }
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 
 Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl)
 {

@@ -28,21 +28,16 @@ public:
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
 
-    int addFile(const std::string& sFileName, const std::string& sFilePath, const std::string& sFileSet) override;
-    TgiGeneratorResult invokeGenerator(const Vlnv& vlnv, const TgiNameValuePairs& params) override;
-    std::string GetPortTiedAttribute(const std::string& sPortId) override;
-    bool RenameTopLevelPort(const std::string& sPortId, const std::string& sName) override;
-    bool RemoveTopLevelPort(const std::string& sPortId) override;
-    std::string GetConnAdHocConnectionId(const std::string& sPortId) override;
-    bool GetInstanceControl(const std::string& sComponentId, const std::string& sControlType) override;
-    bool SetInstanceControl(const std::string& sComponentId, const std::string& sControlType, bool bValue) override;
-    TgiIdList GetSubsystemInstanceIds(const std::string& sInstanceId) override;
-    bool ReconcileInstance(const std::string& sInstanceId) override;
+#define TGI_EXT(kind, operation, answer, need, args) \
+    TGI_EXT_RESULT_##kind operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) override;
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 
-    std::string LinkFailure() const override { return mLink.Failure(); }
-    std::string CallFailure() const override { return mLink.CallFailure(); }
+    std::string HostFailure() const override { return mLink.HostFailure(); }
+    bool IsHostLost() const override { return mLink.IsLost(); }
     void RefuseLastAnswer(const std::string& sWhy) override { mLink.RefuseLastAnswer(sWhy); }
-    std::string End() override;
+    void RecordFailure(const std::string& sLine) override { mLink.RecordFailure(sLine); }
+    void End() override;
 
 private:
     // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer

@@ -2,6 +2,7 @@
 
 #include "framework/BitmapManager.h"
 #include "framework/Latin1.h"
+#include "framework/MarkUp.h"
 #include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtEditToolTip.h"
 #include "widgets/LineBitmapCache.h"
@@ -381,7 +382,8 @@ void ExtEditCtrl::OnWheel(wxMouseEvent& event)
 {
     if (event.GetWheelDelta() == 0)
         return;
-    MoveLines(event.GetWheelRotation() / event.GetWheelDelta(), event.ShiftDown());
+    // A line a notch; the wheel turned up (a positive rotation) goes to earlier lines.
+    MoveLines(-event.GetWheelRotation() / event.GetWheelDelta(), event.ShiftDown());
 }
 
 void ExtEditCtrl::OnEnter(wxMouseEvent& event)
@@ -422,6 +424,6 @@ void ExtEditCtrl::ShowLineMessage(int line, int x, int y)
     if (message.empty())
         return;
     ExtEditToolTip tip;
-    tip.ShowAt(this, wxString::Format("   Line %i: %s", line, message), x, y);
+    tip.ShowAt(this, wxString::Format("   Line %i: %s", ShownLineNumber(line), message), x, y);
     SetFocus();
 }

@@ -114,14 +114,11 @@ TEST_F(LayoutTest, APageRestartsEveryPassFromItsSavedAutomaticId)
 
 TEST_F(LayoutTest, ControlSizesFollowTheirContent)
 {
-    wxArrayString shortChoices, longChoices, many;
+    wxArrayString shortChoices, many;
     shortChoices.Add("twelve chars");
-    longChoices.Add("a choice of 20 chars");
     for (int i = 0; i < 60; ++i)
         many.Add(wxString::Format("%i", i));
     GuiBuilder S(mpPage, bmCreate);
-    EXPECT_EQ(100, S.AddChoice("", "", &shortChoices)->GetMinSize().x);
-    EXPECT_EQ(148, S.AddChoice("", "", &longChoices)->GetMinSize().x);
     EXPECT_EQ(50u, S.AddCombo("", "", &many)->GetCount());
     EXPECT_EQ(50, S.AddTextBox("", "", 10)->GetMinSize().x);
     EXPECT_EQ(1, S.AddChoice("", "twelve chars", &shortChoices)->GetCount());
@@ -134,6 +131,44 @@ TEST_F(LayoutTest, ControlSizesFollowTheirContent)
         EXPECT_EQ(p.size, pane->GetMinSize()) << p.kind;
         EXPECT_EQ("report", pane->ToText().Strip(wxString::both)) << p.kind;
         EXPECT_EQ(1, mpPage->GetSizer()->GetItem(pane)->GetProportion()) << p.kind;
+    }
+}
+
+// A choice is as wide as its longest entry needs in the font in use, with its button: each
+// entry's own width is what the toolkit gives a choice of that entry alone. Six pixels a
+// character and 28, twelve characters at least, is the floor.
+TEST_F(LayoutTest, AChoiceShowsEachOfItsEntriesWhole)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> entries;
+        int floor;
+        bool atFloor; // entries narrow enough for the floor to hold them
+    };
+    const Case cases[] = {
+        {"short entries", {"8", "16", "32"}, 100, false},
+        {"narrow letters", {"iiiiiiiiiiiiiiiiiiii", "i"}, 148, true},
+        {"wide letters", {"W", "WWWWWWWWWWWWWWWWWWWW"}, 148, false},
+        {"slot sizes", {"256 locations", "512 locations", "64k locations"}, 106, false},
+        {"instruction stores", {"Hard (FPGA Logic Elements)", "Soft (FPGA RAM)", "NVM"}, 184, false},
+        {"data sources", {"Accumulator Only", "Accumulator and Immediate", "Instruction Dependent"}, 178, false},
+        {"an empty list", {}, 100, true},
+    };
+    GuiBuilder S(mpPage, bmCreate);
+    for (const Case& c : cases) {
+        wxArrayString entries;
+        for (const char* entry : c.entries)
+            entries.Add(entry);
+        const int width = S.AddChoice("", "", &entries)->GetMinSize().x;
+        EXPECT_GE(width, c.floor) << c.name;
+        if (c.atFloor) {
+            EXPECT_EQ(c.floor, width) << c.name;
+        }
+        for (const wxString& entry : entries) {
+            wxChoice alone(mpPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &entry);
+            EXPECT_LE(alone.GetBestSize().x, width) << c.name << ": " << entry;
+            EXPECT_LT(alone.GetTextExtent(entry).x, width) << c.name << ": " << entry;
+        }
     }
 }
 

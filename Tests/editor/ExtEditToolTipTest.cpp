@@ -2,9 +2,9 @@
 // through the X server as a hand would, so the toolkit sees the press, the release and the
 // crossings of a real click, with or without a window manager.
 #include "editor/EditorWindowTest.h"
+#include "editor/PointerInput.h"
 #include "support/GuiTestSupport.h"
 
-#include <cstdlib>
 #include <functional>
 #include <wx/dialog.h>
 #include <wx/display.h>
@@ -14,20 +14,6 @@
 namespace {
 
 constexpr int kTipId = 4547;
-
-bool HasXdotool()
-{
-    const bool found = std::system("command -v xdotool >/dev/null") == 0;
-    EXPECT_TRUE(found) << "xdotool is needed (scripts/setup)";
-    return found;
-}
-
-// Sends the pointer actions in the background: the click opens the tip's modal loop inside
-// this process, which must go on running meanwhile.
-void Pointer(const std::string& actions)
-{
-    ASSERT_EQ(0, std::system(("xdotool " + actions + " >/dev/null 2>&1 &").c_str())) << actions;
-}
 
 // Watches the tip from a timer, which runs in the tip's modal loop as well: records what it
 // showed, whether it was painted and stayed up, then sets off the action that should end it.
@@ -119,11 +105,11 @@ TEST_F(EditorWindow, ClickingAMarkerShowsTheTipUntilTheNextClickOrThePointerLeav
         bool shaky;       // the pointer moves a little while the button is down
     };
     const Case cases[] = {
-        {"the next click", 0, "   Line 0: Unknown label", false, true, false, false},
-        {"the pointer leaves", 2, "   Line 2: Bad operand", true, false, false, false},
-        {"a click beside it", 0, "   Line 0: Unknown label", true, true, false, false},
-        {"at the display's edge", 2, "   Line 2: Bad operand", false, true, true, false},
-        {"a shaky hand", 0, "   Line 0: Unknown label", false, true, false, true},
+        {"the next click", 0, "   Line 1: Unknown label", false, true, false, false},
+        {"the pointer leaves", 2, "   Line 3: Bad operand", true, false, false, false},
+        {"a click beside it", 0, "   Line 1: Unknown label", true, true, false, false},
+        {"at the display's edge", 2, "   Line 3: Bad operand", false, true, true, false},
+        {"a shaky hand", 0, "   Line 1: Unknown label", false, true, false, true},
     };
     const wxRect display = wxDisplay(0u).GetGeometry();
     for (const Case& c : cases) {

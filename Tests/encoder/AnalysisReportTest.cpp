@@ -43,8 +43,8 @@ TEST(AnalysisReport, SectionsInOrder)
         at = found + 1;
     }
     EXPECT_EQ(report.substr(report.size() - 18), "<hr></body></html>");
-    // lines are counted from 0 in the errors, definitions from 1 in the symbols
-    EXPECT_TRUE(Contains(report, "<tr><td><b>Line 2:</b></td><td>"));
+    // lines count from 1 in the errors as in the symbols: "bogus" is the third
+    EXPECT_TRUE(Contains(report, "<tr><td><b>Line 3:</b></td><td>"));
     EXPECT_TRUE(Contains(report, "<tr><td><b>Address 0:</b></td><td>$START</td></tr>\n"));
     EXPECT_TRUE(Contains(report, "<tr><td><b>Line 1:</b></td><td>K</td><td>=</td><td>0x2A</td></tr>\n"));
     EXPECT_FALSE(Contains(report, "None"));

@@ -4,8 +4,10 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "support/TestSupport.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
 #include "tamsel/TamselProgramPage.h"
@@ -27,9 +29,9 @@ protected:
     {
         TheCommandLineStore().SetParam("WorkDirectory", mFolder.Path() + "/");
         TheCommandLineStore().SetParam("UniqueName", "g_");
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gpTheFrame);
     }
     void TearDown() override
@@ -84,6 +86,22 @@ TEST_F(GenerationPageTest, DeveloperCommandRunsTheDriver)
     EXPECT_FALSE(TamselGenerator::Get()->mWrittenFiles.empty());
 }
 
+TEST_F(GenerationPageTest, ARefusedUniqueNameIsShownAndNothingIsWritten)
+{
+    ASSERT_NE(nullptr, Page());
+    TheCommandLineStore().SetParam("UniqueName", "x__");
+    GenerateVhdl();
+    const wxString shown = Page()->mpProgressPane->ToText();
+    EXPECT_NE(wxString::npos, shown.find("-UniqueName \"x__\" is refused: the VHDL name "
+                                         "\"x__coreparameters_tgi\" holds two underscores in a row."))
+        << shown;
+    EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
+
+    GenerateVerilog(); // Verilog takes the name
+    EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
+    EXPECT_EQ(wxString::npos, Page()->mpProgressPane->ToText().find("refused"));
+}
+
 TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesNotAssemble)
 {
     ASSERT_NE(nullptr, gTamselProgramPage);
@@ -113,6 +131,45 @@ TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesN
         const wxString shown = editor->mText;
         const long statements = std::count(shown.begin(), shown.end(), '\n');
         EXPECT_EQ(statements, std::count(array.begin(), array.end(), '\n')) << shown;
+    }
+}
+
+// A faulty line has one number wherever it is read, counted from 1: the "Analysis" page,
+// the run's reason in the "Progress" pane and the log file.
+TEST_F(GenerationPageTest, AFaultyLineHasOneNumberOnEveryPageAndInTheLog)
+{
+    ASSERT_NE(nullptr, gTamselProgramPage);
+    ExtEditCtrl* editor = gTamselProgramPage->mpEditor;
+    ASSERT_NE(nullptr, editor);
+    ExtNotebook* book = gpTheFrame->mpPageBook;
+    struct Case {
+        const char* program;
+        int line;
+    };
+    const Case cases[] = {
+        {"LOAD\nHALT\n", 1},
+        {"HALT\nLOAD\n", 2},
+        {"NOP\nNOP\nNOP\nNOP\nJUMP $NOWHERE\nHALT\n", 5},
+    };
+    for (const Case& c : cases) {
+        editor->mText = c.program;
+        editor->mbParsed = false;
+        editor->Reparse();
+        gTamselProgramPage->ShowAnalysis();
+        book->SetSelection(book->FindPage(gTamselProgramPage) + 1);
+        RunGeneration(false);
+
+        const wxString number = wxString::Format("%d:", c.line);
+        const wxString before = wxString::Format("%d:", c.line - 1);
+        const wxString analysis = gTamselProgramPage->mpAnalysisPane->ToText();
+        EXPECT_TRUE(analysis.Contains("Line " + number)) << c.program << analysis;
+        EXPECT_FALSE(analysis.Contains("Line " + before)) << c.program << analysis;
+        const wxString progress = Page()->mpProgressPane->ToText();
+        EXPECT_TRUE(progress.Contains("assembly error; line " + number)) << c.program << progress;
+        std::string log;
+        ASSERT_TRUE(ReadFileBytes(mFolder.File("Tamsel.log"), log));
+        EXPECT_NE(std::string::npos, log.find("Line " + number.ToStdString())) << c.program << log;
+        EXPECT_EQ(std::string::npos, log.find("Line " + before.ToStdString())) << c.program << log;
     }
 }
 

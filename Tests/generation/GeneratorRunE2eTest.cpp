@@ -3,24 +3,21 @@
 // non-zero exit.
 #include "HdlHarness.h"
 
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-// Runs the generator with the arguments, bounded in time, stderr into the file; its exit code.
-int RunGenerator(const std::string& arguments, const wxString& stderrFile)
+ProgramRun RunGenerator(const std::string& workDirectory, const char* hdl)
 {
-    const std::string command = "timeout 60 " + std::string(BinaryDir().utf8_str()) +
-                                "/TamselGenerator " + arguments + " 2>" +
-                                std::string(stderrFile.utf8_str());
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunBuiltProgram("TamselGenerator", {"-WorkDirectory", workDirectory, "-HDL", hdl, "-UniqueName", "x_"});
 }
 
 std::string Read(const wxString& path)
@@ -53,16 +50,14 @@ TEST(GeneratorRun, WritesTheFilesAndExitsWithZero)
 {
     for (const LanguageRun& run : kRuns) {
         TempFolder folder;
-        const wxString errors = folder.File("stderr.txt");
         const std::string work = std::string(folder.Path().utf8_str()) + "/work/";
-        ASSERT_EQ(0, RunGenerator("-WorkDirectory " + work + " -HDL " + run.hdl + " -UniqueName x_",
-                                  errors))
-            << run.hdl << "\n" << Read(errors);
+        const ProgramRun generator = RunGenerator(work, run.hdl);
+        ASSERT_EQ(kExitDone, generator.miStatus) << run.hdl << "\n" << generator.msErr;
         for (const char* file : run.files)
             EXPECT_FALSE(Read(folder.Path() + "/work/" + file).empty()) << file;
         EXPECT_NE(std::string::npos, Read(folder.Path() + "/work/" + run.files[3]).find(run.moduleLine))
             << run.hdl;
-        EXPECT_EQ(std::string::npos, Read(errors).find("could not write")) << run.hdl;
+        EXPECT_EQ(std::string::npos, generator.msErr.find("could not write")) << run.hdl;
 
         const hdl::StoreGenerics generics;
         const std::string store = Read(folder.Path() + "/work/" + run.files[3]);
@@ -81,27 +76,84 @@ TEST(GeneratorRun, PathThroughAFileFailsWithAMessage)
     TempFolder folder;
     wxString error;
     ASSERT_TRUE(WriteFileWhole(folder.File("plain"), "x", error));
-    const wxString errors = folder.File("stderr.txt");
-    const int code = RunGenerator(
-        "-WorkDirectory " + std::string(folder.File("plain").utf8_str()) + "/ -HDL VHDL -UniqueName x_",
-        errors);
-    EXPECT_NE(0, code);
-    EXPECT_NE(124, code); // not timed out
-    EXPECT_NE(std::string::npos, Read(errors).find("could not write coreparameters_tgi.vhd"))
-        << Read(errors);
+    const ProgramRun generator = RunGenerator(std::string(folder.File("plain").utf8_str()) + "/", "VHDL");
+    EXPECT_NE(kExitDone, generator.miStatus);
+    EXPECT_NE(kRunTimedOut, generator.miStatus);
+    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.vhd"))
+        << generator.msErr;
 }
 
 // A folder on /proc cannot be created or written, even by the superuser that CI runs as.
 TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
 {
-    TempFolder folder;
-    const wxString errors = folder.File("stderr.txt");
-    const int code =
-        RunGenerator("-WorkDirectory /proc/tamsel-work/ -HDL Verilog -UniqueName x_", errors);
-    EXPECT_NE(0, code);
-    EXPECT_NE(124, code);
-    EXPECT_NE(std::string::npos, Read(errors).find("could not write coreparameters_tgi.v"))
-        << Read(errors);
+    const ProgramRun generator = RunGenerator("/proc/tamsel-work/", "Verilog");
+    EXPECT_NE(kExitDone, generator.miStatus);
+    EXPECT_NE(kRunTimedOut, generator.miStatus);
+    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.v"))
+        << generator.msErr;
+}
+
+struct UniqueNameCase
+{
+    std::string name;           // ISO-8859-1
+    const char* vhdlReason;     // "": accepted
+    const char* verilogReason;
+};
+
+// Each unique name in both languages: a refused one ends the run with 1 and its one line and
+// writes nothing, not even the work folder; the modules of an accepted one pass the tools.
+TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
+{
+    const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const UniqueNameCase cases[] = {
+        {"d_core_0_", "", ""},
+        {"Some_Module_", "", ""},
+        {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},
+        {"_x_", "the VHDL name \"_x_coreparameters_tgi\" does not begin with an ASCII letter.", ""},
+        {"9x_", "the VHDL name \"9x_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"9x_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"a-b_", "the VHDL name \"a-b_coreparameters_tgi\" holds '-'.",
+         "the Verilog name \"a-b_INSTRUCTIONS\" holds '-'."},
+        {"\xE9_", "the VHDL name \"\xE9_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"\xE9_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"my.core_", "the VHDL name \"my.core_coreparameters_tgi\" holds '.'.",
+         "the Verilog name \"my.core_INSTRUCTIONS\" holds '.'."},
+        {"../../up_", slash, slash},
+    };
+    for (const UniqueNameCase& c : cases) {
+        for (const LanguageRun& run : kRuns) {
+            const bool vhdl = run.language == hdl::HdlLanguage::Vhdl;
+            const std::string reason = vhdl ? c.vhdlReason : c.verilogReason;
+            SCOPED_TRACE(c.name + " " + run.hdl);
+            TempFolder folder;
+            const std::string top = std::string(folder.Path().utf8_str());
+            const std::string work = top + "/one/two/";
+            const ProgramRun generator =
+                RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work, "-HDL", run.hdl, "-UniqueName", c.name});
+            if (!reason.empty()) {
+                EXPECT_EQ(kExitFailed, generator.miStatus);
+                EXPECT_EQ("-UniqueName \"" + c.name + "\" is refused: " + reason + "\n", generator.msErr);
+                EXPECT_TRUE(FolderContents(top).empty());
+                continue;
+            }
+            ASSERT_EQ(kExitDone, generator.miStatus) << generator.msErr;
+            EXPECT_EQ("", generator.msErr);
+            const std::string store = Read(Latin1ToWx(work + run.files[3]));
+            const hdl::StoreGenerics generics;
+            const hdl::ToolRun storeCheck = hdl::CheckModule(
+                run.language, hdl::StoreFiles(run.language, store, generics, c.name), hdl::StoreDut(generics, c.name));
+            EXPECT_TRUE(storeCheck.ok) << storeCheck.log;
+            const std::string acm = Read(Latin1ToWx(work + run.files[4]));
+            const hdl::ToolRun acmCheck = hdl::CheckModule(run.language, hdl::AcmFiles(run.language, acm, c.name),
+                                                           hdl::AcmDut(0, c.name));
+            EXPECT_TRUE(acmCheck.ok) << acmCheck.log;
+            if (vhdl) {
+                const hdl::ToolRun package =
+                    hdl::AnalyseVhdl({{"coreparameters_tgi.vhd", Read(Latin1ToWx(work + run.files[0]))}});
+                EXPECT_TRUE(package.ok) << package.log;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "support/TestSupport.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/TamselGenerator.h"
+#include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
 
 #include <algorithm>
@@ -366,6 +368,60 @@ TEST(TamselGenerator, AHostThatFailsBeforeTheFirstFileLeavesTheFolderAsItWas)
     EXPECT_TRUE(wxFileExists(g.mFolder.File("new/deeper/rtl/vhdl/core/acmtable.vhd")));
 }
 
+TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
+{
+    GeneratorRig g;
+    const std::string root = WxToLatin1(g.mFolder.Path());
+    g.mRig.mCommandLine["WorkDirectory"] = g.mFolder.File("a/b/");
+    g.mRig.mParameters.miINSMODE = kSoft;
+    g.mRig.Assemble(kProgram);
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    // Images that a run of these names on a hard store would delete as stale.
+    wxString error;
+    for (const char* image : {"a/b/x__RAM.mem", "up_RAM.mem"})
+        ASSERT_TRUE(WriteFileWhole(g.mFolder.File(image), "old", error)) << error;
+    g.mRig.mParameters.miINSMODE = kHard;
+    std::vector<std::string> asked;
+    g.mGenerator.SetValidityCheck([&asked](wxString&) {
+        asked.push_back("verdict");
+        return true;
+    });
+    g.mGenerator.SetAcmTableBuilder([&asked](bool, const TextSink&, const TextSink&) {
+        asked.push_back("acm");
+        return wxString();
+    });
+    g.mGenerator.SetHostCheck([&asked] {
+        asked.push_back("host");
+        return false;
+    });
+    const auto before = FolderContents(root);
+
+    for (const char* name : {"x__", "../../up_", "9x_"}) {
+        g.mRig.mCommandLine["UniqueName"] = name;
+        EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << name;
+        const wxString problem = UniqueNameProblem(name, true);
+        ASSERT_FALSE(problem.empty()) << name;
+        EXPECT_EQ(problem, g.mGenerator.msUniqueNameProblem);
+        EXPECT_EQ(before, FolderContents(root)) << name;
+        EXPECT_TRUE(asked.empty()) << name;
+        EXPECT_TRUE(g.mGenerator.mWrittenFiles.empty()) << name;
+        EXPECT_TRUE(g.mGenerator.msInvalidReason.empty()) << name;
+        wxString shown = "<br><font color=\"red\">";
+        TextUtils::EscapeHtml(shown, problem);
+        EXPECT_TRUE(g.mPane.mText.EndsWith(shown + "</font>\n")) << g.mPane.mText;
+        EXPECT_EQ(wxString::npos, g.mPane.mText.find("writing")) << g.mPane.mText;
+    }
+
+    // Verilog takes "x__": that run writes its files and deletes the stale image.
+    g.mRig.mCommandLine["UniqueName"] = "x__";
+    EXPECT_TRUE(g.mGenerator.RunGeneration(false));
+    EXPECT_TRUE(g.mGenerator.msUniqueNameProblem.empty());
+    EXPECT_EQ((std::vector<std::string>{"verdict", "acm", "host"}), asked);
+    EXPECT_NE(std::string::npos, g.Read("a/b/rtl/vlog/core/instructions.v").find("module x__INSTRUCTIONS"));
+    EXPECT_FALSE(g.Exists("a/b/x__RAM.mem"));
+    EXPECT_TRUE(g.Exists("up_RAM.mem"));
+}
+
 struct InvalidCase
 {
     const char* name;
@@ -541,9 +597,11 @@ TEST(TamselGenerator, ImagesTheParametersNoLongerWriteAreDeletedAndTold)
         {"RamToHard", kSoft, kNoTestbench, 8, kHard, kNoTestbench, 8, {"x_RAM.mem"}},
         {"Unchanged", kSoft, kUserTestbench, 8, kSoft, kUserTestbench, 8, {}},
     };
-    // Files of other names stay, whatever they look like.
+    // Files of other names stay, whatever they look like: a block's row and column are
+    // decimal numbers without leading zeros.
     const std::vector<std::string> foreign = {"y_RAM_03.mem", "x_RAM_03.mem.bak", "x_RAM_0a.mem",
-                                              "x_RAM_.mem", "x_NVM.hex.old", "xRAM.mem"};
+                                              "x_RAM_.mem", "x_NVM.hex.old", "xRAM.mem",
+                                              "x_RAM_0.mem", "x_RAM_000.mem", "x_RAM_000000000000000000000.mem"};
     for (const StaleCase& c : cases) {
         GeneratorRig g;
         wxString error;

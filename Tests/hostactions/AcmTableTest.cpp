@@ -166,7 +166,22 @@ TEST_F(AcmTableTest, QuadWordsAndRegistersFillTheRowsAndTheImage)
     EXPECT_EQ("      end case;", vhdlLines[69]);
 }
 
-TEST_F(AcmTableTest, ARegisterValueWiderThanItsRowKeepsItsLowEightBitsWithANote)
+// The note on a register value that does not fit its row.
+std::string WideNote(int row, const std::string& sName, const std::string& sValue, const char* pLowBits)
+{
+    return "ACM row " + std::to_string(row) + ": the value of " + sName + ", " + sValue +
+           ", does not fit in 8 bits; the row holds its low 8 bits, " + pLowBits;
+}
+
+// The note on a value that is not wholly a number.
+std::string ReadAsNote(const std::string& sRows, const std::string& sName, const std::string& sValue,
+                       const std::string& sRead)
+{
+    return sRows + ": the value of " + sName + ", " + sValue +
+           ", is no whole number (decimal, or hexadecimal after 0x); it was read as " + sRead;
+}
+
+TEST_F(AcmTableTest, ARegisterValueOutsideItsRowOrNotWhollyANumberGetsItsNotes)
 {
     const struct
     {
@@ -175,40 +190,49 @@ TEST_F(AcmTableTest, ARegisterValueWiderThanItsRowKeepsItsLowEightBitsWithANote)
         int row;
         const char* pData;
         const char* pImage;
-        const char* pNote; // nullptr: the value fits
+        std::vector<std::string> notes;
     } cases[] = {
-        {"CFG_RTC_COUNTER0", "300", 64, "2c", "[2C]",
-         "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C"},
-        {"CFG_RTC_COUNTER1", "-1", 65, "ff", "[FF]",
-         "ACM row 65: the value of CFG_RTC_COUNTER1, -1, does not fit in 8 bits; the row holds its low 8 bits, 0xFF"},
+        {"CFG_RTC_COUNTER0", "300", 64, "2c", "[2C]", {WideNote(64, "CFG_RTC_COUNTER0", "300", "0x2C")}},
+        {"CFG_RTC_COUNTER1", "-1", 65, "ff", "[FF]", {WideNote(65, "CFG_RTC_COUNTER1", "-1", "0xFF")}},
+        {"CFG_RTC_COUNTER0", "0x100000000", 64, "0", "[00]",
+         {WideNote(64, "CFG_RTC_COUNTER0", "0x100000000", "0x00")}},
+        {"CFG_RTC_COUNTER0", "0x1000000FF", 64, "ff", "[FF]",
+         {WideNote(64, "CFG_RTC_COUNTER0", "0x1000000FF", "0xFF")}},
+        {"CFG_RTC_COUNTER3", "4294967296", 67, "0", "[00]", {WideNote(67, "CFG_RTC_COUNTER3", "4294967296", "0x00")}},
+        {"CFG_RTC_COUNTER3", "18446744073709551617", 67, "1", "[01]", // 2^64 + 1
+         {WideNote(67, "CFG_RTC_COUNTER3", "18446744073709551617", "0x01")}},
         {"CFG_RTC_MATCHREG0", "0x1ff<", 72, "ff", "[FF]",
-         "ACM row 72: the value of CFG_RTC_MATCHREG0, 0x1ff<, does not fit in 8 bits; the row holds its low 8 bits, 0xFF"},
-        {"CFG_RTC_CTRL_STAT", "<256>", 88, "0", "[00]", nullptr}, // not a number: 0
-        {"CFG_RTC_COUNTER2", "255", 66, "ff", "[FF]", nullptr},
+         {ReadAsNote("ACM row 72", "CFG_RTC_MATCHREG0", "0x1ff<", "0x1ff"),
+          WideNote(72, "CFG_RTC_MATCHREG0", "0x1ff<", "0xFF")}},
+        {"CFG_RTC_COUNTER0", "12abc", 64, "c", "[0C]", {ReadAsNote("ACM row 64", "CFG_RTC_COUNTER0", "12abc", "12")}},
+        {"CFG_RTC_COUNTER0", "1e3", 64, "1", "[01]", {ReadAsNote("ACM row 64", "CFG_RTC_COUNTER0", "1e3", "1")}},
+        {"CFG_RTC_CTRL_STAT", "<256>", 88, "0", "[00]", {ReadAsNote("ACM row 88", "CFG_RTC_CTRL_STAT", "<256>", "0")}},
+        {"CFG_RTC_COUNTER2", "255", 66, "ff", "[FF]", {}},
+        {"CFG_RTC_COUNTER2", "0X0a", 66, "a", "[0A]", {}},
+        {"CFG_RTC_COUNTER2", "-0", 66, "0", "[00]", {}},
     };
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.pValue);
         TgiTestHost host(LumiskDesign({{c.pName, c.pValue}}));
         DeleteTgiClient();
         ConnectTo(host);
         for (bool bVhdl : {true, false})
         {
             const Built built = Build(bVhdl, true);
-            EXPECT_EQ(c.pImage, ImageRow(built.msImage, c.row)) << c.pValue;
+            EXPECT_EQ(c.pImage, ImageRow(built.msImage, c.row));
             const wxString line =
                 bVhdl ? wxString::Format("         when %d => ACMDATA <= conv_std_logic_vector(16#%s#, 8);\n", c.row, c.pData)
                       : wxString::Format("                %d : begin ACMDATA <= 8'h%s; end\n", c.row, c.pData);
-            EXPECT_NE(wxNOT_FOUND, built.msRows.Find(line)) << c.pValue << "\n" << built.msRows;
-            if (c.pNote)
+            EXPECT_NE(wxNOT_FOUND, built.msRows.Find(line)) << built.msRows;
+            EXPECT_EQ(std::vector<wxString>(c.notes.begin(), c.notes.end()), built.mNotes);
+            for (const std::string& sNote : c.notes)
             {
-                EXPECT_EQ(std::vector<wxString>{c.pNote}, built.mNotes) << c.pValue;
                 // The pane's line shows the host's text as it came.
                 wxString escaped;
-                TextUtils::EscapeHtml(escaped, c.pNote);
-                EXPECT_EQ("<br>" + escaped + "\n", AcmNoteHtml(c.pNote));
+                TextUtils::EscapeHtml(escaped, sNote);
+                EXPECT_EQ("<br>" + escaped + "\n", AcmNoteHtml(sNote));
             }
-            else
-                EXPECT_TRUE(built.mNotes.empty()) << c.pValue;
         }
         DeleteTgiClient();
     }
@@ -241,11 +265,42 @@ TEST_F(AcmTableTest, TheLastOfTwoLumiskInstancesIsUsedAndBothAreReportedInBold)
 
 TEST(AcmTableValues, NumbersChoicesAndRegisterNames)
 {
-    const std::pair<const char*, unsigned> numbers[] = {
-        {"31", 31}, {"0x1f", 31}, {"0X1F", 31}, {" 0x1f", 31}, {"", 0}, {"abc", 0}, {"12abc", 12}, {"0xzz", 0},
+    const struct
+    {
+        const char* pText;
+        unsigned lowByte;
+        bool bFits;
+        bool bWhole;
+        const char* pRead;
+    } numbers[] = {
+        {"31", 31, true, true, "31"},
+        {"0x1f", 31, true, true, "0x1f"},
+        {"0X1F", 31, true, true, "0X1F"},
+        {"+7", 7, true, true, "+7"},
+        {"-2", 0xFE, false, true, "-2"},
+        {"-0x1", 0xFF, false, true, "-0x1"},
+        {"256", 0, false, true, "256"},
+        {"0x100", 0, false, true, "0x100"},
+        {"99999999999999999999999999", 0xFF, false, true, "99999999999999999999999999"},
+        {" 0x1f", 31, true, false, "0x1f"},
+        {"31 ", 31, true, false, "31"},
+        {"", 0, true, false, "0"},
+        {"abc", 0, true, false, "0"},
+        {"12abc", 12, true, false, "12"},
+        {"1e3", 1, true, false, "1"},
+        {"0xzz", 0, true, false, "0x0"},
+        {"0x", 0, true, false, "0x0"},
+        {"ff 0x", 0xFF, true, false, "0xff"},
+        {"1f", 1, true, false, "1"},
     };
     for (const auto& n : numbers)
-        EXPECT_EQ(n.second, AcmNumber(n.first)) << n.first;
+    {
+        const AcmNumber read = ReadAcmNumber(n.pText);
+        EXPECT_EQ(n.lowByte, read.miLowByte) << n.pText;
+        EXPECT_EQ(n.bFits, read.mbFitsByte) << n.pText;
+        EXPECT_EQ(n.bWhole, read.mbWhole) << n.pText;
+        EXPECT_EQ(n.pRead, read.msRead) << n.pText;
+    }
 
     EXPECT_EQ(0x28u, AcmChoiceBits(0, 1));
     EXPECT_EQ(0x4C0000u, AcmChoiceBits(2, 20));
@@ -261,6 +316,18 @@ TEST(AcmTableValues, NumbersChoicesAndRegisterNames)
     for (const auto& n : names)
         EXPECT_EQ(n.second, RtcRegisterName(n.first)) << n.first;
     EXPECT_EQ("AB\xE9", ToUpperText("aB\xE9"));
+}
+
+TEST_F(AcmTableTest, AChoiceThatIsNotWhollyANumberIsReadAsFarAsItGoesWithANote)
+{
+    TgiTestHost host(LumiskDesign({{"CFG_AV0", "1x"}, {"CFG_AC9", "0x1 "}, {"CFG_GD0", "0"}}));
+    ConnectTo(host);
+    const Built built = Build(true, true);
+    EXPECT_EQ("[28]", ImageRow(built.msImage, 1)); // AV 1
+    EXPECT_EQ("[10]", ImageRow(built.msImage, 37)); // AC 1 in the last quad
+    EXPECT_EQ((std::vector<wxString>{ReadAsNote("ACM rows 1 to 4", "CFG_AV0", "1x", "1"),
+                                     ReadAsNote("ACM rows 37 to 40", "CFG_AC9", "0x1 ", "0x1")}),
+              built.mNotes);
 }
 
 TEST_F(AcmTableTest, AChoiceAboveTwentyAddsNoBits)

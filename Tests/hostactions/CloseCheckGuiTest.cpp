@@ -13,7 +13,9 @@
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "HostTestSupport.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "framework/ValidationMark.h"
@@ -30,6 +32,8 @@ namespace
 // What the host's box adds to its notice, told at start or at OK.
 const char* const kGoesOnWithDefaults = "\nThe configurator goes on with the default values and writes nothing to the host.";
 const char* const kValuesNotWritten = "\nThe values were not written to the host.";
+const char* const kFirstUnconfirmed =
+    "\nThe host was lost while INSMODE was written; whether it took it is not known. No other value was written.";
 
 std::vector<wxString> gBoxes; // "caption|message" of every box shown
 int gAnswer = wxID_NO;
@@ -45,7 +49,7 @@ protected:
     void SetUp() override
     {
         DeleteTgiClient();
-        for (const char* pKey : {"url", "DesignName", "InstanceName", "Family", "Die"})
+        for (const char* pKey : {"url", "DesignName", "InstanceName", "Family", "Die", "UniqueName"})
             mSaved.emplace_back(pKey, CommandLine::Param(pKey));
         CommandLine::SetParam("DesignName", "MyDesign");
         CommandLine::SetParam("InstanceName", "MyInstance");
@@ -67,7 +71,7 @@ protected:
     static void Start()
     {
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
     }
     // Presses OK; true when the frame went.
     static bool PressOk()
@@ -85,7 +89,7 @@ protected:
         EXPECT_EQ(expected, gBoxes);
         EXPECT_TRUE(PressOk());
         EXPECT_EQ(expected, gBoxes); // told once
-        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        EXPECT_EQ(kExitHostFailure, RunExitStatus());
     }
     static std::vector<wxString> PageTitles()
     {
@@ -240,7 +244,9 @@ TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
 {
-    auto host = std::make_unique<TgiTestHost>();
+    TgiTestDesign design;
+    design.mParameters = {{"APB_DWIDTH", "8"}};
+    auto host = std::make_unique<TgiTestHost>(design);
     const wxString url = Latin1ToWx(host->Url());
     CommandLine::SetParam("url", url);
     Start();
@@ -250,7 +256,7 @@ TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
     EXPECT_EQ((std::vector<wxString>{"TGI Host|Cannot reach the TGI host \"" + url +
                                      "\": getComponentInstanceID: Connection refused." + kValuesNotWritten}),
               gBoxes);
-    EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+    EXPECT_EQ(kExitHostFailure, RunExitStatus());
 }
 
 TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
@@ -264,6 +270,7 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         std::string msBox;    // after the host's address
         bool bAtStart;        // told at start (the host's values are then left alone), else at OK
         size_t nSetValues;    // that reached the host
+        const char* pConsequence = kGoesOnWithDefaults; // the box's second line
     } cases[] = {
         {"every call after init refused", {"*", M::kFault, true}, "MyInstance",
          "\" refused getComponentInstanceID: refused by the proxy. 2 further calls failed.", true, 0},
@@ -272,10 +279,13 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
          "\": getValue: the answer is not a SOAP answer.", true, 0},
         {"an unknown instance", {"none"}, "Nobody",
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 1 further call failed.", true, 0},
-        {"a value refused at OK", {"setValue", M::kFault}, "MyInstance", "\" refused setValue: refused by the proxy.", false, 1},
-        {"a write cut short at OK", {"setValue", M::kCut}, "MyInstance", "\": setValue: the answer was cut short.", false, 1},
+        {"init refused", {"init", M::kFault}, "MyInstance", "\" refused init: refused by the proxy.", true, 0},
+        {"a value refused at OK", {"setValue", M::kFault}, "MyInstance", "\" refused setValue: refused by the proxy.", false, 1,
+         "\nNot written to the host: INSMODE. The other values were written."},
+        {"a write cut short at OK", {"setValue", M::kCut}, "MyInstance", "\": setValue: the answer was cut short.", false, 1,
+         kFirstUnconfirmed},
         {"writes answered by a web server at OK", {"setValue", M::kErrorPage}, "MyInstance",
-         "\": setValue: HTTP 501 Not Implemented.", false, 0},
+         "\": setValue: HTTP 501 Not Implemented.", false, 0, kFirstUnconfirmed},
     };
     TgiTestDesign design;
     design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}};
@@ -292,12 +302,12 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         Start();
         const bool bRefused = c.msBox.rfind("\" refused", 0) == 0;
         const wxString box = "TGI Host|" + wxString(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + url +
-                             Latin1ToWx(c.msBox) + (c.bAtStart ? kGoesOnWithDefaults : kValuesNotWritten);
+                             Latin1ToWx(c.msBox) + c.pConsequence;
         EXPECT_EQ(c.bAtStart ? std::vector<wxString>{box} : std::vector<wxString>{}, gBoxes)
             << (gBoxes.empty() ? std::string() : WxToLatin1(gBoxes[0]));
         EXPECT_TRUE(PressOk());
         EXPECT_EQ(std::vector<wxString>{box}, gBoxes); // told once
-        EXPECT_EQ(kExitHostUnreachable, TheApp::mnExitCode);
+        EXPECT_EQ(kExitHostFailure, RunExitStatus());
         EXPECT_EQ(c.nSetValues, SetValueCalls(host));
         if (c.bAtStart)
         {
@@ -308,6 +318,63 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         gBoxes.clear();
     }
     CommandLine::SetParam("InstanceName", "MyInstance");
+}
+
+// An instance of another component is told at start, as an unknown one is; OK writes nothing.
+TEST_F(CloseCheckTest, AnInstanceOfAnotherComponentIsToldOnceAndOkWritesNothing)
+{
+    const TgiTestDesign design = DesignWithOtherComponents();
+    TgiTestHost host(design);
+    const wxString url = Latin1ToWx(host.Url());
+    CommandLine::SetParam("url", url);
+    CommandLine::SetParam("InstanceName", "ram_0");
+    Start();
+    ExpectToldOnceAtStart("The instance \"ram_0\" in the design \"MyDesign\" on the TGI host \"" + url +
+                          "\" has none of the core's parameters.");
+    EXPECT_EQ(0u, SetValueCalls(host));
+}
+
+// A value refused at OK, the first or the fifth: the others still reach the host, and the box
+// names the refused one and says that the others were written.
+TEST_F(CloseCheckTest, AValueRefusedAtOkIsNamedAndTheOthersAreWritten)
+{
+    // The values that OK derives from the command line differ from the host's, so that each
+    // write shows in what the host holds.
+    TgiTestDesign design;
+    design.mParameters = {{"UNIQ_STRING", "old"}, {"INSMODE", "0"}, {"APB_DWIDTH", "8"},
+                          {"MAX_NVMDWIDTH", "0"}, {"UNIQ_STRING_LENGTH", "0"}, {"ZRWIDTH", "0"}};
+    CommandLine::SetParam("Family", "Kesta4");
+    CommandLine::SetParam("UniqueName", "d_core_0_");
+    std::vector<std::pair<std::string, std::string>> written; // by a host that takes every value
+    {
+        TgiTestHost host(design);
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        Start();
+        ASSERT_TRUE(PressOk());
+        written = host.Design().mParameters;
+        DeleteTgiClient();
+    }
+    for (const int nRefused : {1, 5})
+    {
+        SCOPED_TRACE(nRefused);
+        const auto& refused = design.mParameters[nRefused - 1];
+        ASSERT_NE(refused, written[nRefused - 1]);
+        TgiTestHost host(design);
+        TgiMisbehavingProxy proxy(host.Url(), {"setValue", TgiMisbehaviour::kFault, false, nRefused});
+        const wxString url = Latin1ToWx(proxy.Url());
+        CommandLine::SetParam("url", url);
+        Start();
+        gBoxes.clear();
+        EXPECT_TRUE(PressOk());
+        EXPECT_EQ(std::vector<wxString>{"TGI Host|The TGI host \"" + url + "\" refused setValue: refused by the proxy.\n"
+                                        "Not written to the host: " + refused.first + ". The other values were written."},
+                  gBoxes);
+        EXPECT_EQ(kExitHostFailure, RunExitStatus());
+        std::vector<std::pair<std::string, std::string>> expected = written;
+        expected[nRefused - 1] = refused;
+        EXPECT_EQ(expected, host.Design().mParameters);
+        DeleteTgiClient();
+    }
 }
 
 TEST_F(CloseCheckTest, TheDataWidthNoteComesBeforeTheValuesGoToTheHost)
@@ -386,7 +453,7 @@ TEST_F(CloseCheckTest, AHostValueOutsideTheEntriesIsMarkedJudgedInvalidAndKept)
         TgiTestHost host(design);
         CommandLine::SetParam("url", Latin1ToWx(host.Url()));
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gTamselPage);
 
         auto* choice = dynamic_cast<wxChoice*>(gTamselPage->FindWindow(c.id));

@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "tgi/TgiMisbehavingProxy.h"
 #include "tgi/TgiTestHost.h"
@@ -23,15 +24,22 @@
 
 namespace
 {
-constexpr int kTimedOut = 124; // the exit code of timeout(1)
-
-int RunBounded(const std::string& sCommand, int seconds = 60)
+// A run's arguments for the instance of the design on the host at sUrl, and any further ones.
+std::vector<std::string> HostRunArguments(const std::string& sUrl, const TgiTestDesign& design,
+                                          const std::string& sWork, const std::vector<std::string>& further = {})
 {
-    const int status = std::system(("timeout " + std::to_string(seconds) + " " + sCommand).c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> arguments = {"-url", sUrl, "-DesignName", design.msDesignId, "-InstanceName",
+                                          design.msInstanceName, "-UniqueName", "d_core_0_", "-WorkDirectory", sWork};
+    arguments.insert(arguments.end(), further.begin(), further.end());
+    return arguments;
 }
 
-std::string Program() { return WxToLatin1(BinaryDir()) + "/TamselGenerator"; }
+// A VHDL run of the named program (TamselGenerator or TamselValidator) with the host at sUrl.
+ProgramRun RunWithHost(const char* pProgram, const std::string& sUrl, const TgiTestDesign& design,
+                       const std::string& sWork)
+{
+    return RunBuiltProgram(pProgram, HostRunArguments(sUrl, design, sWork, {"-HDL", "VHDL"}));
+}
 
 // The texts of every <name> element inside <file> elements, in order.
 std::vector<std::string> ListedFiles(const std::string& sXml)
@@ -57,10 +65,7 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
     TgiTestHost host(design);
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/out/";
-    const std::string sCommand = Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
-                                 " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_" +
-                                 " -WorkDirectory " + sWork + " -HDL VHDL";
-    ASSERT_EQ(0, RunBounded(sCommand));
+    ASSERT_EQ(kExitDone, RunWithHost("TamselGenerator", host.Url(), design, sWork).miStatus);
 
     const std::string sPath = sWork + "d_core_0_Tamsel.cxf"; // "VLNV_N" comes from the host
     std::string sXml;
@@ -89,14 +94,12 @@ TEST(GeneratorRunWithHost, TheComponentFileIsWrittenAndAnnounced)
 
 TEST(GeneratorRunWithHost, AComponentNameThatClimbsStaysInTheWorkFolder)
 {
-    TgiTestDesign design;
+    TgiTestDesign design = CoreDesign();
     design.mVlnv[2] = "x/../../../trav_escaped";
     TgiTestHost host(design);
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/a/b/out/";
-    ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
-                            " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_ -WorkDirectory " +
-                            sWork));
+    ASSERT_EQ(kExitDone, RunBuiltProgram("TamselGenerator", HostRunArguments(host.Url(), design, sWork)).miStatus);
 
     const std::string sPath = sWork + "d_core_0_x_.._.._.._trav_escaped.cxf";
     EXPECT_TRUE(wxFileExists(Latin1ToWx(sPath)));
@@ -203,11 +206,10 @@ TEST(GeneratorRunWithHost, AProgramGoesIntoTheImagesOfItsInstructionStore)
         TgiTestHost host(design);
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
-        ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
-                                " -InstanceName " + design.msInstanceName +
-                                " -UniqueName d_core_0_ -WorkDirectory " + sWork +
-                                " -HDL Verilog -Family Amberly")) // a flash store needs that family
-            << c.name;
+        // A flash store needs that family.
+        const std::vector<std::string> arguments =
+            HostRunArguments(host.Url(), design, sWork, {"-HDL", "Verilog", "-Family", "Amberly"});
+        ASSERT_EQ(kExitDone, RunBuiltProgram("TamselGenerator", arguments).miStatus) << c.name;
 
         std::string sXml;
         ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf"), sXml)) << c.name;
@@ -255,15 +257,14 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 {
     TgiTestDesign design;
     // The test host answers parameter ids for its component id only: the Lumisk instance
-    // carries that id, so these parameters are its ACM settings.
-    design.mParameters = {{"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"}, {"CFG_RTC_CTRL_STAT", "0x1f"}};
+    // carries that id, so these parameters are its ACM settings (and the core's data width).
+    design.mParameters = {{"APB_DWIDTH", "8"}, {"CFG_AV0", "1"}, {"CFG_AC0", "1"}, {"CFG_AT0", "1"},
+                          {"CFG_RTC_CTRL_STAT", "0x1f"}};
     design.mSubsystems = {{design.msComponentId, "lumisk_0", {"maker", "lib", "LUMISK", "1.0"}}};
     TgiTestHost host(design);
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/";
-    ASSERT_EQ(0, RunBounded(Program() + " -url " + host.Url() + " -DesignName " + design.msDesignId +
-                            " -InstanceName " + design.msInstanceName + " -UniqueName d_core_0_ -WorkDirectory " +
-                            sWork + " -HDL VHDL"));
+    ASSERT_EQ(kExitDone, RunWithHost("TamselGenerator", host.Url(), design, sWork).miStatus);
     std::string sModule;
     ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "rtl/vhdl/core/acmtable.vhd"), sModule));
     for (const char* pRow : {"         when 1 => ACMDATA <= conv_std_logic_vector(16#38#, 8);\n",
@@ -276,46 +277,21 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
 
 TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
 {
-    TgiTestHost host;
+    TgiTestHost host(CoreDesign());
     TempFolder folder;
     wxString error;
     // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
     const std::string sBlocked = WxToLatin1(folder.Path()) + "/blocked\xE9";
     ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sBlocked), "x", error));
-    const std::string sErrors = WxToLatin1(folder.File("stderr"));
-    const int code = RunBounded(Program() + " -url " + host.Url() + " -DesignName " + host.Design().msDesignId +
-                                " -InstanceName " + host.Design().msInstanceName + " -UniqueName d_core_0_ -WorkDirectory '" +
-                                sBlocked + "/' 2>'" + sErrors + "'");
-    EXPECT_NE(kTimedOut, code);
-    EXPECT_NE(0, code);
+    const ProgramRun run = RunBuiltProgram("TamselGenerator", HostRunArguments(host.Url(), host.Design(), sBlocked + "/"));
+    EXPECT_NE(kRunTimedOut, run.miStatus);
+    EXPECT_NE(kExitDone, run.miStatus);
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
-    std::string sStderr;
-    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sErrors), sStderr));
-    EXPECT_NE(std::string::npos, sStderr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << sStderr;
+    EXPECT_NE(std::string::npos, run.msErr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << run.msErr;
 }
 
 // ---- a host lost part-way, invalid inputs, notes ------------------------------------------
-
-struct RunResult
-{
-    int miStatus = -1;
-    std::string msErr;
-};
-
-// A run of the named program (TamselGenerator or TamselValidator) with the host at sUrl.
-RunResult RunWithHost(const char* pProgram, const std::string& sUrl, const TgiTestDesign& design,
-                      const std::string& sWork, const std::string& sExtra = " -HDL VHDL")
-{
-    TempFolder folder;
-    const std::string sErrors = WxToLatin1(folder.File("stderr"));
-    RunResult result;
-    result.miStatus = RunBounded(WxToLatin1(BinaryDir()) + "/" + pProgram + " -url " + sUrl + " -DesignName " +
-                                 design.msDesignId + " -InstanceName " + design.msInstanceName +
-                                 " -UniqueName d_core_0_ -WorkDirectory " + sWork + sExtra + " 2>'" + sErrors + "'");
-    ReadFileBytes(Latin1ToWx(sErrors), result.msErr);
-    return result;
-}
 
 // The names whose entry differs between two FolderContents.
 std::vector<std::string> ChangedEntries(const std::map<std::string, std::string>& before,
@@ -374,7 +350,7 @@ TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
         const std::string sWork = WxToLatin1(folder.Path()) + "/work/";
         {
             TgiTestHost host(good);
-            ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), good, sWork).miStatus);
+            ASSERT_EQ(kExitDone, RunWithHost("TamselGenerator", host.Url(), good, sWork).miStatus);
         }
         const auto before = FolderContents(sWork);
         ASSERT_TRUE(before.count("rtl/vhdl/core/acmtable.vhd"));
@@ -382,9 +358,9 @@ TEST(GeneratorRunWithHost, AHostLostPartWayLeavesAGoodEarlierGenerationAsItWas)
 
         TgiTestHost host(other);
         TgiMisbehavingProxy proxy(host.Url(), {c.pOperation, TgiMisbehaviour::kReset, false, c.nOccurrence});
-        const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), other, sWork);
+        const ProgramRun run = RunWithHost("TamselGenerator", proxy.Url(), other, sWork);
         EXPECT_TRUE(proxy.HasMisbehaved());
-        EXPECT_EQ(3, run.miStatus);
+        EXPECT_EQ(kExitHostFailure, run.miStatus);
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
         EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
         EXPECT_EQ(std::vector<std::string>(), ChangedEntries(before, FolderContents(sWork)));
@@ -405,9 +381,9 @@ TEST(GeneratorRunWithHost, AHostLostAtTheAnnouncementEndsTheRunWith3AndOneLine)
         TgiMisbehavingProxy proxy(host.Url(), {"nrvTGIExtaddFile", TgiMisbehaviour::kReset});
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
-        const RunResult run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
+        const ProgramRun run = RunWithHost("TamselGenerator", proxy.Url(), design, sWork);
         EXPECT_TRUE(proxy.HasMisbehaved());
-        EXPECT_EQ(3, run.miStatus);
+        EXPECT_EQ(kExitHostFailure, run.miStatus);
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
         EXPECT_EQ(0u, run.msErr.find("TGI Host: ")) << run.msErr;
         EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
@@ -424,7 +400,7 @@ TEST(GeneratorRunWithHost, AWellBehavedHostSeesEachCallOnceBeforeAnyFileIsWritte
         const TgiTestDesign design = AcmDesign(pProgram, "2");
         TgiTestHost host(design);
         TempFolder folder;
-        ASSERT_EQ(0, RunWithHost("TamselGenerator", host.Url(), design, WxToLatin1(folder.Path()) + "/").miStatus);
+        ASSERT_EQ(kExitDone, RunWithHost("TamselGenerator", host.Url(), design, WxToLatin1(folder.Path()) + "/").miStatus);
         const size_t nValues = design.mParameters.size();
         std::vector<std::string> expected = {"init", "getComponentInstanceID", "getComponentInstanceVLNV",
                                              "getComponentInstanceID", "getComponentInstanceComponentID",
@@ -474,8 +450,8 @@ TEST(GeneratorRunWithHost, AnInvalidConfigurationIsWrittenAndTold)
         TgiTestHost host(design);
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
-        const RunResult run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
-        EXPECT_EQ(c.msReason.empty() ? 0 : 1, run.miStatus);
+        const ProgramRun run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        EXPECT_EQ(c.msReason.empty() ? kExitDone : kExitFailed, run.miStatus);
         if (c.msReason.empty())
             EXPECT_EQ("", run.msErr);
         else
@@ -491,8 +467,8 @@ TEST(GeneratorRunWithHost, AnInvalidConfigurationIsWrittenAndTold)
         EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
 
         TgiTestHost validatorHost(design);
-        const RunResult verdict = RunWithHost("TamselValidator", validatorHost.Url(), design, sWork);
-        EXPECT_EQ(c.msReason.empty() ? 0 : 1, verdict.miStatus);
+        const ProgramRun verdict = RunWithHost("TamselValidator", validatorHost.Url(), design, sWork);
+        EXPECT_EQ(c.msReason.empty() ? kExitDone : kExitFailed, verdict.miStatus);
         EXPECT_EQ("", verdict.msErr);
     }
 }
@@ -506,15 +482,15 @@ TEST(GeneratorRunWithHost, ImagesOfEarlierParametersAreDeleted)
         design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"},
                               {"APB_DWIDTH", pDataWidth}, {"INITWIDTH", "12"}};
         TgiTestHost host(design);
-        const RunResult result = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        const ProgramRun result = RunWithHost("TamselGenerator", host.Url(), design, sWork);
         EXPECT_EQ("", result.msErr);
         return result.miStatus;
     };
     // 48-bit words take six RAM blocks, 24-bit words three.
-    ASSERT_EQ(0, run("32"));
+    ASSERT_EQ(kExitDone, run("32"));
     for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_05.mem"})
         ASSERT_TRUE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
-    ASSERT_EQ(0, run("8"));
+    ASSERT_EQ(kExitDone, run("8"));
     for (const char* pBlock : {"d_core_0_RAM_03.mem", "d_core_0_RAM_04.mem", "d_core_0_RAM_05.mem"})
         EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + pBlock))) << pBlock;
     std::string sXml;
@@ -534,21 +510,44 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
     TgiTestHost host(design);
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/";
-    const RunResult run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+    const ProgramRun run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
     const std::string sNote =
         "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C";
-    EXPECT_EQ(0, run.miStatus);
+    EXPECT_EQ(kExitDone, run.miStatus);
     EXPECT_EQ("Generation: " + sNote + "\n", run.msErr);
     std::string sLog;
     ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "Tamsel.log"), sLog));
     EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
 }
 
+TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
+{
+    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sFolder = WxToLatin1(folder.Path());
+    const ProgramRun run = RunBuiltProgram(
+        "TamselGenerator", {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                            design.msInstanceName, "-UniqueName", "x__", "-WorkDirectory", sFolder + "/out/", "-HDL", "VHDL"});
+    EXPECT_EQ(kExitFailed, run.miStatus);
+    EXPECT_EQ("-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in "
+              "a row.\n",
+              run.msErr);
+    EXPECT_TRUE(FolderContents(sFolder).empty());
+    // Neither the ACM rows nor the announcement: the session ends after the values.
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ("end", operations.back());
+}
+
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
 {
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/";
-    ASSERT_EQ(0, RunBounded(Program() + " -UniqueName d_core_0_ -WorkDirectory " + sWork));
+    ASSERT_EQ(kExitDone,
+              RunBuiltProgram("TamselGenerator", {"-UniqueName", "d_core_0_", "-WorkDirectory", sWork}).miStatus);
     EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
@@ -54,7 +55,7 @@ protected:
     static TheFrame* Start()
     {
         CreateMainFrame();
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         return gpTheFrame;
     }
     static void SetOptions(const wxString& url, const wxString& uniqueName, const wxString& work = wxString())

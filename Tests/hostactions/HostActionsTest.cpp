@@ -88,6 +88,28 @@ TEST_F(HostActionsTest, WritingSendsEveryHostParameterThePagesKnow)
     EXPECT_TRUE(pages.mShown.empty());
 }
 
+// An instance of another component of the design holds none of the pages' parameters: the
+// pages keep their values, and the run fails with one line naming the instance and the design.
+TEST_F(HostActionsTest, AnInstanceOfAnotherComponentIsRefused)
+{
+    for (const char* pInstance : {"lumisk_0", "ram_0", "MyInstance"})
+    {
+        SCOPED_TRACE(pInstance);
+        TgiTestHost host(DesignWithOtherComponents());
+        ConnectTo(host, pInstance);
+        FakePages pages;
+        ReadPagesFromTgi(pages.Pages());
+        const bool bCore = std::string(pInstance) == "MyInstance";
+        EXPECT_EQ(bCore ? 16 : 8, pages.miDataWidth);
+        EXPECT_EQ(bCore ? "HALT\n" : "HALT", pages.msCode);
+        EXPECT_EQ(bCore ? 2u : 0u, pages.mShown.size());
+        EXPECT_EQ(bCore ? "" : "The instance \"" + std::string(pInstance) + "\" in the design \"MyDesign\" on the TGI host \"" +
+                                   host.Url() + "\" has none of the core's parameters.",
+                  TgiHostFailure());
+        DeleteTgiClient();
+    }
+}
+
 TEST_F(HostActionsTest, ValuesMakeTheRoundTripThroughTheOfflineTable)
 {
     FakePages pages;

@@ -4,104 +4,32 @@
 // and the cause, nothing on standard output, nothing read from standard input, and the work
 // folder untouched. A well-behaved host sees the calls it always saw.
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
-#include "framework/FileIo.h"
+#include "HostTestSupport.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "tgi/RawHttpResponder.h"
 #include "tgi/TgiHostLink.h"
 #include "tgi/TgiMisbehavingProxy.h"
 #include "tgi/TgiTestHost.h"
 
-extern char** environ;
-
 namespace
 {
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-// What a start of the program may add to a bound on a loaded machine, and when a run that
-// hangs is killed.
+// What a start of the program may add to a bound on a loaded machine.
 constexpr milliseconds kStartSlack = seconds(15);
-constexpr int kHostUnreachableStatus = 3;
-constexpr milliseconds kHardLimit = seconds(60);
-
-struct ProgramRun
-{
-    int miStatus = -1; // -1 when killed
-    milliseconds mElapsed{0};
-    std::string msOut;
-    std::string msErr;
-    long mnMaxRssKiB = 0; // the run's peak memory
-};
-
-// Runs the program with its standard input a pipe that stays open and never delivers a
-// byte, so that a program reading it would wait; standard output and error are kept.
-ProgramRun RunProgram(const std::vector<std::string>& args, const TempFolder& folder)
-{
-    const std::string sOutPath = WxToLatin1(folder.File("stdout"));
-    const std::string sErrPath = WxToLatin1(folder.File("stderr"));
-    int input[2];
-    EXPECT_EQ(0, pipe(input));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, sOutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, sErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& sArg : args)
-        argv.push_back(const_cast<char*>(sArg.c_str()));
-    argv.push_back(nullptr);
-
-    ProgramRun run;
-    const Clock::time_point start = Clock::now();
-    pid_t pid = 0;
-    const bool bStarted = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    int status = 0;
-    rusage usage{};
-    while (bStarted && wait4(pid, &status, WNOHANG, &usage) == 0)
-    {
-        if (Clock::now() - start > kHardLimit)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            status = -1;
-            break;
-        }
-        std::this_thread::sleep_for(milliseconds(20));
-    }
-    close(input[1]);
-    run.mElapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-    run.miStatus = bStarted && status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.mnMaxRssKiB = usage.ru_maxrss;
-    ReadFileBytes(Latin1ToWx(sOutPath), run.msOut);
-    ReadFileBytes(Latin1ToWx(sErrPath), run.msErr);
-    return run;
-}
-
-std::string Program(const char* pName)
-{
-    return WxToLatin1(BinaryDir()) + "/" + pName;
-}
 
 std::string SecondsText(milliseconds bound)
 {
@@ -135,10 +63,10 @@ TEST(HostLinkRun, AHostThatCannotBeReachedEndsTheRunWithStatus3AndWritesNothing)
             const std::string sUrl = c.mUrl ? c.mUrl() : silent.Url() + "/";
             TempFolder folder;
             const std::string sWork = WxToLatin1(folder.File("work"));
-            const ProgramRun run = RunProgram(
-                {Program(pProgram), "-url", sUrl, "-UniqueName", "d_core_0_", "-WorkDirectory", sWork + "/"}, folder);
+            const ProgramRun run =
+                RunProgram({BuiltProgram(pProgram), "-url", sUrl, "-UniqueName", "d_core_0_", "-WorkDirectory", sWork + "/"});
 
-            EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
+            EXPECT_EQ(kExitHostFailure, run.miStatus);
             EXPECT_LE(run.mElapsed, c.mBound + kStartSlack);
             EXPECT_EQ("TGI Host: Cannot reach the TGI host \"" + sUrl + "\": " + c.msCause + "\n", run.msErr);
             EXPECT_EQ("", run.msOut);
@@ -157,12 +85,12 @@ TEST(HostLinkRun, AUrlWithoutAValueEndsTheRunWithStatus3AndWritesNothing)
             SCOPED_TRACE(std::string(pProgram) + ", " + std::to_string(url.size()) + " argument(s)");
             TempFolder folder;
             const std::string sWork = WxToLatin1(folder.File("work"));
-            std::vector<std::string> args = {Program(pProgram)};
+            std::vector<std::string> args = {BuiltProgram(pProgram)};
             args.insert(args.end(), url.begin(), url.end());
             args.insert(args.end(), {"-UniqueName", "d_core_0_", "-WorkDirectory", sWork + "/"});
-            const ProgramRun run = RunProgram(args, folder);
+            const ProgramRun run = RunProgram(args);
 
-            EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
+            EXPECT_EQ(kExitHostFailure, run.miStatus);
             EXPECT_EQ("TGI Host: Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the "
                       "value is missing).\n",
                       run.msErr);
@@ -184,7 +112,7 @@ TgiTestDesign FailureDesign()
 std::vector<std::string> RunArguments(const char* pProgram, const std::string& sUrl, const std::string& sWork,
                                       const char* pInstance = "MyInstance")
 {
-    return {Program(pProgram), "-url", sUrl, "-DesignName", "MyDesign", "-InstanceName", pInstance,
+    return {BuiltProgram(pProgram), "-url", sUrl, "-DesignName", "MyDesign", "-InstanceName", pInstance,
             "-UniqueName", "d_core_0_", "-WorkDirectory", sWork + "/", "-HDL", "VHDL"};
 }
 
@@ -200,8 +128,8 @@ const std::string& EarlierGeneration()
         design.mParameters = {{"APB_DWIDTH", "32"}, {"TMSCODE", "NOP\nHALT\n"}, {"CFG_AV0", "2"}};
         TgiTestHost host(design);
         sWork = WxToLatin1(folder.File("work"));
-        const ProgramRun run = RunProgram(RunArguments("TamselGenerator", host.Url() + "/", sWork), folder);
-        EXPECT_EQ(0, run.miStatus) << run.msErr;
+        const ProgramRun run = RunProgram(RunArguments("TamselGenerator", host.Url() + "/", sWork));
+        EXPECT_EQ(kExitDone, run.miStatus) << run.msErr;
     }
     return sWork;
 }
@@ -220,7 +148,7 @@ const std::vector<FailureCase>& FailureCases()
     using M = TgiMisbehaviour;
     static const std::vector<FailureCase> cases = {
         {"every call after init refused", {"*", M::kFault, true}, "MyInstance",
-         "\" refused getComponentInstanceID: refused by the proxy. 4 further calls failed.", false},
+         "\" refused getComponentInstanceID: refused by the proxy. 5 further calls failed.", false},
         {"init answered by a web server", {"init", M::kErrorPage}, "MyInstance", "\": HTTP 501 Not Implemented.", false},
         {"init answered with HTTP 500", {"init", M::kHttp500}, "MyInstance", "\": HTTP 500 Internal Server Error.", false},
         {"one value refused", {"getValue", M::kFault}, "MyInstance", "\" refused getValue: refused by the proxy.", false},
@@ -255,6 +183,7 @@ struct FailureRun
     ProgramRun mRun;
     std::string msExpectedLine; // what the case's stderr line must be
     bool mbFolderKept;          // the copy is byte for byte as it was
+    std::vector<std::string> mProxyCalls; // every call that reached the proxy
 };
 
 FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
@@ -266,9 +195,10 @@ FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
     std::filesystem::copy(EarlierGeneration(), sWork, std::filesystem::copy_options::recursive);
     const auto before = FolderContents(sWork);
     FailureRun result;
-    result.mRun = RunProgram(RunArguments(pProgram, proxy.Url(), sWork, c.pInstance), folder);
+    result.mRun = RunProgram(RunArguments(pProgram, proxy.Url(), sWork, c.pInstance));
     result.msExpectedLine = ExpectedLine(c, proxy.Url());
     result.mbFolderKept = before == FolderContents(sWork);
+    result.mProxyCalls = proxy.Operations();
     return result;
 }
 
@@ -290,11 +220,11 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
             EXPECT_EQ("", run.msOut);
             if (c.msLine.empty())
             {
-                EXPECT_EQ(0, run.miStatus);
+                EXPECT_EQ(kExitDone, run.miStatus);
                 EXPECT_EQ("", run.msErr);
                 continue;
             }
-            EXPECT_EQ(kHostUnreachableStatus, run.miStatus);
+            EXPECT_EQ(kExitHostFailure, run.miStatus);
             EXPECT_EQ(failure.msExpectedLine, run.msErr);
             EXPECT_TRUE(failure.mbFolderKept);
             // An answer without end costs a few times the answer cap at most, over what a run
@@ -335,10 +265,56 @@ TEST(HostLinkRun, AFailureDuringTheGenerationEndsTheRunWith3AndOneLine)
     {
         SCOPED_TRACE(c.pWhat);
         const FailureRun failure = RunFromEarlierGeneration("TamselGenerator", c);
-        EXPECT_EQ(kHostUnreachableStatus, failure.mRun.miStatus);
+        EXPECT_EQ(kExitHostFailure, failure.mRun.miStatus);
         EXPECT_EQ(failure.msExpectedLine, failure.mRun.msErr);
         EXPECT_EQ(bBeforeFirstFile, failure.mbFolderKept);
     }
+}
+
+// A refused init ends the run there, with nothing more asked; a refused end is told in its
+// line and leaves the run's status as it was.
+TEST(HostLinkRun, ARefusedInitEndsTheRunThereAndARefusedEndIsTold)
+{
+    using M = TgiMisbehaviour;
+    const FailureCase init{"init refused", {"init", M::kFault}, "MyInstance", "\" refused init: refused by the proxy.", false};
+    const FailureCase end{"end refused", {"end", M::kFault}, "MyInstance", "\" refused end: refused by the proxy.", false};
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+    {
+        SCOPED_TRACE(pProgram);
+        const FailureRun refusedInit = RunFromEarlierGeneration(pProgram, init);
+        EXPECT_EQ(kExitHostFailure, refusedInit.mRun.miStatus);
+        EXPECT_EQ(refusedInit.msExpectedLine, refusedInit.mRun.msErr);
+        EXPECT_TRUE(refusedInit.mbFolderKept);
+        EXPECT_EQ(std::vector<std::string>{"init"}, refusedInit.mProxyCalls);
+
+        const FailureRun refusedEnd = RunFromEarlierGeneration(pProgram, end);
+        EXPECT_EQ(0, refusedEnd.mRun.miStatus);
+        EXPECT_EQ(refusedEnd.msExpectedLine, refusedEnd.mRun.msErr);
+        ASSERT_FALSE(refusedEnd.mProxyCalls.empty());
+        EXPECT_EQ("end", refusedEnd.mProxyCalls.back());
+    }
+}
+
+// An instance of another component of the design (the Lumisk, a RAM block) ends the run
+// with 3 and one line naming the instance and the design, before anything is written.
+TEST(HostLinkRun, AnInstanceOfAnotherComponentEndsTheRunWithStatus3AndWritesNothing)
+{
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
+        for (const std::string sInstance : {"lumisk_0", "ram_0"})
+        {
+            SCOPED_TRACE(std::string(pProgram) + ", " + sInstance);
+            TgiTestHost host(DesignWithOtherComponents());
+            TempFolder folder;
+            const std::string sWork = WxToLatin1(folder.File("work"));
+            const std::string sUrl = host.Url() + "/";
+            const ProgramRun run = RunProgram(RunArguments(pProgram, sUrl, sWork, sInstance.c_str()));
+            EXPECT_EQ(kExitHostFailure, run.miStatus);
+            EXPECT_EQ("TGI Host: The instance \"" + sInstance + "\" in the design \"MyDesign\" on the TGI host \"" + sUrl +
+                          "\" has none of the core's parameters.\n",
+                      run.msErr);
+            EXPECT_EQ("", run.msOut);
+            EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork)));
+        }
 }
 
 TEST(HostLinkRun, AWellBehavedHostSeesTheCallsItAlwaysSaw)
@@ -362,8 +338,8 @@ TEST(HostLinkRun, AWellBehavedHostSeesTheCallsItAlwaysSaw)
         TgiTestHost host(FailureDesign());
         TempFolder folder;
         const ProgramRun run =
-            RunProgram(RunArguments(expected.first, host.Url() + "/", WxToLatin1(folder.File("work"))), folder);
-        EXPECT_EQ(0, run.miStatus);
+            RunProgram(RunArguments(expected.first, host.Url() + "/", WxToLatin1(folder.File("work"))));
+        EXPECT_EQ(kExitDone, run.miStatus);
         EXPECT_EQ("", run.msErr);
         EXPECT_EQ(expected.second, host.Operations());
     }

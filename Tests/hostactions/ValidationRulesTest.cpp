@@ -272,7 +272,8 @@ TEST(CloseCheck, TheDataWidthNoteNeedsAllFourConditions)
             << c.maxNvm << c.dataWidth << c.store << c.access;
     const wxString text = DataWidthNoteText();
     EXPECT_TRUE(text.StartsWith("<h3><font color=blue>AMB090 Data Width</font></h3>You have opted"));
-    EXPECT_NE(wxNOT_FOUND, text.Find(wxString("to Tamsel") + wxUniChar(0x92) + "s instruction store NVM.<br><br>"));
+    EXPECT_NE(wxNOT_FOUND, text.Find("to Tamsel&rsquo;s instruction store NVM.<br><br>"));
+    EXPECT_NE(wxNOT_FOUND, text.Find("width of Tamsel&rsquo;s master interface"));
     EXPECT_TRUE(text.EndsWith("matching the data bus width setting for the core."));
 }
 } // namespace

@@ -1,8 +1,13 @@
 #include "ImageTestSupport.h"
+#include "framework/FileIo.h"
+#include "support/TestSupport.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/MemoryImages.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <wx/filefn.h>
 
 namespace {
 
@@ -186,4 +191,34 @@ TEST(MemoryImages, WordsWiderThan64BitsWriteAndDeleteNothing)
     EXPECT_TRUE(WriteMemoryImages("01 02 03 04 05 06 07 08\n", Geometry(kInsModeNvm, 1, 7, 4),
                                   Settings(false), writer));
     EXPECT_EQ(writer.mFiles.size(), 2u);
+}
+
+TEST(MemoryImages, OnlyTheExactNamesARunCouldWriteAreStale)
+{
+    // The largest store: 256 rows of 256-word blocks, 7 columns of a 58-bit word.
+    const MemoryGeometry largest = LargestRamGeometry();
+    EXPECT_EQ(256, largest.miBlockRows);
+    EXPECT_EQ(7, largest.miBlockColumns);
+
+    TempFolder folder;
+    const std::vector<std::string> images = {"u_NVM.hex",       "u_NVM.mem",        "u_RAM.mem",
+                                             "u_RAM_00.mem",    "u_RAM_1006.mem",   "u_RAM_2556.mem",
+                                             "u_RAM_56.mem"};
+    // Row and column run together in decimal without leading zeros: none of these is a block.
+    const std::vector<std::string> lookAlikes = {
+        "u_RAM_0.mem",    "u_RAM_000.mem", "u_RAM_000000000000000000000.mem", "u_RAM_017.mem",
+        "u_RAM_07.mem",   "u_RAM_2567.mem", "u_RAM_25600.mem", "u_RAM_+1.mem", "u_RAM_00.mem.bak",
+        "u_Mem.c",        "v_RAM_00.mem",  "U_RAM_00.mem",    "u_ram.mem"};
+    wxString error;
+    for (const std::vector<std::string>* names : {&images, &lookAlikes})
+        for (const std::string& name : *names)
+            ASSERT_TRUE(WriteFileWhole(folder.File(name), "old", error)) << error;
+    ASSERT_TRUE(wxMkdir(folder.File("u_RAM_01.mem"))); // a folder is no image
+
+    std::vector<wxString> expected;
+    for (const std::string& name : images)
+        if (name != "u_RAM_56.mem")
+            expected.push_back(name);
+    EXPECT_EQ(expected, StaleImageNames(folder.Path(), "u_", {"u_RAM_56.mem"}));
+    EXPECT_TRUE(StaleImageNames(folder.File("missing"), "u_", {}).empty());
 }

@@ -453,8 +453,10 @@ TEST(PageCode, RefusedDescriptionsAreNamedByLineAndWriteNothing)
                 "    Bus-Width", "        Width", "        Number", "End"}),
          {"5: warning: button \"B\" names no function to call; it gets no handler",
           "6: error: item name \"9bad name\" makes no C++ name"}},
-        {"text bytes: tab indents, CRLF ends, bytes above 127 with C1 controls",
-         "Page\r\nBox \x85\xA0\xFF\r\n\tW\r\n\t\tWidth\x85 \t\r\n\t\tNumber\r\nEnd\r\n", {}},
+        {"text bytes: tab indents, CRLF ends, bytes from 0xA0 up",
+         "Page\r\nBox \xE9\xA0\xFF\r\n\tW\r\n\t\tWidth\xE9 \t\r\n\t\tNumber\r\nEnd\r\n", {}},
+        {"a C1 control in a prompt", "Page\nNOBOX\n    W\n        Width\x85\n        Number\nEnd\n",
+         {"4: error: byte 0x85 is not text"}},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -470,7 +472,7 @@ TEST(PageCode, RefusedDescriptionsAreNamedByLineAndWriteNothing)
         EXPECT_EQ(expected, testing::internal::GetCapturedStderr()) << c.mName;
         if (c.mMessages.empty()) {
             EXPECT_NE(std::string::npos,
-                      Read(paths.mPageCpp).find("TieTextBox( Latin1ToWx(\"Width\\205 :\"), miW )"))
+                      Read(paths.mPageCpp).find("TieTextBox( Latin1ToWx(\"Width\\351 :\"), miW )"))
                 << c.mName;
         } else {
             EXPECT_EQ("old source\n", Read(paths.mPageCpp)) << c.mName;

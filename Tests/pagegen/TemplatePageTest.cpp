@@ -3,6 +3,7 @@
 
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/PageRegistry.h"
 #include "framework/TemplatePage.h"
@@ -131,7 +132,7 @@ TEST_F(TemplatePageTest, TheStepHookAddsThePageAtStepThreeOnly)
     last = LastHookThenTemplatePage;
     const bool started = CreateMainFrame();
     last = gLastHook;
-    TheApp::mnExitCode = 0;
+    SetRunExitStatus(kExitDone);
     ASSERT_TRUE(started);
     ASSERT_NE(nullptr, gpTheFrame);
     ASSERT_NE(nullptr, gpTemplatePage);

@@ -11,6 +11,7 @@
 #include "app/TheFrame.h"
 #include "framework/AssertHandler.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/Latin1.h"
 #include "framework/Shuttle.h"
 #include "support/GeneratedProgram.h"
@@ -203,12 +204,12 @@ int main(int argc, char** argv)
     if (!StartToolkitWithoutMainLoop(argv[0]))
         return 1;
     InstallStderrAssertHandler();
-    TheApp::mnExitCode = -3;
+    SetRunExitStatus(kExitStartUpFailed);
     if (!CreateMainFrame() || !gTamselPage || !gTamselProgramPage) {
         std::fprintf(stderr, "the main frame or its pages were not made\n");
         return 1;
     }
-    TheApp::mnExitCode = 0;
+    SetRunExitStatus(kExitDone);
     gpTheFrame->Hide();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // string shuttle.
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
@@ -40,9 +41,9 @@ class ProgramPage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_NE(nullptr, gTamselProgramPage);
         mpPage = gTamselProgramPage;
         mpEditor = mpPage->mpEditor;
@@ -297,17 +298,17 @@ TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
     EXPECT_EQ("", mpPage->mpAnalysisPane->ToText());
 
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
     Type(WXK_BACK);
     mpPage->ShowAnalysis();
-    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 
     ShowBookPage(0);
     TypeText("E");
     mpPage->ShowAnalysis();
-    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_FALSE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 
     // Typing that does not assemble takes the editor's markers away, not the last analysis.
     ShowBookPage(0);
@@ -315,7 +316,7 @@ TEST_F(ProgramPage, TheAnalysisPageShowsTheReportOfTheLastAnalysisWhenShown)
     TypeText("X");
     EXPECT_TRUE(mpEditor->GetLineMessage(1).empty());
     ShowBookPage(1);
-    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 1:"));
+    EXPECT_TRUE(mpPage->mpAnalysisPane->ToText().Contains("Line 2:"));
 }
 
 TEST_F(ProgramPage, TmscodeTravelsWholeThroughAStringShuttle)

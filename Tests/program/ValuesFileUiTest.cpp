@@ -4,6 +4,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/BasePage.h"
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/ModuleStep.h"
@@ -82,9 +83,9 @@ class ValuesFileUi : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         mpPage = new RecordingPage;
         mpPage->Create(gpTheFrame, wxID_ANY);
         mpPage->Hide();

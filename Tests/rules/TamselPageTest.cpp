@@ -135,6 +135,27 @@ TEST_F(TamselPageTest, LayoutHasAControlAndAMarkForEveryVisibleParameter)
     EXPECT_EQ("0", mPage->GetControlValue("ISRADDR"));
 }
 
+// Laid out, every choice of the page is as wide as each of its entries needs with the
+// button: as wide as the toolkit makes a choice of that entry alone.
+TEST_F(TamselPageTest, EveryChoiceShowsEachOfItsEntriesWhole)
+{
+    int choices = 0;
+    for (const TamselParameter& p : gTamselParameters)
+    {
+        if (p.IsHidden() || !p.IsChoice())
+            continue;
+        wxChoice* choice = Control<wxChoice>(p.id);
+        ASSERT_NE(nullptr, choice) << p.name;
+        ++choices;
+        for (const wxString& entry : choice->GetStrings())
+        {
+            wxChoice alone(mPage, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &entry);
+            EXPECT_LE(alone.GetBestSize().x, choice->GetSize().x) << p.name << ": " << entry;
+        }
+    }
+    EXPECT_GT(choices, 0);
+}
+
 TEST_F(TamselPageTest, SectionsInOrderWithTheirParameters)
 {
     wxWindowList boxes;

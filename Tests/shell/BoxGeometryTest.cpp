@@ -5,6 +5,7 @@
 #include "app/AboutDialog.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "framework/MessageBoxHook.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
@@ -201,9 +202,9 @@ protected:
 
 TEST_F(BoxGeometry, EveryBoxFitsItsTextAndStandsCentredBeforeAndAfterAbout)
 {
-    TheApp::mnExitCode = -3;
+    SetRunExitStatus(kExitStartUpFailed);
     ASSERT_TRUE(CreateMainFrame());
-    TheApp::mnExitCode = 0;
+    SetRunExitStatus(kExitDone);
     // As a run whose host cannot be reached starts: the box comes while the frame is being
     // mapped, before the window manager has said how thick its frame is.
     EXPECT_EQ("", ShowAndLook(kBoxes[0].show, MainFrameRect)) << kBoxes[0].name << " at the start";

@@ -2,12 +2,14 @@
 // and validator runs bring their own virtual display, do their work and leave no server
 // behind; without Xvfb they end with a status of their own; an interactive run still needs
 // the user's display.
+#include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
-#include "framework/VirtualDisplay.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "tgi/TgiTestHost.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,13 +23,6 @@
 #include <wx/filefn.h>
 
 namespace {
-constexpr int kNoToolkit = 255; // the toolkit could not open a display
-
-std::string Program(const char* name)
-{
-    return WxToLatin1(BinaryDir()) + "/" + name;
-}
-
 // The processes whose parent is this one.
 std::vector<pid_t> Children()
 {
@@ -63,26 +58,24 @@ protected:
         }
     }
 
-    // Runs the command line, bounded, with no display in its environment and any further
-    // variables ("NAME=value ..."); its exit code. Nothing of the run may outlive it.
-    int Run(const std::string& sCommand, const std::string& sVariables = "")
+    // Runs the program of the build, bounded, with no display in its environment and any
+    // further variables ("NAME=value"); its exit status. Nothing of the run may outlive it.
+    int Run(const char* pProgram, const std::vector<std::string>& arguments = {},
+            const std::vector<std::string>& variables = {})
     {
-        const std::string sLine = "timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY " + sVariables + " " +
-                                  sCommand + " 2>" + WxToLatin1(mErrors.File("stderr"));
-        const int status = std::system(sLine.c_str());
-        EXPECT_EQ(std::vector<pid_t>(), Children()) << sCommand << ": processes left behind";
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const ProgramRun run =
+            RunBuiltProgram(pProgram, arguments, {std::chrono::seconds(60), {"DISPLAY", "WAYLAND_DISPLAY"}, variables});
+        msErrors = run.msErr;
+        EXPECT_EQ(std::vector<pid_t>(), Children()) << pProgram << " " << CommandText(arguments)
+                                                    << ": processes left behind";
+        return run.miStatus;
     }
 
-    std::string Errors() const
-    {
-        std::string sText;
-        ReadFileBytes(mErrors.File("stderr"), sText);
-        return sText;
-    }
+    // The last run's stderr.
+    const std::string& Errors() const { return msErrors; }
 
 private:
-    TempFolder mErrors;
+    std::string msErrors;
 };
 
 TEST_F(NoDisplayRun, GeneratorRunsWriteTheirFiles)
@@ -90,18 +83,19 @@ TEST_F(NoDisplayRun, GeneratorRunsWriteTheirFiles)
     struct Case
     {
         const char* pProgram;
-        const char* pOptions;
+        std::vector<std::string> options;
         const char* pFile; // one of the files the run writes
     };
     const Case cases[] = {
-        {"TamselGenerator", "-UniqueName top_", "coreparameters_tgi.v"},
-        {"Tamsel", "-GeneratorPhase Generator -HDL VHDL", "rtl/vhdl/core/instructions.vhd"},
+        {"TamselGenerator", {"-UniqueName", "top_"}, "coreparameters_tgi.v"},
+        {"Tamsel", {"-GeneratorPhase", "Generator", "-HDL", "VHDL"}, "rtl/vhdl/core/instructions.vhd"},
     };
     for (const Case& c : cases) {
         TempFolder work;
         const std::string sWork = WxToLatin1(work.Path()) + "/";
-        EXPECT_EQ(0, Run(Program(c.pProgram) + " " + c.pOptions + " -WorkDirectory " + sWork))
-            << c.pProgram << "\n" << Errors();
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"-WorkDirectory", sWork});
+        EXPECT_EQ(kExitDone, Run(c.pProgram, arguments)) << c.pProgram << "\n" << Errors();
         EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + c.pFile))) << c.pProgram;
     }
 }
@@ -111,20 +105,22 @@ TEST_F(NoDisplayRun, ValidatorRunsGiveTheirVerdict)
     TgiTestDesign design;
     design.mParameters = {{"INSMODE", "1"}}; // soft mode: only hard mode suits Deltara2
     TgiTestHost host(design);
-    const std::string sHost = " -url " + host.Url() + " -DesignName " + design.msDesignId + " -InstanceName " +
-                              design.msInstanceName;
+    const auto underHost = [&](const char* pFamily) {
+        return std::vector<std::string>{"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                                        design.msInstanceName, "-Family", pFamily};
+    };
     struct Case
     {
-        std::string sOptions;
+        std::vector<std::string> options;
         int exitCode;
     };
     const Case cases[] = {
-        {"", 0}, // the defaults
-        {sHost + " -Family Amberly", 0},
-        {sHost + " -Family Deltara2", 1},
+        {{}, kExitDone}, // the defaults
+        {underHost("Amberly"), kExitDone},
+        {underHost("Deltara2"), kExitFailed},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.exitCode, Run(Program("TamselValidator") + c.sOptions)) << c.sOptions << "\n" << Errors();
+        EXPECT_EQ(c.exitCode, Run("TamselValidator", c.options)) << CommandText(c.options) << "\n" << Errors();
 }
 
 // A display number on which no server listens.
@@ -139,28 +135,29 @@ std::string UnusedDisplay()
 TEST_F(NoDisplayRun, ADisplayThatCannotBeOpenedIsReplacedByTheRunsOwn)
 {
     const std::string sDisplay = UnusedDisplay();
-    const std::string environments[] = {
-        "DISPLAY=" + sDisplay,
-        "WAYLAND_DISPLAY=tamsel-no-compositor XDG_RUNTIME_DIR=/tmp",
-        "DISPLAY=" + sDisplay + " WAYLAND_DISPLAY=/nonexistent/wayland-0",
+    const std::vector<std::string> environments[] = {
+        {"DISPLAY=" + sDisplay},
+        {"WAYLAND_DISPLAY=tamsel-no-compositor", "XDG_RUNTIME_DIR=/tmp"},
+        {"DISPLAY=" + sDisplay, "WAYLAND_DISPLAY=/nonexistent/wayland-0"},
     };
-    for (const std::string& sVariables : environments) {
+    for (const std::vector<std::string>& variables : environments) {
+        const std::string sVariables = CommandText(variables);
         TempFolder work;
         const std::string sWork = WxToLatin1(work.Path()) + "/";
-        EXPECT_EQ(0, Run(Program("TamselGenerator") + " -WorkDirectory " + sWork, sVariables)) << sVariables;
+        EXPECT_EQ(kExitDone, Run("TamselGenerator", {"-WorkDirectory", sWork}, variables)) << sVariables;
         EXPECT_EQ("", Errors()) << sVariables;
         EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "coreparameters_tgi.v"))) << sVariables;
-        EXPECT_EQ(0, Run(Program("TamselValidator"), sVariables)) << sVariables << "\n" << Errors();
+        EXPECT_EQ(kExitDone, Run("TamselValidator", {}, variables)) << sVariables << "\n" << Errors();
     }
     // Without Xvfb the run names the display it could not open.
     TempFolder emptyPath;
-    EXPECT_EQ(VirtualDisplay::kExitNoDisplay, Run(Program("TamselValidator"), "DISPLAY=" + sDisplay + " PATH=" +
-                                                                                   WxToLatin1(emptyPath.Path())));
+    EXPECT_EQ(kExitNoDisplay,
+              Run("TamselValidator", {}, {"DISPLAY=" + sDisplay, "PATH=" + WxToLatin1(emptyPath.Path())}));
     EXPECT_EQ("Display: \"" + sDisplay + "\" cannot be opened and no virtual display could be started: Xvfb could "
               "not be run (is the xvfb package installed?)\n",
               Errors());
     // An interactive run still needs the user's display.
-    EXPECT_EQ(kNoToolkit, Run(Program("Tamsel"), "DISPLAY=" + sDisplay));
+    EXPECT_EQ(kExitNoToolkit, Run("Tamsel", {}, {"DISPLAY=" + sDisplay}));
 }
 
 TEST_F(NoDisplayRun, WithoutXvfbARunSaysSoAndWritesNothing)
@@ -169,8 +166,7 @@ TEST_F(NoDisplayRun, WithoutXvfbARunSaysSoAndWritesNothing)
     TempFolder emptyPath; // a search path where no Xvfb is found
     const std::string sPath = "PATH=" + WxToLatin1(emptyPath.Path());
     for (const char* pProgram : {"TamselGenerator", "TamselValidator"}) {
-        EXPECT_EQ(VirtualDisplay::kExitNoDisplay,
-                  Run(Program(pProgram) + " -WorkDirectory " + WxToLatin1(work.Path()) + "/", sPath))
+        EXPECT_EQ(kExitNoDisplay, Run(pProgram, {"-WorkDirectory", WxToLatin1(work.Path()) + "/"}, {sPath}))
             << pProgram;
         EXPECT_EQ("Display: none is set and no virtual display could be started: Xvfb could not be run "
                   "(is the xvfb package installed?)\n",
@@ -182,6 +178,6 @@ TEST_F(NoDisplayRun, WithoutXvfbARunSaysSoAndWritesNothing)
 
 TEST_F(NoDisplayRun, AnInteractiveRunStillNeedsADisplay)
 {
-    EXPECT_EQ(kNoToolkit, Run(Program("Tamsel")));
+    EXPECT_EQ(kExitNoToolkit, Run("Tamsel"));
 }
 } // namespace

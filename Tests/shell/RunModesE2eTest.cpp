@@ -1,10 +1,12 @@
 // The built program in its three run modes, under the display. Every run is bounded.
+#include "framework/ExitStatus.h"
 #include "framework/VirtualDisplay.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "support/WindowManager.h"
 #include "tgi/TgiTestHost.h"
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,36 +14,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
-constexpr int kTimedOut = 124; // the exit code of timeout(1)
-
-std::string Program(const char* name)
-{
-    return std::string(BinaryDir().utf8_str()) + "/" + name;
-}
-
-// Runs the command line with a time limit; the process's exit code.
-int RunBounded(const std::string& command, int seconds = 30)
-{
-    const std::string bounded = "timeout " + std::to_string(seconds) + " " + command;
-    const int status = std::system(bounded.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs the command line and returns what it printed.
-std::string Output(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            text += buffer;
-        pclose(pipe);
-    }
-    return text;
-}
+const RunOptions kShortRun = {std::chrono::seconds(30), {}, {}};
 
 // A file's bytes; "" when it cannot be read. Paths are bytes here: some hold 0xE9.
 std::string ReadBytes(const std::string& path)
@@ -55,34 +31,66 @@ std::string FolderOf(const TempFolder& folder)
     return std::string(folder.Path().utf8_str());
 }
 
-// An ISO-8859-1 argument (0xE9, e acute), quoted for the shell. The program reads it from the
-// bytes that main keeps; the toolkit must neither drop it nor warn about it.
-const std::string kLatin1Design = "'Caf\xE9'";
+// What the frame scripts print when the program has ended with the status.
+std::string ScriptExitLine(int status)
+{
+    return "exit=" + std::to_string(status) + "\n";
+}
+
+// An ISO-8859-1 argument (0xE9, e acute). The program reads it from the bytes that main
+// keeps; the toolkit must neither drop it nor warn about it.
+const std::string kLatin1Design = "Caf\xE9";
 const std::string kLatin1Folder = "R\xE9glages";
 } // namespace
 
 TEST(RunModes, AGeneratorRunEndsByItselfWithZero)
 {
     TempFolder work; // a generator run writes its files there
-    const std::string workDirectory = " -WorkDirectory " + std::string(work.Path().utf8_str()) + "/";
-    EXPECT_EQ(0, RunBounded(Program("TamselGenerator") + workDirectory));
-    EXPECT_EQ(0, RunBounded(Program("Tamsel") + " -GeneratorPhase Generator -UniqueName top_" +
-                            workDirectory));
+    const std::string workDirectory = std::string(work.Path().utf8_str()) + "/";
+    EXPECT_EQ(kExitDone, RunBuiltProgram("TamselGenerator", {"-WorkDirectory", workDirectory}, kShortRun).miStatus);
+    EXPECT_EQ(kExitDone, RunBuiltProgram("Tamsel",
+                                         {"-GeneratorPhase", "Generator", "-UniqueName", "top_", "-WorkDirectory",
+                                          workDirectory},
+                                         kShortRun)
+                             .miStatus);
 }
 
 TEST(RunModes, AValidatorRunEndsByItself)
 {
-    const int code = RunBounded(Program("TamselValidator"));
-    EXPECT_NE(kTimedOut, code);
-    EXPECT_EQ(0, code); // no host: the defaults are valid
+    const int code = RunBuiltProgram("TamselValidator", {}, kShortRun).miStatus;
+    EXPECT_NE(kRunTimedOut, code);
+    EXPECT_EQ(kExitDone, code); // no host: the defaults are valid
+}
+
+TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguage)
+{
+    const struct {
+        const char* name;
+        const char* hdl;
+        int status;
+        const char* line;
+    } cases[] = {
+        {"x__", "VHDL", kExitFailed,
+         "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
+        {"x__", "Verilog", kExitDone, ""},
+        {"../../up_", "Verilog", kExitFailed,
+         "-UniqueName \"../../up_\" is refused: it holds '/', so the files named after it would not lie in the "
+         "work directory.\n"},
+        {"d_core_0_", "VHDL", kExitDone, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun validator =
+            RunBuiltProgram("TamselValidator", {"-HDL", c.hdl, "-UniqueName", c.name}, kShortRun);
+        EXPECT_EQ(c.status, validator.miStatus) << c.name << " " << c.hdl;
+        EXPECT_EQ(c.line, validator.msErr) << c.name << " " << c.hdl;
+    }
 }
 
 TEST(RunModes, StandAloneShowsTheFrameAndCancelEndsWithOne)
 {
     ASSERT_EQ(0, std::system("command -v xdotool >/dev/null")) << "xdotool is needed (scripts/setup)";
-    const std::string output =
-        Output("timeout 60 " TAMSEL_CLOSE_SCRIPT " " + Program("Tamsel") + " 2>/dev/null");
-    EXPECT_EQ("exit=1\n", output);
+    const std::string output = RunProgram({TAMSEL_CLOSE_SCRIPT, BuiltProgram("Tamsel")}).msOut;
+    EXPECT_EQ(ScriptExitLine(kExitFailed), output);
 }
 
 // A user's session on a display of its own, bare or under a window manager: every page
@@ -106,10 +114,11 @@ protected:
     }
     void TearDown() override { mpManager.reset(); } // before the display goes
 
-    // Runs the session script with the arguments; its output, stderr into the file.
-    std::string RunSession(const std::string& arguments, const std::string& errors)
+    // Runs the session script with the arguments.
+    ProgramRun RunSession(std::vector<std::string> arguments)
     {
-        return Output("timeout 120 " TAMSEL_SESSION_SCRIPT " " + arguments + " 2>'" + errors + "'");
+        arguments.insert(arguments.begin(), TAMSEL_SESSION_SCRIPT);
+        return RunProgram(arguments, {std::chrono::seconds(120), {}, {}});
     }
 
     VirtualDisplay mDisplay;
@@ -120,23 +129,21 @@ TEST_P(InteractiveSession, LeavesStderrEmpty)
 {
     TempFolder folder;
     const std::string work = FolderOf(folder) + "/" + kLatin1Folder + "/";
-    const std::string errors = FolderOf(folder) + "/stderr.txt";
-    EXPECT_EQ("exit=1\n", RunSession(Program("Tamsel") + " -DesignName " + kLatin1Design +
-                                         " -WorkDirectory '" + work + "'",
-                                     errors));
+    const ProgramRun session =
+        RunSession({BuiltProgram("Tamsel"), "-DesignName", kLatin1Design, "-WorkDirectory", work});
+    EXPECT_EQ(ScriptExitLine(kExitFailed), session.msOut);
     EXPECT_FALSE(ReadBytes(work + "coreparameters_tgi.vhd").empty())
         << "the traced command did not run in the Latin-1 work directory";
-    EXPECT_EQ("", ReadBytes(errors));
+    EXPECT_EQ("", session.msErr);
 }
 
 TEST_P(InteractiveSession, WithAnUnreachableHostLeavesStderrEmpty)
 {
-    TempFolder folder;
-    const std::string errors = FolderOf(folder) + "/stderr.txt";
     // Nothing listens on port 1 of the loopback address: the connection is refused at once.
-    EXPECT_EQ("exit=1\n",
-              RunSession("--unreachable-host " + Program("Tamsel") + " -url http://127.0.0.1:1/tgi", errors));
-    EXPECT_EQ("", ReadBytes(errors));
+    const ProgramRun session =
+        RunSession({"--unreachable-host", BuiltProgram("Tamsel"), "-url", "http://127.0.0.1:1/tgi"});
+    EXPECT_EQ(ScriptExitLine(kExitFailed), session.msOut);
+    EXPECT_EQ("", session.msErr);
 }
 
 TEST_P(InteractiveSession, UnderAHostWithTheDataWidthNoteLeavesStderrEmpty)
@@ -146,13 +153,11 @@ TEST_P(InteractiveSession, UnderAHostWithTheDataWidthNoteLeavesStderrEmpty)
     TgiTestDesign design;
     design.mParameters = {{"APB_DWIDTH", "32"}, {"INSMODE", "2"}, {"IMEM_APB_ACCESS", "1"}};
     TgiTestHost host(design);
-    TempFolder folder;
-    const std::string errors = FolderOf(folder) + "/stderr.txt";
-    EXPECT_EQ("exit=0\n", RunSession("--host --note " + Program("Tamsel") + " -url " + host.Url() +
-                                         " -DesignName " + design.msDesignId + " -InstanceName " +
-                                         design.msInstanceName + " -Family Amberly -Die AMB090",
-                                     errors));
-    EXPECT_EQ("", ReadBytes(errors));
+    const ProgramRun session =
+        RunSession({"--host", "--note", BuiltProgram("Tamsel"), "-url", host.Url(), "-DesignName",
+                    design.msDesignId, "-InstanceName", design.msInstanceName, "-Family", "Amberly", "-Die", "AMB090"});
+    EXPECT_EQ(ScriptExitLine(kExitDone), session.msOut);
+    EXPECT_EQ("", session.msErr);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, InteractiveSession,
@@ -166,30 +171,27 @@ TEST(RunModes, UnattendedRunsWriteOnlyRealProblemsOnStderr)
 {
     struct Case {
         const char* program;
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         const char* problem; // every stderr line begins with it; null: stderr stays empty
     };
     TempFolder folder;
     const std::string work = FolderOf(folder) + "/" + kLatin1Folder + "/";
     const Case cases[] = {
-        {"TamselGenerator", "-DesignName " + kLatin1Design + " -WorkDirectory '" + work + "'", 0,
-         nullptr},
-        {"TamselValidator", "-DesignName " + kLatin1Design, 0, nullptr},
+        {"TamselGenerator", {"-DesignName", kLatin1Design, "-WorkDirectory", work}, kExitDone, nullptr},
+        {"TamselValidator", {"-DesignName", kLatin1Design}, kExitDone, nullptr},
         // a folder on /proc cannot be made, even by the superuser
-        {"TamselGenerator", "-WorkDirectory /proc/tamsel-work/", 1, "Generation: could not write "},
+        {"TamselGenerator", {"-WorkDirectory", "/proc/tamsel-work/"}, kExitFailed, "Generation: could not write "},
     };
-    const std::string errors = FolderOf(folder) + "/stderr.txt";
     for (const Case& c : cases) {
-        const int code =
-            RunBounded(Program(c.program) + " " + c.arguments + " 2>'" + errors + "'", 60);
-        EXPECT_EQ(c.exitCode, code) << c.program << " " << c.arguments;
-        const std::string text = ReadBytes(errors);
+        const ProgramRun run = RunBuiltProgram(c.program, c.arguments);
+        EXPECT_EQ(c.exitCode, run.miStatus) << c.program << " " << CommandText(c.arguments);
+        const std::string& text = run.msErr;
         if (!c.problem) {
-            EXPECT_EQ("", text) << c.program << " " << c.arguments;
+            EXPECT_EQ("", text) << c.program << " " << CommandText(c.arguments);
             continue;
         }
-        EXPECT_FALSE(text.empty()) << c.arguments;
+        EXPECT_FALSE(text.empty()) << CommandText(c.arguments);
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
             EXPECT_EQ(0u, line.rfind(c.problem, 0)) << line;

@@ -2,6 +2,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
 
@@ -32,11 +33,11 @@ TEST(TheApp, StartUpLeavesTheExitCodeOfItsRun)
         bool frameStays;
     };
     const Case cases[] = {
-        {"/opt/tamsel/Tamsel", "", true, 0, true},
-        {"/opt/tamsel/Tamsel", "Generator", true, 0, false},
-        {"/opt/tamsel/TamselValidator", "", true, 0, false},
+        {"/opt/tamsel/Tamsel", "", true, kExitDone, true},
+        {"/opt/tamsel/Tamsel", "Generator", true, kExitDone, false},
+        {"/opt/tamsel/TamselValidator", "", true, kExitDone, false},
         // the verdict given during start-up survives it
-        {"/opt/tamsel/TamselValidator", "", false, 1, false},
+        {"/opt/tamsel/TamselValidator", "", false, kExitFailed, false},
     };
     CommandLineStore& store = TheCommandLineStore();
     const wxString oldExe = store.Param("Exe:");
@@ -65,7 +66,7 @@ TEST(TheApp, StartUpLeavesTheExitCodeOfItsRun)
         const MessageBoxHandler installed = SetMessageBoxHandler(oldBox);
         // only an interactive run gets the real box
         EXPECT_EQ(c.frameStays, installed != WriteMessageToStderr) << c.exe << c.phase;
-        EXPECT_EQ(c.exitCode, TheApp::mnExitCode) << c.exe << c.phase << c.valid;
+        EXPECT_EQ(c.exitCode, RunExitStatus()) << c.exe << c.phase << c.valid;
         wxTheApp->ProcessIdle();
         EXPECT_EQ(c.frameStays, gpTheFrame != nullptr) << c.exe << c.phase;
         if (gpTheFrame) {

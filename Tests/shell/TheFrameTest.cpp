@@ -4,6 +4,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/CommandLineStore.h"
+#include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/HelpTopicHook.h"
 #include "support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <vector>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 
@@ -67,9 +69,9 @@ protected:
 
     TheFrame* Start()
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         CreateMainFrame();
-        TheApp::mnExitCode = 0; // as after a successful start-up
+        SetRunExitStatus(kExitDone); // as after a successful start-up
         return gpTheFrame;
     }
     // Runs the idle time at which destroyed frames are deleted; true when it is gone.
@@ -206,6 +208,18 @@ TEST_F(FrameTest, PagesStandInTheirOrderAndTheCliPageShowsTheStore)
     EXPECT_EQ("Exe:", grid->GetCellValue(0, 0));
     for (int row = 0; row < grid->GetNumberRows(); ++row)
         EXPECT_EQ(store.Values()[row], grid->GetCellValue(row, 1)) << row;
+
+    // The key column shows every key whole, as the grid's own renderer measures it.
+    EXPECT_NE(wxNOT_FOUND, store.Keys().Index("UniqueName"));
+    wxClientDC dc(grid->GetGridWindow());
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        wxGridCellAttr* attr = grid->GetOrCreateCellAttr(row, 0);
+        wxGridCellRenderer* renderer = attr->GetRenderer(grid, row, 0);
+        EXPECT_LE(renderer->GetBestSize(*grid, *attr, dc, row, 0).x, grid->GetColSize(0))
+            << grid->GetCellValue(row, 0);
+        renderer->DecRef();
+        attr->DecRef();
+    }
 }
 
 TEST_F(FrameTest, TheFrameFitsItsContentAtLeast460Wide)
@@ -255,16 +269,16 @@ TEST_F(FrameTest, TheWayTheFrameEndsGivesTheExitCode)
         int checks;
     };
     const Case cases[] = {
-        {"OK", wxID_OK, none, true, 0, 0},
-        {"OK, check agrees", wxID_OK, agrees, true, 0, 1},
-        {"OK, check refuses", wxID_OK, refuses, false, 0, 1},
-        {"Exit", wxID_EXIT, none, true, 0, 0},
-        {"Exit, check agrees", wxID_EXIT, agrees, true, 0, 1},
-        {"Exit, check refuses", wxID_EXIT, refuses, false, 0, 1},
-        {"Cancel", wxID_CANCEL, none, true, 1, 0},
-        {"Cancel, check refuses", wxID_CANCEL, refuses, true, 1, 0},
-        {"close", 0, none, true, 1, 0},
-        {"close, check refuses", 0, refuses, true, 1, 0},
+        {"OK", wxID_OK, none, true, kExitDone, 0},
+        {"OK, check agrees", wxID_OK, agrees, true, kExitDone, 1},
+        {"OK, check refuses", wxID_OK, refuses, false, kExitDone, 1},
+        {"Exit", wxID_EXIT, none, true, kExitDone, 0},
+        {"Exit, check agrees", wxID_EXIT, agrees, true, kExitDone, 1},
+        {"Exit, check refuses", wxID_EXIT, refuses, false, kExitDone, 1},
+        {"Cancel", wxID_CANCEL, none, true, kExitFailed, 0},
+        {"Cancel, check refuses", wxID_CANCEL, refuses, true, kExitFailed, 0},
+        {"close", 0, none, true, kExitFailed, 0},
+        {"close, check refuses", 0, refuses, true, kExitFailed, 0},
     };
     for (const Case& c : cases) {
         Start();
@@ -276,7 +290,7 @@ TEST_F(FrameTest, TheWayTheFrameEndsGivesTheExitCode)
         else
             gpTheFrame->Close();
         EXPECT_EQ(c.ends, FrameGone()) << c.name;
-        EXPECT_EQ(c.exitCode, TheApp::mnExitCode) << c.name;
+        EXPECT_EQ(c.exitCode, RunExitStatus()) << c.name;
         EXPECT_EQ(c.checks, gnChecks) << c.name;
         DeleteFrame();
     }
@@ -289,10 +303,10 @@ TEST_F(FrameTest, ARefusedOkLeavesTheFrameForALaterCancel)
     gpTheFrame->mpCloseCheck = CountingCheck;
     Click(wxID_OK);
     ASSERT_FALSE(FrameGone());
-    EXPECT_EQ(0, TheApp::mnExitCode);
+    EXPECT_EQ(kExitDone, RunExitStatus());
     Click(wxID_CANCEL);
     EXPECT_TRUE(FrameGone());
-    EXPECT_EQ(1, TheApp::mnExitCode);
+    EXPECT_EQ(kExitFailed, RunExitStatus());
 }
 
 namespace {
@@ -369,12 +383,12 @@ TEST_F(FrameTest, AGeneratorRunEndsItselfHiddenWithExitCodeZero)
     TempFolder folder; // the run writes its files, and not where the test was started
     ModeSwitch work("WorkDirectory", folder.Path() + "/");
     ModeSwitch generator("GeneratorPhase", "Generator");
-    TheApp::mnExitCode = -3;
+    SetRunExitStatus(kExitStartUpFailed);
     CreateMainFrame();
     ASSERT_NE(nullptr, gpTheFrame);
     EXPECT_FALSE(gpTheFrame->IsShown());
     EXPECT_TRUE(FrameGone());
-    EXPECT_EQ(-3, TheApp::mnExitCode); // the start-up body then sets 0
+    EXPECT_EQ(kExitStartUpFailed, RunExitStatus()); // the start-up body then sets kExitDone
 }
 
 TEST_F(FrameTest, AValidatorRunEndsItselfWithItsVerdict)
@@ -385,7 +399,7 @@ TEST_F(FrameTest, AValidatorRunEndsItselfWithItsVerdict)
         bool valid;
         int exitCode;
     };
-    for (const Case& c : {Case{false, true, 0}, Case{true, true, 0}, Case{true, false, 1}}) {
+    for (const Case& c : {Case{false, true, kExitDone}, Case{true, true, kExitDone}, Case{true, false, kExitFailed}}) {
         UseRecordingHooks();
         gbValid = c.valid;
         gExtra = nullptr;
@@ -396,12 +410,12 @@ TEST_F(FrameTest, AValidatorRunEndsItselfWithItsVerdict)
             };
         // the recorder stands in for the first hook; the real command-line hook ends the run
         gModuleStepHooks[kModuleStepHookCount - 2] = CommandLineStep;
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         CreateMainFrame();
         ASSERT_NE(nullptr, gpTheFrame);
         EXPECT_FALSE(gpTheFrame->IsShown());
         EXPECT_TRUE(FrameGone());
-        EXPECT_EQ(c.exitCode, TheApp::mnExitCode) << c.installCheck << c.valid;
+        EXPECT_EQ(c.exitCode, RunExitStatus()) << c.installCheck << c.valid;
         RestoreHooks();
     }
 }

@@ -1,5 +1,6 @@
-// The main of the window tests that need a display of their own, bare or under openbox
-// (--openbox): the display comes before the toolkit, which opens it at its start.
+// Main of the window test binaries that need a display of their own: real pointer input that
+// no other test's window may cover, or a window manager's doings. The display, and openbox
+// with --openbox, come before the toolkit, which opens the display at its start.
 #include "framework/VirtualDisplay.h"
 #include "support/GuiTestSupport.h"
 #include "support/WindowManager.h"

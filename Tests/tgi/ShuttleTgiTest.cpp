@@ -422,29 +422,52 @@ TEST_F(ShuttleTgiTest, TheClientGoesAtStep5Only)
 
 namespace
 {
-// A host that answers everything but end: the close is bounded like init, and the silence
-// is told in one line, unless the run had failed already.
-TEST_F(ShuttleTgiTest, AHostSilentOnEndIsToldInOneLineWithinInitsBound)
+// A host that answers everything but end, silent on it or refusing it: the close is bounded
+// like init, and the run's failure is told in one line, end's own or an earlier untold one
+// with end counted after it; a failure told already (in the box) is not told again.
+TEST_F(ShuttleTgiTest, AHostThatFailsEndIsToldInOneLineWithinInitsBound)
 {
     using std::chrono::milliseconds;
     const TgiWaitBounds bounds{milliseconds(800), milliseconds(800), milliseconds(5000)};
     const std::string sInit = RawHttpResponder::SoapResponse("<ns2:initResponse><status>true</status></ns2:initResponse>");
     const std::string sFault = RawHttpResponder::SoapResponse(
         "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no</faultstring></SOAP-ENV:Fault>");
-    for (const bool bFailedBefore : {false, true})
+    const struct
     {
-        SCOPED_TRACE(bFailedBefore);
-        RawHttpResponder host({{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse/>")},
-                               {"", RawDelivery::kSilent}});
-        gpTgiClient = new TgiclientGsoapImpl(host.Url(), bounds);
-        gpTgiClient->getValue("p0");
-        testing::internal::CaptureStderr();
-        const auto start = std::chrono::steady_clock::now();
-        DeleteTgiClient();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.mInit + milliseconds(700));
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  bFailedBefore ? "" : "TGI Host: Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.\n");
-        EXPECT_EQ(host.Requests().size(), 3u);
-    }
+        const char* pWhat;
+        RawReply mEnd;
+        std::string msLine; // after the host's address
+    } ends[] = {
+        {"silent", {"", RawDelivery::kSilent}, "\": end: no answer within 0.8 s."},
+        {"refused", {sFault}, "\" refused end: no."},
+    };
+    enum class Before { kNothing, kUntoldFailure, kToldFailure };
+    for (const auto& end : ends)
+        for (const Before before : {Before::kNothing, Before::kUntoldFailure, Before::kToldFailure})
+        {
+            SCOPED_TRACE(std::string(end.pWhat) + " " + std::to_string(static_cast<int>(before)));
+            const bool bFailedBefore = before != Before::kNothing;
+            RawHttpResponder host(
+                {{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse/>")}, end.mEnd});
+            gpTgiClient = new TgiclientGsoapImpl(host.Url(), bounds);
+            gpTgiClient->getValue("p0");
+            if (before == Before::kToldFailure)
+            {
+                EXPECT_NE("", TakeUntoldTgiHostFailure());
+            }
+            testing::internal::CaptureStderr();
+            const auto start = std::chrono::steady_clock::now();
+            DeleteTgiClient();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, bounds.mInit + milliseconds(700));
+            const bool bRefused = end.msLine.rfind("\" refused", 0) == 0;
+            const std::string sEndLine = "TGI Host: " +
+                                         std::string(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") +
+                                         host.Url() + end.msLine + "\n";
+            const std::string sCountedLine =
+                "TGI Host: The TGI host \"" + host.Url() + "\" refused getValue: no. 1 further call failed.\n";
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      before == Before::kNothing ? sEndLine : before == Before::kUntoldFailure ? sCountedLine : "");
+            EXPECT_EQ(host.Requests().size(), 3u);
+        }
 }
 } // namespace

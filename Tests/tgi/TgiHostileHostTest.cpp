@@ -86,13 +86,13 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         SCOPED_TRACE(c.pWhat);
         RawHttpResponder host({kInitAnswer, c.mReply});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
-        ASSERT_EQ(client.LinkFailure(), "");
+        ASSERT_EQ(client.HostFailure(), "");
 
         const Clock::time_point start = Clock::now();
         EXPECT_EQ(c.mCall(client), c.msExpected);
         EXPECT_LE(Since(start), kShortBounds.mAnswer + kSlack);
 
-        const std::string sFailure = client.LinkFailure();
+        const std::string sFailure = client.HostFailure();
         EXPECT_EQ(sFailure.empty() ? "" : sFailure.substr(sFailure.size() - std::string(c.pFailure).size()), c.pFailure);
         if (sFailure.empty())
             continue;
@@ -155,14 +155,14 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         EXPECT_EQ(client.getValue("p0"), "");
         const bool bFault = c.msWords.rfind(" refused", 0) == 0;
         const std::string sFirst = (bFault ? "The TGI host \"" : "Cannot reach the TGI host \"") + host.Url() + "\"" + c.msWords;
-        EXPECT_EQ(client.CallFailure(), sFirst);
-        EXPECT_EQ(client.LinkFailure(), bFault ? "" : sFirst);
+        EXPECT_EQ(client.HostFailure(), sFirst);
+        EXPECT_EQ(client.IsHostLost(), !bFault);
         // Later calls still go out after a fault, and each failure is counted; a lost host
         // hears nothing more.
         EXPECT_EQ(client.getValue("p1"), "");
         EXPECT_EQ(client.getValue("p2"), "");
         EXPECT_EQ(host.Requests().size(), bFault ? 4u : 2u);
-        EXPECT_EQ(client.CallFailure(), bFault ? sFirst + " 2 further calls failed." : sFirst);
+        EXPECT_EQ(client.HostFailure(), bFault ? sFirst + " 2 further calls failed." : sFirst);
     }
 }
 
@@ -185,7 +185,7 @@ TEST(TgiHostileHostTest, AWellFormedAnswerIsNoFailure)
         RawHttpResponder host({kInitAnswer, {sAnswer}});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
         EXPECT_EQ(client.getValue("p0"), "32");
-        EXPECT_EQ(client.CallFailure(), "");
+        EXPECT_EQ(client.HostFailure(), "");
     }
 }
 
@@ -195,12 +195,12 @@ TEST(TgiHostileHostTest, AnOptionalCallsFaultAndAnUnusableAnswerAreTold)
     TgiclientGsoapImpl client(host.Url(), kShortBounds);
     // A host without the subsystem extension: its list is empty, and no call failed.
     EXPECT_TRUE(client.GetSubsystemInstanceIds("inst").IsEmpty());
-    EXPECT_EQ(client.CallFailure(), "");
+    EXPECT_EQ(client.HostFailure(), "");
     // An answer that the caller cannot use counts as that call's failure, once.
     EXPECT_EQ(client.getComponentInstanceID("d", "i"), "");
     client.RefuseLastAnswer("it knows no instance \"i\"");
     client.RefuseLastAnswer("twice");
-    EXPECT_EQ(client.CallFailure(),
+    EXPECT_EQ(client.HostFailure(),
               "The TGI host \"" + host.Url() + "\" refused getComponentInstanceID: it knows no instance \"i\".");
 }
 
@@ -218,7 +218,7 @@ TEST(TgiHostileHostTest, AnOversizedAnswerKeepsMemoryBounded)
     // ru_maxrss is in KiB: one answer at the cap costs a few times the cap at most.
     EXPECT_LE((after.ru_maxrss - before.ru_maxrss) * 1024, kPeakMemoryFactor * static_cast<long>(kTgiAnswerCap))
         << after.ru_maxrss - before.ru_maxrss << " KiB";
-    EXPECT_NE(client.LinkFailure().find("larger than 16 MiB"), std::string::npos) << client.LinkFailure();
+    EXPECT_NE(client.HostFailure().find("larger than 16 MiB"), std::string::npos) << client.HostFailure();
 }
 
 TEST(TgiHostileHostTest, TheNameLookupIsWithinTheConnectionsBound)
@@ -268,7 +268,7 @@ TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
         {
             TgiclientGsoapImpl client(sUrl, kShortBounds);
             EXPECT_LE(Since(start), c.mBound + kSlack);
-            const std::string sFailure = client.LinkFailure();
+            const std::string sFailure = client.HostFailure();
             EXPECT_EQ(sFailure, "Cannot reach the TGI host \"" + sUrl + "\": " + c.pCause);
             for (int i = 0; i < 50; ++i)
             {
@@ -283,6 +283,25 @@ TEST(TgiHostileHostTest, ADeadHostCostsOneBoundAndHearsNoMore)
     EXPECT_EQ(silent.Requests().size(), 1u); // init only
 }
 
+// A refused end fails end like any call: its own line, or counted after an earlier failure.
+TEST(TgiHostileHostTest, ARefusedEndIsRecordedLikeAnyFailedCall)
+{
+    for (const bool bFailedBefore : {false, true})
+    {
+        SCOPED_TRACE(bFailedBefore);
+        RawHttpResponder host({kInitAnswer, {bFailedBefore ? kFault : ValueAnswer("1")}, {kFault}});
+        TgiclientGsoapImpl client(host.Url(), kShortBounds);
+        EXPECT_EQ(client.getValue("p0"), bFailedBefore ? "" : "1");
+        const std::string sEnd = "The TGI host \"" + host.Url() + "\" refused end: no such?element.";
+        client.End();
+        EXPECT_EQ(client.HostFailure(),
+                  bFailedBefore ? "The TGI host \"" + host.Url() + "\" refused getValue: no such?element. 1 further call failed."
+                                : sEnd);
+        EXPECT_FALSE(client.IsHostLost());
+        EXPECT_EQ(host.Requests().size(), 3u);
+    }
+}
+
 TEST(TgiHostileHostTest, AHostThatNeverAnswersEndDoesNotHoldTheClose)
 {
     RawHttpResponder host({kInitAnswer, {ValueAnswer("1")}, {"", RawDelivery::kSilent}});
@@ -292,9 +311,10 @@ TEST(TgiHostileHostTest, AHostThatNeverAnswersEndDoesNotHoldTheClose)
         TgiclientGsoapImpl client(host.Url(), bounds);
         EXPECT_EQ(client.getValue("p0"), "1");
         start = Clock::now();
-        // end is bounded like init, and its silence is told.
-        EXPECT_EQ(client.End(), "Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.");
-        EXPECT_EQ(client.End(), "");
+        // end is bounded like init, its silence is recorded, and it is sent once.
+        client.End();
+        EXPECT_EQ(client.HostFailure(), "Cannot reach the TGI host \"" + host.Url() + "\": end: no answer within 0.8 s.");
+        client.End();
     }
     EXPECT_LE(Since(start), bounds.mInit + kSlack);
     ASSERT_EQ(host.Requests().size(), 3u);
@@ -342,8 +362,8 @@ TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
         TgiclientGsoapImpl client(c.pUrl);
         EXPECT_EQ(client.getValue("p0"), "");
         EXPECT_LT(Since(start), kAtOnce);
-        EXPECT_EQ(client.LinkFailure().find(std::string("Cannot reach the TGI host \"")), 0u);
-        EXPECT_NE(client.LinkFailure().find(c.pProblem), std::string::npos);
+        EXPECT_EQ(client.HostFailure().find(std::string("Cannot reach the TGI host \"")), 0u);
+        EXPECT_NE(client.HostFailure().find(c.pProblem), std::string::npos);
     }
 }
 

@@ -125,18 +125,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, TgiMalformedAnswerTest, testing::Values(
         return sName;
     });
 
-TEST(TgiMalformedAnswerTest, AnInitRefusedWithAFaultLeavesAUsableClient)
+// A host that refuses init refuses the session: it is asked nothing more, end included, and
+// the line names init with the host's own words.
+TEST(TgiMalformedAnswerTest, AnInitRefusedWithAFaultEndsTheSessionThere)
 {
     RawHttpResponder responder(kFault);
     {
         TgiclientGsoapImpl client(responder.Url());
+        EXPECT_EQ(client.HostFailure(), "The TGI host \"" + responder.Url() + "\" refused init: no such element.");
+        EXPECT_TRUE(client.IsHostLost());
         EXPECT_EQ(client.getValue("p0"), "");
+        EXPECT_FALSE(client.setValue("p0", "1"));
+        client.End();
     }
     const std::vector<std::string> requests = responder.Requests();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].find("<ns2:init"), std::string::npos);
-    EXPECT_NE(requests[1].find("<ns2:getValue"), std::string::npos);
-    EXPECT_NE(requests[2].find("<ns2:end"), std::string::npos); // sent although init failed
 }
 
 } // namespace

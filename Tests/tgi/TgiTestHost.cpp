@@ -155,13 +155,32 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
         for (size_t i = 0; i < mDesign.mParameters.size(); ++i)
             if (sId == "p" + std::to_string(i))
                 return &mDesign.mParameters[i];
+        for (auto& subsystem : mDesign.mSubsystems)
+            for (size_t i = 0; i < subsystem.mParameters.size(); ++i)
+                if (sId == subsystem.msComponentId + ".p" + std::to_string(i))
+                    return &subsystem.mParameters[i];
         return nullptr;
     };
     Answer answer;
     if (sOperation == "getComponentInstanceID")
-        answer.msText = args == std::vector<std::string>{d.msDesignId, d.msInstanceName} ? d.msInstanceId : "";
+    {
+        if (args[0] == d.msDesignId)
+        {
+            if (args[1] == d.msInstanceName)
+                answer.msText = d.msInstanceId;
+            for (const auto& subsystem : d.mSubsystems)
+                if (args[1] == subsystem.msName)
+                    answer.msText = subsystem.msId;
+        }
+    }
     else if (sOperation == "getComponentInstanceComponentID")
-        answer.msText = args[0] == d.msInstanceId ? d.msComponentId : "";
+    {
+        if (args[0] == d.msInstanceId)
+            answer.msText = d.msComponentId;
+        for (const auto& subsystem : d.mSubsystems)
+            if (args[0] == subsystem.msId && !subsystem.msComponentId.empty())
+                answer.msText = subsystem.msComponentId;
+    }
     else if (sOperation == "getComponentInstanceVLNV")
     {
         if (args[0] == d.msInstanceId)
@@ -181,6 +200,10 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
         if (args[0] == d.msComponentId)
             for (size_t i = 0; i < d.mParameters.size(); ++i)
                 answer.mList.push_back("p" + std::to_string(i));
+        for (const auto& subsystem : d.mSubsystems)
+            if (args[0] == subsystem.msComponentId && args[0] != d.msComponentId)
+                for (size_t i = 0; i < subsystem.mParameters.size(); ++i)
+                    answer.mList.push_back(subsystem.msComponentId + ".p" + std::to_string(i));
     }
     else if (sOperation == "getValueAttribute")
         answer.msText = parameter(args[0]) && args[1] == "spirit:name" ? parameter(args[0])->first : "";
@@ -278,24 +301,23 @@ void SetExtensionAnswer(struct soap* pSoap, Response& response, std::string* Res
 }
 } // namespace
 
-#define TGI_EXTENSION(operation, child, ...)                                                                  \
-    int __ns4__##operation(struct soap* pSoap, _ns4__##operation* pRequest, _ns4__##operation##Response& response) \
+// The server functions of the extension messages, one per row of the extension table.
+#define TGI_WALK_FIELD_A(type, name) , ArgText(r.name) TGI_WALK_FIELD_B
+#define TGI_WALK_FIELD_B(type, name) , ArgText(r.name) TGI_WALK_FIELD_A
+#define TGI_WALK_FIELD_A_END
+#define TGI_WALK_FIELD_B_END
+#define TGI_EXT(kind, operation, answer, need, args)                                                          \
+    int __ns4__nrvTGIExt##operation(struct soap* pSoap, _ns4__nrvTGIExt##operation* pRequest,                 \
+                                    _ns4__nrvTGIExt##operation##Response& response)                            \
     {                                                                                                         \
-        const _ns4__##operation& r = *pRequest;                                                               \
-        SetExtensionAnswer(pSoap, response, &_ns4__##operation##Response::child,                             \
-                           HostOf(pSoap).ServeExtension(#operation, {__VA_ARGS__}));                          \
+        const _ns4__nrvTGIExt##operation& r = *pRequest;                                                      \
+        SetExtensionAnswer(pSoap, response, &_ns4__nrvTGIExt##operation##Response::answer,                   \
+                           HostOf(pSoap).ServeExtension("nrvTGIExt" #operation,                                \
+                                                        {TGI_ARGS_REST(_ TGI_WALK(FIELD, args))}));            \
         return SOAP_OK;                                                                                       \
     }
-TGI_EXTENSION(nrvTGIExtaddFile, pReturnStatus, r.fileName, r.filePath, r.fileSet)
-TGI_EXTENSION(nrvTGIExtinvokeGenerator, pStatus, r.vlnvID, r.params)
-TGI_EXTENSION(nrvTGIExtGetPortTiedAttribute, pRetAttribute, r.port_id)
-TGI_EXTENSION(nrvTGIExtRenameTopLevelPort, pRetStatus, r.port_id, r.sName)
-TGI_EXTENSION(nrvTGIExtRemoveTopLevelPort, pReturnValue, r.port_id)
-TGI_EXTENSION(nrvTGIExtGetConnAdHocConnectionId, pReturnValue, r.port_id)
-TGI_EXTENSION(nrvTGIExtGetInstanceControl, pReturnValue, r.component_id, r.sControlType)
-TGI_EXTENSION(nrvTGIExtSetInstanceControl, pReturnValue, r.component_id, r.sControlType, ArgText(r.bValue))
-TGI_EXTENSION(nrvTGIExtGetSubsystemInstanceIds, pReturnValue, r.instance_id)
-TGI_EXTENSION(nrvTGIExtReconcileInstance, pReturnValue, r.instance_id)
+#include "tgi/TgiExtensions.def"
+#undef TGI_EXT
 
 namespace
 {

@@ -30,10 +30,14 @@ struct TgiTestDesign
     std::string msComponentId = "comp-core";
     std::vector<std::string> mVlnv = {"maker", "ipLib", "Tamsel", "2.1"};
     std::vector<std::pair<std::string, std::string>> mParameters; // name, value; ids p0, p1, ...
+    // An instance of another component in the design, found by its name too; its component's
+    // parameters have the ids COMPONENT.p0, COMPONENT.p1, ...
     struct Subsystem
     {
         std::string msId, msName;
         std::vector<std::string> mVlnv;
+        std::string msComponentId = {};
+        std::vector<std::pair<std::string, std::string>> mParameters = {};
     };
     std::vector<Subsystem> mSubsystems;
     // Texts (values, arguments) as UTF-8 bytes, so that the host holds any character; else

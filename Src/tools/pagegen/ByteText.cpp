@@ -99,7 +99,7 @@ size_t FindNonTextByte(const std::string& bytes)
 {
     for (size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F)
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || (byte >= 0x7F && byte <= 0x9F))
             return i;
     }
     return std::string::npos;

@@ -42,9 +42,10 @@ bool IsIdentifier(const std::string& text);
 bool IsIdentifierTail(const std::string& text);
 
 // The first byte of bytes that is no text, npos when there is none. Text is ISO-8859-1 whose
-// only control bytes are tab, line feed and carriage return; bytes above 127 are text. No
-// page description needs NUL, the other C0 controls or DEL, and in the page code's literals
-// they would cut the text short (NUL) or hide in it.
+// only control bytes are tab, line feed and carriage return; the bytes from 0xA0 up are text.
+// No page description needs NUL, the other C0 controls, DEL or the C1 controls 0x80 to 0x9F:
+// in the page code's literals they would cut the text short (NUL), hide in it, or show as a
+// box on the page (a quotation mark of another code page, 0x92, among them).
 size_t FindNonTextByte(const std::string& bytes);
 
 // Writes the message and a line end to stderr, byte for byte, at once.

@@ -1,0 +1,94 @@
+// The unique name against the HDL names it makes: which names each language's texts make of
+// it, and why a name is refused in one language, in both or in neither.
+#include "tamsel/UniqueName.h"
+
+#include "framework/Latin1.h"
+#include "tamsel/HdlSpelling.h"
+#include "tamsel/HdlTexts.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(UniqueName, TheNamesMadeAreThePackageAndModulesOfTheLanguage)
+{
+    EXPECT_EQ((std::vector<wxString>{"u_coreparameters_tgi", "u_support", "u_INSTRUCTIONS", "u_ACMTABLE"}),
+              HdlNamesOf(true, "u_"));
+    EXPECT_EQ((std::vector<wxString>{"u_INSTRUCTIONS", "u_ACMTABLE"}), HdlNamesOf(false, "u_"));
+}
+
+struct NameCase
+{
+    std::string name;
+    std::string vhdl;    // the reason after the name's quote; "" when accepted
+    std::string verilog;
+};
+
+TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
+{
+    const std::string slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const std::string longName(1012, 'a'); // Verilog's longest name, "...INSTRUCTIONS", is 1024 long
+    const NameCase cases[] = {
+        {"d_core_0_", "", ""},
+        {"Some_Module_", "", ""},
+        {"", "", ""},
+        {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},
+        {"_x_", "the VHDL name \"_x_coreparameters_tgi\" does not begin with an ASCII letter.", ""},
+        {"9x_", "the VHDL name \"9x_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"9x_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"a-b_", "the VHDL name \"a-b_coreparameters_tgi\" holds '-'.", "the Verilog name \"a-b_INSTRUCTIONS\" holds '-'."},
+        {"\xE9_", "the VHDL name \"\xE9_coreparameters_tgi\" does not begin with an ASCII letter.",
+         "the Verilog name \"\xE9_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
+        {"a\xE9_", "the VHDL name \"a\xE9_coreparameters_tgi\" holds the byte 0xE9.",
+         "the Verilog name \"a\xE9_INSTRUCTIONS\" holds the byte 0xE9."},
+        {"my.core_", "the VHDL name \"my.core_coreparameters_tgi\" holds '.'.",
+         "the Verilog name \"my.core_INSTRUCTIONS\" holds '.'."},
+        {"my core_", "the VHDL name \"my core_coreparameters_tgi\" holds ' '.",
+         "the Verilog name \"my core_INSTRUCTIONS\" holds ' '."},
+        {"a$b_", "the VHDL name \"a$b_coreparameters_tgi\" holds '$'.", ""},
+        {"../../up_", slash, slash},
+        {"up\\_", "it holds '\\', so the files named after it would not lie in the work directory.",
+         "it holds '\\', so the files named after it would not lie in the work directory."},
+        {longName, "the VHDL name \"" + longName + "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
+         "the Verilog name \"" + longName + "INSTRUCTIONS\" is longer than the 1023 characters the HDL tools take."},
+        {longName.substr(1), "the VHDL name \"" + longName.substr(1) +
+                                 "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.", ""},
+    };
+    for (const NameCase& c : cases) {
+        for (bool vhdl : {true, false}) {
+            const std::string& reason = vhdl ? c.vhdl : c.verilog;
+            const std::string expected = reason.empty() ? "" : "-UniqueName \"" + c.name + "\" is refused: " + reason;
+            EXPECT_EQ(expected, WxToLatin1(UniqueNameProblem(Latin1ToWx(c.name), vhdl)))
+                << c.name.substr(0, 40) << (vhdl ? " VHDL" : " Verilog");
+        }
+    }
+}
+
+TEST(UniqueName, IdentifierFaultsOfEachLanguage)
+{
+    const struct
+    {
+        const char* text;
+        const char* vhdl;
+        const char* verilog;
+    } cases[] = {
+        {"a", "", ""},
+        {"a_1_b", "", ""},
+        {"_a", "does not begin with an ASCII letter", ""},
+        {"a_", "ends in '_'", ""},
+        {"a__b", "holds two underscores in a row", ""},
+        {"a$", "holds '$'", ""},
+        {"$a", "does not begin with an ASCII letter", "does not begin with an ASCII letter or '_'"},
+        {"a\x7F", "holds the byte 0x7F", "holds the byte 0x7F"},
+        {"", "is empty", "is empty"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.vhdl, HdlIdentifierFault(true, c.text)) << c.text;
+        EXPECT_EQ(c.verilog, HdlIdentifierFault(false, c.text)) << c.text;
+    }
+}
+
+} // namespace

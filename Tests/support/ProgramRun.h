@@ -1,0 +1,41 @@
+#pragma once
+// The one way a test starts the built program, or a script that starts it: without a shell
+// (each argument goes as it is, no quoting), in a process group of its own that is killed
+// whole when the run outlasts its bound, with standard input a pipe that stays open and never
+// delivers a byte (a run that read it would wait), and standard output and error kept.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// The status of a run that its bound ended: no exit status of any program.
+constexpr int kRunTimedOut = -2;
+
+struct RunOptions
+{
+    std::chrono::seconds mBound = std::chrono::seconds(60);
+    std::vector<std::string> mUnsetVariables; // names taken out of the test's environment
+    std::vector<std::string> mSetVariables;   // "NAME=value", set after those are taken out
+};
+
+struct ProgramRun
+{
+    // The exit status; kRunTimedOut; -1 when the program did not start or a signal ended it.
+    int miStatus = -1;
+    std::chrono::milliseconds mElapsed{0};
+    std::string msOut;
+    std::string msErr;
+    long mnMaxRssKiB = 0; // the run's peak memory
+};
+
+// Runs args[0] (a path) with the arguments that follow it.
+ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options = {});
+
+// The path of a program of the build: "Tamsel", "TamselGenerator" or "TamselValidator".
+std::string BuiltProgram(const char* pName);
+// Runs that program of the build with the arguments.
+ProgramRun RunBuiltProgram(const char* pName, const std::vector<std::string>& arguments,
+                           const RunOptions& options = {});
+
+// The words joined by spaces, for a test's messages.
+std::string CommandText(const std::vector<std::string>& words);
