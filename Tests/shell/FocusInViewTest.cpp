@@ -5,6 +5,7 @@
 // focus used to pass unnoticed, and so did a key typed into a control already focused.
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/ExitStatus.h"
 #include "support/GuiTestSupport.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselParameters.h"
@@ -80,9 +81,9 @@ class ParametersPageFocus : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TheApp::mnExitCode = -3;
+        SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
-        TheApp::mnExitCode = 0;
+        SetRunExitStatus(kExitDone);
         ASSERT_TRUE(WaitUntilOnScreen(gpTheFrame));
         // The keys go to it; once active, it no longer hands the focus to its first child.
         gpTheFrame->Raise();

@@ -114,7 +114,8 @@ if [ -z "$host" ]; then
   [ -z "$work" ] || wait_until "$pid" vhdl_written || fail "Log: Generate Vhdl wrote no file"
 fi
 
-# The "Program" page: a faulty line typed at the end of the first, a comment on the second.
+# The "Program" page: a faulty line typed at the end of the first, a comment on a new second
+# line.
 at 58 $tabs
 xdotool click 1
 xdotool key Right 2>/dev/null
@@ -122,14 +123,17 @@ at 200 $line
 xdotool click 1
 xdotool key End 2>/dev/null
 xdotool type --delay 30 " FOO" 2>/dev/null
-xdotool key Down 2>/dev/null
+xdotool key Return 2>/dev/null
 xdotool type --delay 30 "// wheel" 2>/dev/null
 
-# The faulty line's marker clicked: its message tip stands with its middle on that line.
+# The faulty line's marker (at the editor's right edge) clicked: its message tip stands with
+# its middle on that line.
+eval "$(xdotool getwindowgeometry --shell "$frame" 2>/dev/null)" || fail "the frame went away"
+marker=$((WIDTH - 12))
 tip=""
 tip_shown() { tip=$(xdotool search --onlyvisible --name '^Eep$' 2>/dev/null | head -1); [ -n "$tip" ]; }
 for _ in $(seq 1 10); do
-  at 534 $line
+  at $marker $line
   xdotool click 1
   wait_until "$pid" tip_shown && break
 done
@@ -147,7 +151,8 @@ wait_until "$pid" tip_gone || fail "the tip stayed after the pointer left it"
 
 # The editor's wheel over the first line: a notch down takes the caret to the second line,
 # a notch up back to the first. Each time the caret's line is selected and copied.
-clipboard_holds() { [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+copied() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
+clipboard_holds() { [ "$(copied)" = "$1" ]; }
 caret_line_is() {
   printf 'nothing copied' | xclip -selection clipboard 2>/dev/null
   xdotool key --delay 30 Home shift+End ctrl+c 2>/dev/null
@@ -156,9 +161,9 @@ caret_line_is() {
 at 200 $line
 xdotool click 1
 xdotool click 5 2>/dev/null
-caret_line_is "// wheel" || fail "a wheel notch down did not take the caret to the second line"
+caret_line_is "// wheel" || fail "a wheel notch down did not take the caret to the second line: $(copied)"
 xdotool click 4 2>/dev/null
-caret_line_is "HALT FOO" || fail "a wheel notch up did not take the caret back to the first line"
+caret_line_is "HALT FOO" || fail "a wheel notch up did not take the caret back to the first line: $(copied)"
 
 if [ -z "$host" ]; then
   focus_window "$frame" "$pid" || fail "the frame did not take the focus"
