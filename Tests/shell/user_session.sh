@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Goes through a user's session with the program stand-alone and prints its exit code: waits
-# for the frame, scrolls every page with the mouse wheel, runs "Log: Generate Vhdl" and waits
+# for the frame, scrolls every page with the mouse wheel and checks that the Parameters page
+# moves and follows Tab and Shift+Tab to a control out of view, runs "Log: Generate Vhdl" and waits
 # for its file, types a faulty line and a comment into the program, opens the faulty line's
 # message tip and checks that it stands at that line, turns the editor's wheel and checks
 # the caret's line each way (wheel down: the next line), shows Help and About, presses OK on
@@ -12,9 +13,10 @@
 #                       be reached, which is answered first
 #   --note              the faulty text is taken back after the question and OK pressed
 #                       again: the data-width note is answered and the run ends by itself
-# Every wait is for a condition (a window, a file, the focus, the clipboard), within a bound;
-# the caret's line is read by copying it to the clipboard (xclip). Positions are the frame's
-# own (its layout is fixed).
+# Every wait is for a condition (a window, a file, the focus, the clipboard, the frame's
+# picture), within a bound; the caret's line is read by copying it to the clipboard (xclip),
+# the page's movement from the frame's picture (xwd). Positions are the frame's own (its
+# layout is fixed).
 # Usage: user_session.sh [--host|--unreachable-host] [--note] PROGRAM [ARGUMENT...]
 set -u
 # shellcheck source=frame_actions.sh
@@ -32,7 +34,9 @@ while [ $# -gt 0 ]; do
 done
 program="$1"
 shift
-"$program" "$@" &
+# Scroll bars that stay: an overlay bar fading out long after a scroll would keep changing
+# the picture that the checks compare.
+GTK_OVERLAY_SCROLLING=0 "$program" "$@" &
 pid=$!
 
 fail() {
@@ -88,7 +92,29 @@ at() { # moves the pointer to a point of the frame's client area
   xdotool mousemove --window "$frame" "$1" "$2" 2>/dev/null
 }
 
-# Every page: its tab chosen from the keyboard, three notches down and one up over its body.
+# The frame's picture as the X server holds it, as a checksum.
+picture() { xwd -silent -id "$frame" 2>/dev/null | md5sum; }
+# Prints the frame's picture once it holds still (three looks 100 ms apart agree: queued
+# wheel notches may still be arriving), waiting up to five seconds.
+still_picture() {
+  local last="" now="" same=0
+  for _ in $(seq 1 50); do
+    now=$(picture)
+    if [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && break
+    else
+      same=0
+    fi
+    last=$now
+    sleep 0.1
+  done
+  echo "$now"
+}
+differs_from() { [ "$(picture)" != "$1" ]; }
+# Waits until the frame's picture differs from the one given, then until it holds still.
+moved_from() { wait_until "$pid" differs_from "$1" && still_picture >/dev/null; }
+
 # Under a host the frame has three pages and no menu bar, so the tabs stand higher.
 pages=5
 tabs=48
@@ -97,13 +123,36 @@ if [ -n "$host" ]; then
   tabs=23
 fi
 line=$((tabs + 32)) # the program's first line
+
+# The Parameters page, its first control focused from the keyboard. Three wheel notches down
+# and one up over the page's left margin (no choice there to take the wheel) move the page.
+# Then, each time after the wheel has taken the focused control far out of view, Tab and
+# Shift+Tab move the page to the control they reach: as the wheel left it, the page would
+# show no change at all.
 at 58 $tabs
 xdotool click 1
-for page in $(seq 1 "$pages"); do
+xdotool key Tab 2>/dev/null
+at 10 300
+before=$(still_picture)
+xdotool click --delay 30 --repeat 3 5 2>/dev/null
+xdotool click 4 2>/dev/null
+moved_from "$before" || fail "the wheel did not move the Parameters page"
+for key in Tab shift+Tab; do
+  xdotool click --delay 2 --repeat 60 5 2>/dev/null
+  before=$(still_picture)
+  xdotool key "$key" 2>/dev/null
+  moved_from "$before" || fail "the page did not follow the focus after $key"
+done
+
+# Every other page: its tab chosen from the keyboard, three notches down and one up.
+for page in $(seq 2 "$pages"); do
+  at 58 $tabs
+  xdotool click 1
+  # shellcheck disable=SC2046 # one word per key
+  xdotool key --delay 50 $(printf 'Right %.0s' $(seq 2 "$page")) 2>/dev/null
   at 270 300
   xdotool click --delay 30 --repeat 3 5 2>/dev/null
   xdotool click 4 2>/dev/null
-  [ "$page" -lt "$pages" ] && { at 58 $tabs; xdotool click 1; xdotool key --delay 50 $(printf 'Right %.0s' $(seq 1 "$page")) 2>/dev/null; }
 done
 
 if [ -z "$host" ]; then
