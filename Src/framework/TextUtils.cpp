@@ -175,6 +175,15 @@ wxString TextUtils::FormatInt(int value, int base, int minDigits, int signBit)
     return minus ? "-" + digits : digits;
 }
 
+std::string TextUtils::OneLine(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return out;
+}
+
 int TextUtils::CompareNoCase(const wxString& a, const wxString& b)
 {
     return strcasecmp(WxToLatin1(a).c_str(), WxToLatin1(b).c_str());

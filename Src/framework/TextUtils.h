@@ -2,6 +2,7 @@
 // Text escaping and small integer functions. Integers are 32-bit whatever the platform's
 // long is: number texts and hashes must give the same results everywhere.
 
+#include <string>
 #include <wx/string.h>
 
 class TextUtils
@@ -41,6 +42,9 @@ public:
     static wxString FormatInt(int value, int base, int minDigits, int signBit);
 
     static int CompareNoCase(const wxString& a, const wxString& b); // as strcasecmp
+    // text with each control byte (below 0x20) as '?', so that a value taken from outside
+    // keeps a one-line message on one line.
+    static std::string OneLine(const std::string& text);
     // Number of binary digits of a; 0 for 0 and when the top bit is set.
     static int BitsNeeded(unsigned a);
 };

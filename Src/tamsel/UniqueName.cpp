@@ -1,12 +1,13 @@
 #include "tamsel/UniqueName.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
 
 wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
 {
-    const wxString refused = "-UniqueName \"" + uniqueName + "\" is refused: ";
+    const wxString refused = "-UniqueName \"" + Latin1ToWx(TextUtils::OneLine(WxToLatin1(uniqueName))) + "\" is refused: ";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +
@@ -18,7 +19,7 @@ wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
             fault = "is longer than the " + std::to_string(kMaxHdlIdentifierLength) +
                     " characters the HDL tools take";
         if (!fault.empty())
-            return refused + (vhdl ? "the VHDL name \"" : "the Verilog name \"") + name + "\" " +
+            return refused + (vhdl ? "the VHDL name \"" : "the Verilog name \"") + Latin1ToWx(TextUtils::OneLine(bytes)) + "\" " +
                    Latin1ToWx(fault) + ".";
     }
     return wxString();

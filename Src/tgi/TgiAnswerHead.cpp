@@ -2,81 +2,274 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstring>
 
 namespace
 {
-// The start of the answer as its HTTP body: the chunks of a chunked answer joined.
-std::string BodyStart(const std::string& sHead)
+// The longest head and chunk line taken: far above any real one.
+constexpr size_t kLongestHead = 64 * 1024;
+constexpr size_t kLongestChunkLine = 1024;
+
+std::string Lower(std::string sText)
 {
-    const size_t nHeaderEnd = sHead.find("\r\n\r\n");
-    if (nHeaderEnd == std::string::npos)
-        return std::string();
-    std::string sHeaders = sHead.substr(0, nHeaderEnd);
-    std::transform(sHeaders.begin(), sHeaders.end(), sHeaders.begin(), [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
-    std::string sBody = sHead.substr(nHeaderEnd + 4);
-    if (sHeaders.find("transfer-encoding: chunked") == std::string::npos)
-        return sBody;
-    std::string sJoined;
-    for (size_t nAt = 0; nAt < sBody.size();)
+    std::transform(sText.begin(), sText.end(), sText.begin(), [](char c) { return std::tolower(static_cast<unsigned char>(c)); });
+    return sText;
+}
+
+std::string Trimmed(const std::string& sText)
+{
+    const size_t nFirst = sText.find_first_not_of(" \t");
+    return nFirst == std::string::npos ? std::string() : sText.substr(nFirst, sText.find_last_not_of(" \t") - nFirst + 1);
+}
+
+// "HTTP/x.y NNN text": the code, or 0 when the line is no status line.
+int StatusCode(const std::string& sLine)
+{
+    const size_t nSpace = sLine.find(' ');
+    if (sLine.compare(0, 5, "HTTP/") != 0 || nSpace == std::string::npos || sLine.size() < nSpace + 4 ||
+        (sLine.size() > nSpace + 4 && sLine[nSpace + 4] != ' '))
+        return 0;
+    int nCode = 0;
+    for (size_t i = nSpace + 1; i < nSpace + 4; ++i)
     {
-        const size_t nLineEnd = sBody.find("\r\n", nAt);
-        if (nLineEnd == std::string::npos)
-            break;
-        const size_t nSize = std::strtoul(sBody.c_str() + nAt, nullptr, 16);
-        if (nSize == 0)
-            break;
-        sJoined += sBody.substr(nLineEnd + 2, nSize);
-        nAt = nLineEnd + 2 + nSize + 2;
+        if (!std::isdigit(static_cast<unsigned char>(sLine[i])))
+            return 0;
+        nCode = nCode * 10 + (sLine[i] - '0');
     }
-    return sJoined;
+    return nCode >= 100 ? nCode : 0;
 }
-
-// The local name of the element that opens at nAt ("<prefix:name ..."), "" when the text
-// ends before its name does.
-std::string LocalNameAt(const std::string& sText, size_t nAt)
-{
-    const size_t nEnd = sText.find_first_of(" \t\r\n/>", nAt + 1);
-    if (nEnd == std::string::npos)
-        return std::string();
-    const std::string sName = sText.substr(nAt + 1, nEnd - nAt - 1);
-    const size_t nColon = sName.find(':');
-    return nColon == std::string::npos ? sName : sName.substr(nColon + 1);
-}
-
-// The next element that opens at or after nAt, past comments; npos when there is none.
-size_t NextElement(const std::string& sText, size_t nAt)
-{
-    nAt = sText.find('<', nAt);
-    while (nAt != std::string::npos && sText.compare(nAt, 4, "<!--") == 0)
-    {
-        const size_t nCommentEnd = sText.find("-->", nAt);
-        nAt = nCommentEnd == std::string::npos ? nCommentEnd : sText.find('<', nCommentEnd);
-    }
-    return nAt;
-}
-
-// The local name of the first element inside the SOAP body, "" when the start holds none.
-std::string FirstElementInBody(const std::string& sBody)
-{
-    for (size_t nAt = NextElement(sBody, 0); nAt != std::string::npos; nAt = NextElement(sBody, nAt + 1))
-    {
-        if (LocalNameAt(sBody, nAt) != "Body")
-            continue;
-        const size_t nOpenEnd = sBody.find('>', nAt);
-        const size_t nChild = nOpenEnd == std::string::npos ? nOpenEnd : NextElement(sBody, nOpenEnd);
-        if (nChild == std::string::npos || sBody.compare(nChild, 2, "</") == 0)
-            return std::string();
-        return LocalNameAt(sBody, nChild);
-    }
-    return std::string();
-}
-
 } // namespace
 
-std::string TgiFirstBodyElement(const std::string& sHead)
+void TgiAnswerBody::Append(const char* pData, size_t nLength)
 {
-    return FirstElementInBody(BodyStart(sHead));
+    while (nLength > 0)
+    {
+        if (mPieces.empty() || mPieces.back().size() == kPiece)
+        {
+            mPieces.emplace_back();
+            mPieces.back().reserve(kPiece);
+        }
+        const size_t nTake = std::min(nLength, kPiece - mPieces.back().size());
+        mPieces.back().append(pData, nTake);
+        pData += nTake;
+        nLength -= nTake;
+        mnSize += nTake;
+    }
+}
+
+bool TgiAnswerBody::Holds(size_t nAt, const char* pText, size_t nLength) const
+{
+    if (nAt + nLength > mnSize)
+        return false;
+    for (size_t i = 0; i < nLength; ++i)
+        if ((*this)[nAt + i] != pText[i])
+            return false;
+    return true;
+}
+
+std::string TgiAnswerBody::Text(size_t nAt, size_t nLength) const
+{
+    std::string sText;
+    sText.reserve(nLength);
+    for (size_t i = nAt; i < nAt + nLength && i < mnSize; ++i)
+        sText += (*this)[i];
+    return sText;
+}
+
+size_t TgiAnswerBody::MoveOut(size_t nAt, char* pOut, size_t nLength)
+{
+    size_t nMoved = 0;
+    while (nMoved < nLength && nAt + nMoved < mnSize)
+    {
+        std::string& sPiece = mPieces[(nAt + nMoved) / kPiece];
+        const size_t nOffset = (nAt + nMoved) % kPiece;
+        const size_t nTake = std::min(nLength - nMoved, sPiece.size() - nOffset);
+        std::memcpy(pOut + nMoved, sPiece.data() + nOffset, nTake);
+        nMoved += nTake;
+        if (nOffset + nTake == sPiece.size())
+            std::string().swap(sPiece);
+    }
+    return nMoved;
+}
+
+void TgiAnswerBody::Clear()
+{
+    std::vector<std::string>().swap(mPieces);
+    mnSize = 0;
+}
+
+bool TgiHttpAnswer::Count(size_t nLength)
+{
+    mnReceived += nLength;
+    if (mnReceived > mnCap)
+        mState = State::kTooLarge;
+    return mState == State::kPartial;
+}
+
+void TgiHttpAnswer::Add(const char* pData, size_t nLength)
+{
+    const char* const pEnd = pData + nLength;
+    while (pData < pEnd && mState == State::kPartial)
+    {
+        if (mPart == Part::kBody || mPart == Part::kChunk || mPart == Part::kToClose)
+        {
+            const size_t nTake = mPart == Part::kToClose ? pEnd - pData : std::min<size_t>(mnLeft, pEnd - pData);
+            if (!Count(nTake))
+                return;
+            mBody.Append(pData, nTake);
+            pData += nTake;
+            mnLeft -= mPart == Part::kToClose ? 0 : nTake;
+            if (mPart == Part::kBody && mnLeft == 0)
+                mState = State::kWhole;
+            else if (mPart == Part::kChunk && mnLeft == 0)
+                mPart = Part::kChunkEnd;
+            continue;
+        }
+        const char* const pLineEnd = static_cast<const char*>(std::memchr(pData, '\n', pEnd - pData));
+        const size_t nTake = pLineEnd ? pLineEnd + 1 - pData : pEnd - pData;
+        if (!Count(nTake))
+            return;
+        msLine.append(pData, nTake);
+        pData += nTake;
+        if (msLine.size() > (mPart == Part::kHeaders ? kLongestHead : kLongestChunkLine))
+            mState = State::kBroken;
+        else if (pLineEnd)
+        {
+            const size_t nText = msLine.size() - (msLine.size() >= 2 && msLine[msLine.size() - 2] == '\r' ? 2 : 1);
+            const std::string sLine = msLine.substr(0, nText);
+            msLine.clear();
+            TakeLine(sLine);
+        }
+    }
+}
+
+void TgiHttpAnswer::TakeLine(const std::string& sLine)
+{
+    switch (mPart)
+    {
+    case Part::kHeaders:
+        mnHeadSize += sLine.size() + 2;
+        if (mnHeadSize > kLongestHead)
+            mState = State::kBroken;
+        else if (!sLine.empty())
+            mHeaders.push_back(sLine);
+        else if (!mHeaders.empty()) // blank lines before the status line are skipped
+            TakeHeaders();
+        break;
+    case Part::kChunkLine:
+        TakeChunkSize(sLine);
+        break;
+    case Part::kChunkEnd:
+        if (sLine.empty())
+            mPart = Part::kChunkLine;
+        else
+            mState = State::kBroken; // the chunk was longer than its size
+        break;
+    case Part::kTrailer:
+        if (sLine.empty())
+            mState = State::kWhole;
+        break;
+    default:
+        break;
+    }
+}
+
+void TgiHttpAnswer::TakeHeaders()
+{
+    const std::vector<std::string> headers = std::move(mHeaders);
+    mHeaders.clear();
+    mnHeadSize = 0;
+    const int nStatus = StatusCode(headers.front());
+    if (nStatus == 0)
+    {
+        mState = State::kBroken;
+        return;
+    }
+    if (nStatus < 200)
+        return; // an interim answer: the real one follows
+    mnStatus = nStatus;
+    msStatusText = headers.front().substr(headers.front().find(' ') + 1);
+    if (nStatus != 200 && nStatus != 500)
+    {
+        mState = State::kWhole; // the status says all
+        return;
+    }
+    bool bChunked = false;
+    bool bLengthKnown = false;
+    size_t nLength = 0;
+    for (size_t i = 1; i < headers.size(); ++i)
+    {
+        const size_t nColon = headers[i].find(':');
+        const std::string sName = Lower(Trimmed(headers[i].substr(0, nColon)));
+        const std::string sValue = nColon == std::string::npos ? std::string() : Trimmed(headers[i].substr(nColon + 1));
+        if (sName == "transfer-encoding")
+            bChunked = bChunked || Lower(sValue).find("chunked") != std::string::npos;
+        else if (sName == "content-length")
+        {
+            // Digits only, read no further than the cap, so that no size wraps.
+            size_t nValue = 0;
+            for (const char c : sValue)
+            {
+                if (!std::isdigit(static_cast<unsigned char>(c)))
+                {
+                    mState = State::kBroken;
+                    return;
+                }
+                nValue = std::min(nValue * 10 + (c - '0'), mnCap + 1);
+            }
+            if (sValue.empty() || (bLengthKnown && nValue != nLength))
+            {
+                mState = State::kBroken;
+                return;
+            }
+            bLengthKnown = true;
+            nLength = nValue;
+        }
+    }
+    if (bChunked)
+        mPart = Part::kChunkLine;
+    else if (!bLengthKnown)
+        mPart = Part::kToClose;
+    else if (nLength > mnCap - std::min(mnCap, mnReceived))
+        mState = State::kTooLarge;
+    else if (nLength == 0)
+        mState = State::kWhole;
+    else
+    {
+        mnLeft = nLength;
+        mPart = Part::kBody;
+    }
+}
+
+void TgiHttpAnswer::TakeChunkSize(const std::string& sLine)
+{
+    // Hex digits, then perhaps blanks and extensions after ';'. A size is read no further
+    // than the cap, so that a huge one cannot wrap.
+    size_t nAt = 0;
+    size_t nSize = 0;
+    for (; nAt < sLine.size() && std::isxdigit(static_cast<unsigned char>(sLine[nAt])); ++nAt)
+    {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sLine[nAt])));
+        nSize = std::min(nSize * 16 + (c <= '9' ? c - '0' : c - 'a' + 10), mnCap + 1);
+    }
+    const size_t nRest = sLine.find_first_not_of(" \t", nAt);
+    if (nAt == 0 || (nRest != std::string::npos && sLine[nRest] != ';'))
+        mState = State::kBroken;
+    else if (nSize > mnCap - std::min(mnCap, mnReceived))
+        mState = State::kTooLarge;
+    else if (nSize == 0)
+        mPart = Part::kTrailer;
+    else
+    {
+        mnLeft = nSize;
+        mPart = Part::kChunk;
+    }
+}
+
+void TgiHttpAnswer::Close()
+{
+    if (mState == State::kPartial && mPart == Part::kToClose)
+        mState = State::kWhole;
 }
 
 void TgiCallRecord::Add(const std::string& sLine)

@@ -17,7 +17,9 @@
 #include <thread>
 
 #include "stdsoap2.h"
+#include "framework/TextUtils.h"
 #include "tgi/TgiAnswerHead.h"
+#include "tgi/TgiAnswerXml.h"
 
 namespace
 {
@@ -81,25 +83,13 @@ int GsoapTimeout(std::chrono::milliseconds wait)
     return nMs < 1000000 ? -static_cast<int>(nMs * 1000) : static_cast<int>(std::min<long long>(nMs / 1000, INT_MAX));
 }
 
-// A text as part of a one-line message: no control characters.
-std::string Printable(const std::string& sText)
-{
-    std::string sOut = sText;
-    for (char& c : sOut)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = '?';
-    return sOut;
-}
-
 // The host's own words in a one-line message: single-byte, and not longer than a line should be.
 std::string HostWords(const std::string& sUtf8)
 {
     constexpr size_t kLongest = 200;
     const std::string sText = Utf8ToLatin1(sUtf8);
-    return Printable(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
+    return TextUtils::OneLine(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
 }
-
-constexpr size_t kHeadKept = 8192; // enough for the headers and the body's first element
 
 std::string CapText()
 {
@@ -148,11 +138,11 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
     std::unique_lock<std::mutex> lock(pLookup->mMutex);
     if (!pLookup->mDone.wait_for(lock, bound, [&] { return pLookup->mbDone; }))
     {
-        sProblem = "the name \"" + Printable(sHost) + "\" was not found within " + SecondsText(bound);
+        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found within " + SecondsText(bound);
         return std::string();
     }
     if (pLookup->mnResult != 0)
-        sProblem = "the name \"" + Printable(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
+        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
     return pLookup->mnResult == 0 ? pLookup->msAddress : std::string();
 }
 
@@ -196,11 +186,11 @@ TgiHostLink::TgiHostLink(struct soap* pSoap, const std::string& sUrl, const TgiW
         Fail(sProblem);
 }
 
-bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::chrono::milliseconds answerBound,
+bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
                             bool bOptional)
 {
     msCall = pCall;
-    msAnswerElement = pAnswerElement;
+    mForm = form;
     mbOptional = bOptional;
     mbLastFailed = true; // a call that is not sent has failed too
     if (!msFailure.empty())
@@ -212,12 +202,17 @@ bool TgiHostLink::BeginCall(const char* pCall, const char* pAnswerElement, std::
     mnReceived = 0;
     mbTooLarge = false;
     msConnectProblem.clear();
-    msHead.clear();
+    mAnswer = TgiHttpAnswer(kTgiAnswerCap);
+    mbAnswerTaken = false;
+    msAnswerProblem.clear();
+    msServedHead.clear();
+    mnServed = 0;
     return true;
 }
 
 bool TgiHostLink::EndCall(int nResult)
 {
+    mAnswer.Body().Clear();
     // The cause as the line tells it: init is the connection itself, every later call is named.
     const std::string sCall = msCall == "init" ? std::string() : msCall + ": ";
     if (mbTimedOut)
@@ -230,8 +225,9 @@ bool TgiHostLink::EndCall(int nResult)
         Fail(sCall + "the connection broke (" + std::strerror(mnSocketError) + ")");
     else if (nResult == SOAP_EOF && mnReceived == 0)
         Fail(sCall + "the host closed the connection without answering");
-    else if ((nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT) &&
-             (mpSoap->status == 200 || mpSoap->status == 500))
+    else if (!msAnswerProblem.empty())
+        Fail(sCall + msAnswerProblem);
+    else if (nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT)
     {
         const char* const* ppText = soap_faultstring(mpSoap);
         const std::string sLine = RefusalLine(HostWords(ppText && *ppText ? *ppText : "a SOAP fault"));
@@ -242,12 +238,8 @@ bool TgiHostLink::EndCall(int nResult)
             mRecord.Add(sLine);
         return false;
     }
-    else
-    {
-        const std::string sProblem = AnswerProblem(nResult);
-        if (!sProblem.empty())
-            Fail(sCall + sProblem);
-    }
+    else if (nResult != SOAP_OK)
+        Fail(sCall + "the answer is not a SOAP answer");
     mbLastFailed = !msFailure.empty();
     return !mbLastFailed;
 }
@@ -257,35 +249,76 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     if (mbLastFailed)
         return;
     mbLastFailed = true;
-    mRecord.Add(RefusalLine(Printable(sWhy)));
+    mRecord.Add(RefusalLine(TextUtils::OneLine(sWhy)));
 }
 
 std::string TgiHostLink::RefusalLine(const std::string& sWords) const
 {
-    return "The TGI host \"" + Printable(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+    return "The TGI host \"" + TextUtils::OneLine(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
 }
 
 void TgiHostLink::RecordFailure(const std::string& sLine)
 {
-    mRecord.Add(Printable(sLine));
+    mRecord.Add(TextUtils::OneLine(sLine));
 }
 
-std::string TgiHostLink::AnswerProblem(int nResult) const
+void TgiHostLink::TakeAnswer()
 {
-    // The status line's code and words, as the host sent them.
-    const size_t nLineEnd = msHead.find("\r\n");
-    const std::string sStatusLine = msHead.substr(0, nLineEnd == std::string::npos ? msHead.size() : nLineEnd);
-    const size_t nCode = sStatusLine.find(' ');
-    if (mpSoap->status != 200 && mpSoap->status >= 100 && mpSoap->status < 600 && nCode != std::string::npos)
-        return "HTTP " + HostWords(sStatusLine.substr(nCode + 1));
-    const size_t nHeaderEnd = msHead.find("\r\n\r\n");
-    if (mpSoap->length > 0 && nHeaderEnd != std::string::npos && mnReceived - (nHeaderEnd + 4) < mpSoap->length)
+    char chunk[64 * 1024];
+    while (mAnswer.GetState() == TgiHttpAnswer::State::kPartial)
+    {
+        if (!WaitForBytes())
+        {
+            mbTimedOut = true;
+            return;
+        }
+        // Any wait inside the library's own read stays within what is left, too.
+        mpSoap->recv_timeout = GsoapTimeout(Remaining());
+        // Never a byte past the cap: one over it is enough to know.
+        const size_t nRead = mDefaultReceive(mpSoap, chunk, std::min(sizeof(chunk), kTgiAnswerCap + 1 - mAnswer.Received()));
+        if (nRead == 0)
+        {
+            if (mpSoap->errnum)
+                mnSocketError = mpSoap->errnum;
+            else
+                mAnswer.Close();
+            break;
+        }
+        mAnswer.Add(chunk, nRead);
+    }
+    mnReceived = mAnswer.Received();
+    mbTooLarge = mAnswer.GetState() == TgiHttpAnswer::State::kTooLarge;
+    if (mbTooLarge || mnSocketError || mnReceived == 0)
+        return;
+    msAnswerProblem = AnswerProblem();
+    if (!msAnswerProblem.empty())
+        return;
+    // What the library reads: the body alone, under a head of our own that gives its length.
+    msServedHead = std::string(mAnswer.Status() == 200 ? "HTTP/1.1 200 OK" : "HTTP/1.1 500 Internal Server Error") +
+                   "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+                   std::to_string(mAnswer.Body().Size()) + "\r\n\r\n";
+}
+
+std::string TgiHostLink::AnswerProblem() const
+{
+    switch (mAnswer.GetState())
+    {
+    case TgiHttpAnswer::State::kPartial:
         return "the answer was cut short";
-    if (nResult != SOAP_OK)
+    case TgiHttpAnswer::State::kBroken:
         return "the answer is not a SOAP answer";
-    // A whole answer, but is it this call's? An answer longer than what is kept is taken.
-    const std::string sElement = TgiFirstBodyElement(msHead);
-    if (sElement != msAnswerElement && (msHead.size() < kHeadKept || !sElement.empty()))
+    default:
+        break;
+    }
+    const std::string sStatus = "HTTP " + HostWords(mAnswer.StatusText());
+    if (mAnswer.Status() != 200 && mAnswer.Status() != 500)
+        return sStatus;
+    const TgiAnswerVerdict verdict = TgiJudgeAnswer(mAnswer.Body(), mForm);
+    if (mAnswer.Status() == 500 && verdict != TgiAnswerVerdict::kFault)
+        return sStatus;
+    if (verdict == TgiAnswerVerdict::kNotSoap)
+        return "the answer is not a SOAP answer";
+    if (verdict == TgiAnswerVerdict::kNotThisAnswer)
         return "the answer is not an answer to " + msCall;
     return std::string();
 }
@@ -316,7 +349,7 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
-    Lose("Cannot reach the TGI host \"" + Printable(msUrl) + "\": " + sCause + ".");
+    Lose("Cannot reach the TGI host \"" + TextUtils::OneLine(msUrl) + "\": " + sCause + ".");
 }
 
 void TgiHostLink::Lose(const std::string& sLine)
@@ -368,33 +401,40 @@ int TgiHostLink::Send(struct soap* pSoap, const char* pData, size_t nLength)
     return nResult;
 }
 
+bool TgiHostLink::WaitForBytes()
+{
+    pollfd entry{mpSoap->socket, POLLIN, 0};
+    int nReady = 0;
+    do
+        nReady = poll(&entry, 1, static_cast<int>(Remaining().count()));
+    while (nReady < 0 && errno == EINTR);
+    return nReady != 0;
+}
+
 size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
 {
     TgiHostLink& link = *static_cast<TgiHostLink*>(pSoap->user);
     if (!soap_valid_socket(pSoap->socket))
         return 0; // never standard input
-    pollfd entry{pSoap->socket, POLLIN, 0};
-    int nReady = 0;
-    do
-        nReady = poll(&entry, 1, static_cast<int>(link.Remaining().count()));
-    while (nReady < 0 && errno == EINTR);
-    if (nReady == 0)
+    // The whole answer is taken and checked before the library reads a byte of it; the
+    // library then reads it from here (each piece freed once read), and an answer that is
+    // none ends for it at once.
+    if (!link.mbAnswerTaken)
     {
-        link.mbTimedOut = true;
-        return 0;
+        link.mbAnswerTaken = true;
+        link.TakeAnswer();
     }
-    // Any wait inside the library's own read stays within what is left, too.
-    pSoap->recv_timeout = GsoapTimeout(link.Remaining());
-    if (link.mnReceived > kTgiAnswerCap)
+    if (link.msServedHead.empty())
+        return 0;
+    const size_t nHead = link.msServedHead.size();
+    size_t nServed = 0;
+    if (link.mnServed < nHead)
     {
-        link.mbTooLarge = true;
-        return 0;
+        nServed = std::min(nLength, nHead - link.mnServed);
+        std::memcpy(pBuffer, link.msServedHead.data() + link.mnServed, nServed);
     }
-    const size_t nRead = link.mDefaultReceive(pSoap, pBuffer, std::min(nLength, kTgiAnswerCap + 1 - link.mnReceived));
-    if (nRead == 0 && pSoap->errnum)
-        link.mnSocketError = pSoap->errnum;
-    if (link.msHead.size() < kHeadKept)
-        link.msHead.append(pBuffer, std::min(nRead, kHeadKept - link.msHead.size()));
-    link.mnReceived += nRead;
-    return nRead;
+    else
+        nServed = link.mAnswer.Body().MoveOut(link.mnServed - nHead, pBuffer, nLength);
+    link.mnServed += nServed;
+    return nServed;
 }

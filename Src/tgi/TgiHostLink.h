@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tgi/TgiAnswerHead.h"
+#include "tgi/TgiAnswerXml.h"
 
 struct soap;
 
@@ -49,11 +50,11 @@ public:
     TgiHostLink(const TgiHostLink&) = delete;
     TgiHostLink& operator=(const TgiHostLink&) = delete;
 
-    // Before a message: the call's name as the user reads it, the answer element that
-    // answers it, the bound of the answer, and whether the run can do without the answer
-    // (its fault is then not recorded). False when the host is no longer waited for, and
-    // the message is then not sent.
-    bool BeginCall(const char* pCall, const char* pAnswerElement, std::chrono::milliseconds answerBound,
+    // Before a message: the call's name as the user reads it, the form of its answer, the
+    // bound of the answer, and whether the run can do without the answer (its fault is then
+    // not recorded). False when the host is no longer waited for, and the message is then
+    // not sent.
+    bool BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
                    bool bOptional = false);
     // After it, with the call's return code: true when the call succeeded. A fault fails
     // the call; an answer that is missing or cannot be read loses the host.
@@ -79,8 +80,12 @@ private:
     std::chrono::milliseconds Remaining();
     // Why the connection was not made.
     std::string ConnectionCause() const;
-    // Why an answer that arrived is not one; "" when it is.
-    std::string AnswerProblem(int nResult) const;
+    // Waits within the bound until the host's bytes can be read; false when the bound ran out.
+    bool WaitForBytes();
+    // Takes the call's answer off the connection, whole, and checks it.
+    void TakeAnswer();
+    // Why an answer that was taken is not one; "" when it is.
+    std::string AnswerProblem() const;
     // Loses the host: sCause says why it cannot be reached.
     void Fail(const std::string& sCause);
     // Loses the host with the failure's whole line.
@@ -101,7 +106,7 @@ private:
 
     // The call under way, or the last one.
     std::string msCall;
-    std::string msAnswerElement;
+    TgiAnswerForm mForm;
     bool mbOptional = false;
     bool mbLastFailed = false;
     std::chrono::milliseconds mAnswerBound{0};
@@ -112,5 +117,9 @@ private:
     size_t mnReceived = 0;
     bool mbTooLarge = false;
     std::string msConnectProblem; // why the lookup failed
-    std::string msHead;           // the answer's first bytes, for its status and first element
+    TgiHttpAnswer mAnswer{kTgiAnswerCap};
+    bool mbAnswerTaken = false;
+    std::string msAnswerProblem;  // why the answer taken is none
+    std::string msServedHead;     // the head under which the library reads the body
+    size_t mnServed = 0;          // how far the library has read
 };

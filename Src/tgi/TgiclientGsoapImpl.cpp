@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
+#include <utility>
 #include <sys/socket.h>
 
 #include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
@@ -27,25 +29,24 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
     return pArray;
 }
 
-// An answered array as an id list of single-byte ids. The list ends with the last item
-// the host sent, whatever size the array announced; a nil item before it reads as "", so
-// that callers can dereference every item. Each item becomes a new string, since items
-// that the host sent as references may share one.
-TgiIdList ToIdList(struct soap* pSoap, const soapStringArrayType& array)
+// An answered array as an id list of single-byte ids, held in pKept beyond the call. The
+// list ends with the last item the host sent, whatever size the array announced; a nil item
+// before it reads as "", so that callers can dereference every item.
+TgiIdList ToIdList(struct soap* pKept, const soapStringArrayType& array)
 {
-    if (!array.__ptr)
-        return TgiIdList();
-    int nCount = array.__size;
+    int nCount = array.__ptr ? array.__size : 0;
     while (nCount > 0 && !array.__ptr[nCount - 1])
         --nCount;
+    if (nCount <= 0)
+        return TgiIdList();
+    auto** ppItems = static_cast<std::string**>(soap_malloc(pKept, sizeof(std::string*) * nCount));
     for (int i = 0; i < nCount; ++i)
     {
-        std::string* pItem = soap_new_std__string(pSoap);
+        ppItems[i] = soap_new_std__string(pKept);
         if (array.__ptr[i])
-            *pItem = Utf8ToLatin1(*array.__ptr[i]);
-        array.__ptr[i] = pItem;
+            *ppItems[i] = Utf8ToLatin1(*array.__ptr[i]);
     }
-    return TgiIdList(array.__ptr, nCount);
+    return TgiIdList(ppItems, nCount);
 }
 
 // A call's first parameter when it is a text (the element the call is about), else null.
@@ -57,6 +58,23 @@ template <class Other>
 const std::string* FirstString(std::nullptr_t, const Other*)
 {
     return nullptr;
+}
+
+// The namespace that the runtime's table gives a prefix.
+std::string NamespaceOf(const struct soap* pSoap, const char* pPrefix)
+{
+    for (const Namespace* pEntry = pSoap->namespaces; pEntry && pEntry->id; ++pEntry)
+        if (std::strcmp(pEntry->id, pPrefix) == 0)
+            return pEntry->ns;
+    return std::string();
+}
+
+// The answer pElement in the namespace of pPrefix ("ns2" for the standard messages, "ns4"
+// for the extensions), with its one child pChild.
+TgiAnswerForm AnswerForm(const struct soap* pSoap, const char* pPrefix, const std::string& sElement, const char* pChild,
+                         bool bChildOptional)
+{
+    return {NamespaceOf(pSoap, "SOAP-ENV"), NamespaceOf(pSoap, pPrefix), sElement, pChild, bChildOptional};
 }
 
 bool StartsWith(const std::string& sText, const char* pPrefix)
@@ -94,24 +112,25 @@ TgiGeneratorResult GeneratorResult(const std::string& sText)
     return result;
 }
 
-// The ids of a ";"-separated answer as an id list in the context.
-TgiIdList SplitIdList(struct soap* pSoap, const std::string& sIds)
+// The ids of a ";"-separated answer as an id list held in pKept.
+TgiIdList SplitIdList(struct soap* pSoap, struct soap* pKept, const std::string& sIds)
 {
     TgiStringList pieces;
     SplitString(sIds, pieces, ";");
-    return ToIdList(pSoap, *NewSoapList(pSoap, pieces));
+    return ToIdList(pKept, *NewSoapList(pSoap, pieces));
 }
 
 } // namespace
 
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds)
-    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
+    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), mpKept(soap_new()), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
 {
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
     bool bStatus = false;
-    if (mLink.BeginCall("init", "initResponse", bounds.mInit))
+    if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false), bounds.mInit))
         mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
+    ForgetCall();
 }
 
 void TgiclientGsoapImpl::End()
@@ -121,25 +140,37 @@ void TgiclientGsoapImpl::End()
     mbEnded = true;
     // end is answered at once, like init; a host that does not answer is given up on.
     xsd__integer sDeStatus;
-    if (mLink.BeginCall("end", "endResponse", mLink.Bounds().mInit))
+    if (mLink.BeginCall("end", AnswerForm(mpSoap, "ns2", "endResponse", "de_status", false), mLink.Bounds().mInit))
         mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
     End();
+    for (struct soap* pSoap : {mpSoap, mpKept})
+    {
+        soap_destroy(pSoap);
+        soap_end(pSoap);
+        soap_free(pSoap);
+    }
+}
+
+void TgiclientGsoapImpl::ForgetCall()
+{
     soap_destroy(mpSoap);
     soap_end(mpSoap);
-    soap_free(mpSoap);
 }
 
 template <class Request, class Response>
 bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&),
                                        Request& request, std::string* Response::*answerChild, std::string& answer,
-                                       const char* pCall, const char* pAnswerElement, bool bOptional)
+                                       const char* pCall, const char* pAnswerElement, const char* pAnswerChild,
+                                       bool bOptional)
 {
     answer.clear();
-    if (!mLink.BeginCall(pCall, pAnswerElement, mLink.Bounds().mAnswer, bOptional))
+    // The answer's one child is optional.
+    if (!mLink.BeginCall(pCall, AnswerForm(mpSoap, "ns4", pAnswerElement, pAnswerChild, true), mLink.Bounds().mAnswer,
+                         bOptional))
         return false;
     request.soap = mpSoap;
     Response response;
@@ -147,6 +178,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
     const bool bAnswered = mLink.EndCall(call(mpSoap, msUrl.c_str(), "", &request, response));
     if (bAnswered && response.*answerChild)
         answer = Utf8ToLatin1(*(response.*answerChild));
+    ForgetCall();
     return bAnswered;
 }
 
@@ -159,12 +191,20 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_START_INT {}
 #define TGI_START_BOOL {false}
 #define TGI_START_LIST {}
-#define TGI_CONVERT_STRING(holder) mHostTexts.View(pOperation, pElement, holder)
-#define TGI_CONVERT_ENDIAN(holder) Utf8ToLatin1(holder)
-#define TGI_CONVERT_TWO(holder) ((void)holder, 2)
-#define TGI_CONVERT_INT(holder) TgiStringToInt(holder)
-#define TGI_CONVERT_BOOL(holder) holder
-#define TGI_CONVERT_LIST(holder) ToIdList(mpSoap, holder)
+// What is kept of a holder while the library's memory of the call is freed: the holder
+// itself, or for a list, the id list made from it.
+#define TGI_KEEP_STRING(holder) std::move(holder)
+#define TGI_KEEP_ENDIAN(holder) std::move(holder)
+#define TGI_KEEP_TWO(holder) std::move(holder)
+#define TGI_KEEP_INT(holder) std::move(holder)
+#define TGI_KEEP_BOOL(holder) holder
+#define TGI_KEEP_LIST(holder) ToIdList(mpKept, holder)
+#define TGI_CONVERT_STRING(kept) mHostTexts.View(pOperation, pElement, kept)
+#define TGI_CONVERT_ENDIAN(kept) Utf8ToLatin1(kept)
+#define TGI_CONVERT_TWO(kept) ((void)kept, 2)
+#define TGI_CONVERT_INT(kept) TgiStringToInt(kept)
+#define TGI_CONVERT_BOOL(kept) kept
+#define TGI_CONVERT_LIST(kept) kept
 #define TGI_SEND_S(name) mHostTexts.Wire(pOperation, pElement, name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
@@ -177,10 +217,13 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
         const char* const pOperation = #operation;                                         \
         const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));   \
         (void)pOperation, (void)pElement;                                                  \
-        if (mLink.BeginCall(#operation, #operation "Response", mLink.Bounds().mAnswer) &&  \
+        if (mLink.BeginCall(#operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false), \
+                            mLink.Bounds().mAnswer) &&                                             \
             !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
             holder = answerType();                                                         \
-        return TGI_CONVERT_##kind(holder);                                                 \
+        auto kept = TGI_KEEP_##kind(holder);                                               \
+        ForgetCall();                                                                      \
+        return TGI_CONVERT_##kind(kept);                                                   \
     }
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
@@ -189,7 +232,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_EXT_CONVERT_TEXT(bAnswered, sAnswer) sAnswer
 #define TGI_EXT_CONVERT_TRUE(bAnswered, sAnswer) (sAnswer == "true")
 #define TGI_EXT_CONVERT_SENT(bAnswered, sAnswer) bAnswered
-#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpSoap, sAnswer)
+#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpSoap, mpKept, sAnswer)
 #define TGI_EXT_CONVERT_GENERATOR(bAnswered, sAnswer) GeneratorResult(sAnswer)
 #define TGI_EXT_CONVERT_IGNORED(bAnswered, sAnswer) 0
 #define TGI_OPTIONAL_NEEDED false
@@ -212,7 +255,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
         std::string sAnswer;                                                                                      \
         const bool bAnswered =                                                                                    \
             SendExtension(soap_call___ns4__nrvTGIExt##operation, request, &_ns4__nrvTGIExt##operation##Response::answer, \
-                          sAnswer, #operation, "nrvTGIExt" #operation "Response", TGI_OPTIONAL_##need);          \
+                          sAnswer, #operation, "nrvTGIExt" #operation "Response", #answer, TGI_OPTIONAL_##need); \
         (void)bAnswered;                                                                                          \
         return TGI_EXT_CONVERT_##kind(bAnswered, sAnswer);                                                        \
     }

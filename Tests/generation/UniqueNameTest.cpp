@@ -67,6 +67,14 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
     }
 }
 
+TEST(UniqueName, AControlByteInTheNameKeepsTheRefusalOnOneLine)
+{
+    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte 0x0A.",
+              WxToLatin1(UniqueNameProblem("a\nb_", true)));
+    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte 0x0A.",
+              WxToLatin1(UniqueNameProblem("a\nb_", false)));
+}
+
 TEST(UniqueName, IdentifierFaultsOfEachLanguage)
 {
     const struct

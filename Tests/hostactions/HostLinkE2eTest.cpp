@@ -134,6 +134,21 @@ const std::string& EarlierGeneration()
     return sWork;
 }
 
+std::function<std::string(const std::string&)> Replace(const std::string& sFrom, const std::string& sTo)
+{
+    return [sFrom, sTo](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceInBody(sAnswer, sFrom, sTo); };
+}
+
+// The n-th answer to sCall changed by the edit (unchanged when null), its last nLate bytes
+// in a later write.
+TgiProxyPlan Edited(const char* pCall, int nOccurrence, std::function<std::string(const std::string&)> edit,
+                    size_t nLate = 0)
+{
+    TgiProxyPlan plan{pCall, TgiMisbehaviour::kEdited, false, nOccurrence, std::move(edit)};
+    plan.mnLateBytes = nLate;
+    return plan;
+}
+
 struct FailureCase
 {
     const char* pWhat;
@@ -167,6 +182,30 @@ const std::vector<FailureCase>& FailureCases()
         {"an unknown instance", {"none"}, "Nobody",
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 2 further calls failed.", false},
         {"no subsystem extension", {"nrvTGIExtGetSubsystemInstanceIds", M::kFault}, "MyInstance", "", true},
+        {"a value whose line end comes late", Edited("getValue", 1, nullptr, 2), "MyInstance", "", false},
+        {"the ids a byte at a time", {"getComponentModelParameterIDs", M::kTrickle}, "MyInstance", "", false},
+        {"the component file's answer a byte at a time", {"nrvTGIExtaddFile", M::kTrickle}, "MyInstance", "", true},
+        {"a NUL referenced in the program", Edited("getValue", 2, Replace("<value>HALT", "<value>HA&#0;LT")), "MyInstance",
+         "\": getValue: the answer is not a SOAP answer.", false},
+        {"an undefined entity in a value", Edited("getValue", 1, Replace("<value>16", "<value>16&bogus;")), "MyInstance",
+         "\": getValue: the answer is not a SOAP answer.", false},
+        {"a raw control character in a value", Edited("getValue", 1, Replace("<value>16", "<value>16\x01")), "MyInstance",
+         "\": getValue: the answer is not a SOAP answer.", false},
+        {"a damaged tag of a name", Edited("getValueAttribute", 1, Replace("<value>APB_DWIDTH", "<valu6>APB_DWIDTH")),
+         "MyInstance", "\": getValueAttribute: the answer is not a SOAP answer.", false},
+        {"a damaged parameter id list", Edited("getComponentModelParameterIDs", 1, Replace("</item>", "</iem>")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not a SOAP answer.", false},
+        {"a damaged instance id", Edited("getComponentInstanceID", 1, Replace("</componentInstanceID>", "</componentInstanceD>")),
+         "MyInstance", "\": getComponentInstanceID: the answer is not a SOAP answer.", false},
+        {"a length that ends inside a value", Edited("getValue", 1, [](const std::string& sAnswer) {
+             const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
+             const size_t nEnd = sAnswer.find("<value>1") + 8;
+             return TgiMisbehavingProxy::WithBody(sAnswer, sAnswer.substr(nBody, nEnd - nBody)) + sAnswer.substr(nEnd);
+         }), "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+        {"a value in a foreign namespace", Edited("getValue", 1, Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:not:tgi\"")),
+         "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
+        {"a value in a SOAP 1.2 envelope", Edited("getValue", 1, Replace("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope")),
+         "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
     };
     return cases;
 }
@@ -183,6 +222,7 @@ struct FailureRun
     ProgramRun mRun;
     std::string msExpectedLine; // what the case's stderr line must be
     bool mbFolderKept;          // the copy is byte for byte as it was
+    std::map<std::string, std::string> mFolder; // the copy after the run
     std::vector<std::string> mProxyCalls; // every call that reached the proxy
 };
 
@@ -197,7 +237,8 @@ FailureRun RunFromEarlierGeneration(const char* pProgram, const FailureCase& c)
     FailureRun result;
     result.mRun = RunProgram(RunArguments(pProgram, proxy.Url(), sWork, c.pInstance));
     result.msExpectedLine = ExpectedLine(c, proxy.Url());
-    result.mbFolderKept = before == FolderContents(sWork);
+    result.mFolder = FolderContents(sWork);
+    result.mbFolderKept = before == result.mFolder;
     result.mProxyCalls = proxy.Operations();
     return result;
 }
@@ -268,6 +309,34 @@ TEST(HostLinkRun, AFailureDuringTheGenerationEndsTheRunWith3AndOneLine)
         EXPECT_EQ(kExitHostFailure, failure.mRun.miStatus);
         EXPECT_EQ(failure.msExpectedLine, failure.mRun.msErr);
         EXPECT_EQ(bBeforeFirstFile, failure.mbFolderKept);
+    }
+}
+
+// Single changes to the host's real answers before the first file, each drawn from a fixed
+// seed: a run either is the clean run, byte for byte, or ends with 3 and one line, the work
+// folder as it was.
+TEST(HostLinkRun, AChangedAnswerGivesTheCleanRunOrEndsWith3AndOneLine)
+{
+    const std::vector<std::string> calls = {"init", "getComponentInstanceID", "getComponentInstanceVLNV",
+                                            "getComponentModelParameterIDs", "getValueAttribute", "getValue",
+                                            "nrvTGIExtGetSubsystemInstanceIds", "getComponentInstanceName"};
+    const FailureRun clean = RunFromEarlierGeneration("TamselGenerator", {"clean", {"none"}, "MyInstance", "", true});
+    ASSERT_EQ(kExitDone, clean.mRun.miStatus) << clean.mRun.msErr;
+    for (unsigned nSeed = 7000; nSeed < 7024; ++nSeed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(nSeed));
+        const FailureRun run = RunFromEarlierGeneration(
+            "TamselGenerator", {"changed", TgiMisbehavingProxy::SeededChange(nSeed, calls), "MyInstance", "", true});
+        if (run.mRun.miStatus == kExitDone)
+        {
+            EXPECT_EQ(clean.mRun.msOut + clean.mRun.msErr, run.mRun.msOut + run.mRun.msErr);
+            EXPECT_TRUE(clean.mFolder == run.mFolder);
+            continue;
+        }
+        EXPECT_EQ(kExitHostFailure, run.mRun.miStatus);
+        EXPECT_EQ(run.mRun.msErr.rfind("TGI Host: ", 0), 0u) << run.mRun.msErr;
+        EXPECT_EQ(run.mRun.msErr.find('\n'), run.mRun.msErr.size() - 1) << run.mRun.msErr;
+        EXPECT_TRUE(run.mbFolderKept);
     }
 }
 

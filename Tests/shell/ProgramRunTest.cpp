@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,6 +60,18 @@ bool Ended(const std::string& sPid)
     return nameEnd == std::string::npos || sFields.compare(nameEnd, 4, ") Z ") == 0;
 }
 
+// A killed process ends when the kernel gets to it, a moment after the signal.
+bool EndsWithin(const std::string& sPid, std::chrono::milliseconds bound)
+{
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!Ended(sPid)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 TEST(ProgramRun, ARunPastItsBoundEndsWithEverythingItStarted)
 {
     const ProgramRun run =
@@ -66,6 +79,6 @@ TEST(ProgramRun, ARunPastItsBoundEndsWithEverythingItStarted)
     EXPECT_EQ(kRunTimedOut, run.miStatus);
     EXPECT_LT(run.mElapsed, seconds(10));
     ASSERT_FALSE(run.msOut.empty());
-    EXPECT_TRUE(Ended(run.msOut.substr(0, run.msOut.find('\n')))) << run.msOut;
+    EXPECT_TRUE(EndsWithin(run.msOut.substr(0, run.msOut.find('\n')), seconds(5))) << run.msOut;
 }
 } // namespace

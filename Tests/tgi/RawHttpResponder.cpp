@@ -148,6 +148,10 @@ void RawHttpResponder::Serve(int nConnection, const RawReply& reply)
     case RawDelivery::kSilent:
         Wait(kLifetime);
         break;
+    case RawDelivery::kHeld:
+        if (SendBytes(nConnection, sResponse.data(), sResponse.size()))
+            Wait(kLifetime);
+        break;
     case RawDelivery::kTrickle:
         for (const char& c : sResponse)
             if (!SendBytes(nConnection, &c, 1) || !Wait(std::chrono::milliseconds(100)))

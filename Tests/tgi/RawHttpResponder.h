@@ -18,6 +18,7 @@ enum class RawDelivery
 {
     kWhole,   // at once, then the connection is closed
     kSilent,  // never: the connection stays open and nothing is sent
+    kHeld,    // at once, then the connection stays open and nothing more is sent
     kTrickle, // one byte every 100 ms
     kReset,   // the first half, then the connection is reset
     kCut,     // the first half, then the connection is closed cleanly

@@ -448,7 +448,7 @@ TEST_F(ShuttleTgiTest, AHostThatFailsEndIsToldInOneLineWithinInitsBound)
             SCOPED_TRACE(std::string(end.pWhat) + " " + std::to_string(static_cast<int>(before)));
             const bool bFailedBefore = before != Before::kNothing;
             RawHttpResponder host(
-                {{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse/>")}, end.mEnd});
+                {{sInit}, {bFailedBefore ? sFault : RawHttpResponder::SoapResponse("<ns2:getValueResponse><value>1</value></ns2:getValueResponse>")}, end.mEnd});
             gpTgiClient = new TgiclientGsoapImpl(host.Url(), bounds);
             gpTgiClient->getValue("p0");
             if (before == Before::kToldFailure)

@@ -41,6 +41,15 @@ std::string ValueAnswer(const std::string& sUtf8)
     return Rpc("getValue", "<value>" + sUtf8 + "</value>");
 }
 
+// The start of a value's answer up to its "<value>", without a length: what follows is the value.
+std::string OpenValueAnswer()
+{
+    const std::string sAnswer = ValueAnswer("x");
+    const size_t nLength = sAnswer.find("Content-Length: ");
+    const size_t nLengthEnd = sAnswer.find("\r\n", nLength) + 2;
+    return sAnswer.substr(0, nLength) + sAnswer.substr(nLengthEnd, sAnswer.find("<value>") + 7 - nLengthEnd);
+}
+
 std::string ListText(const TgiIdList& list)
 {
     std::string sText = std::to_string(list.Count()) + ":";
@@ -75,7 +84,7 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         {"beyond the basic plane", {ValueAnswer("a\xf0\x9f\x98\x80" "c")}, kValue, "a?c", ""},
         {"character references", {ValueAnswer("a&#8212;b&#937;c&#233;")}, kValue, "a?b?c\xe9", ""},
         {"Latin-1", {ValueAnswer("caf\xc3\xa9 \xc2\xb5s")}, kValue, "caf\xe9 \xb5s", ""},
-        {"Latin-1 bytes, not UTF-8", {ValueAnswer("caf\xe9!")}, kValue, "caf\xe9!", ""},
+        {"Latin-1 bytes, not UTF-8", {ValueAnswer("caf\xe9!")}, kValue, "", "the answer is not a SOAP answer."},
         {"ids beyond Latin-1", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item>p\xce\xa9</item><item>q\xc3\xa9</item></parameterIDs>")}, kIds, "2:[p?][q\xe9]", ""},
         {"extension answer beyond Latin-1", {RawHttpResponder::SoapResponse("<ns4:nrvTGIExtGetSubsystemInstanceIdsResponse><pReturnValue>i\xe2\x80\x94" "1;\xc3\xa9</pReturnValue></ns4:nrvTGIExtGetSubsystemInstanceIdsResponse>")}, kSubsystems, "2:[i?1][\xe9]", ""},
         {"ids shared by reference", {RawHttpResponder::SoapResponse("<ns2:getComponentModelParameterIDsResponse><parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item href=\"#i1\"/><item href=\"#i1\"/></parameterIDs></ns2:getComponentModelParameterIDsResponse><multiRef id=\"i1\" xsi:type=\"xsd:string\">caf\xc3\xa9</multiRef>")}, kIds, "2:[caf\xe9][caf\xe9]", ""},
@@ -145,7 +154,7 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
         {"whole envelope, body cut short", {WithLength(sValue, "99999")}, ": getValue: the answer was cut short."},
         {"another call's answer", {Rpc("setValue", "<status>true</status>")}, ": getValue: the answer is not an answer to getValue."},
-        {"larger than the cap", {ValueAnswer("x").substr(0, ValueAnswer("x").find("<value>") + 7), RawDelivery::kFlood}, ": getValue: the answer is larger than 16 MiB."},
+        {"larger than the cap", {OpenValueAnswer(), RawDelivery::kFlood}, ": getValue: the answer is larger than 16 MiB."},
     };
     for (const auto& c : cases)
     {
@@ -206,7 +215,7 @@ TEST(TgiHostileHostTest, AnOptionalCallsFaultAndAnUnusableAnswerAreTold)
 
 TEST(TgiHostileHostTest, AnOversizedAnswerKeepsMemoryBounded)
 {
-    RawHttpResponder host({kInitAnswer, {ValueAnswer("x").substr(0, ValueAnswer("x").find("<value>") + 7), RawDelivery::kFlood}});
+    RawHttpResponder host({kInitAnswer, {OpenValueAnswer(), RawDelivery::kFlood}});
     TgiclientGsoapImpl client(host.Url(), kShortBounds);
     rusage before{};
     getrusage(RUSAGE_SELF, &before);

@@ -3,8 +3,10 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <netinet/in.h>
 #include <poll.h>
+#include <random>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@
 
 namespace
 {
-constexpr int kPollMs = 20;
+constexpr int kPollMs = 5;
 constexpr auto kReadLimit = std::chrono::seconds(10);
 
 sockaddr_in Loopback(int nPort)
@@ -22,6 +24,60 @@ sockaddr_in Loopback(int nPort)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(nPort));
     return address;
+}
+
+// Which bytes of an HTTP answer a change may touch: the headers and the markup, not the
+// text of an element that holds more than blanks, nor an attribute's value other than a
+// namespace's.
+std::vector<bool> Changeable(const std::string& sAnswer)
+{
+    const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
+    std::vector<bool> changeable(sAnswer.size(), true);
+    bool bInTag = false;
+    char quote = 0;
+    bool bKeepValue = false;
+    std::string sAttribute;
+    size_t nTextStart = nBody;
+    bool bText = false;
+    for (size_t i = nBody; i < sAnswer.size(); ++i)
+    {
+        const char c = sAnswer[i];
+        if (quote)
+        {
+            if (c == quote)
+                quote = 0;
+            else
+                changeable[i] = !bKeepValue;
+        }
+        else if (bInTag)
+        {
+            if (c == '"' || c == '\'')
+            {
+                quote = c;
+                bKeepValue = sAttribute.compare(0, 5, "xmlns") != 0;
+            }
+            else if (c == '>')
+            {
+                bInTag = false;
+                nTextStart = i + 1;
+                bText = false;
+            }
+            else if (c == ' ')
+                sAttribute.clear();
+            else if (c != '=')
+                sAttribute += c;
+        }
+        else if (c == '<')
+        {
+            for (size_t j = nTextStart; bText && j < i; ++j)
+                changeable[j] = false;
+            bInTag = true;
+            sAttribute.clear();
+        }
+        else
+            bText = bText || (c != ' ' && c != '\t' && c != '\r' && c != '\n');
+    }
+    return changeable;
 }
 
 std::string Response(const std::string& sStatus, const std::string& sHeaders, const std::string& sBody)
@@ -165,6 +221,25 @@ void TgiMisbehavingProxy::Serve(int nConnection)
         }
         break;
     }
+    case TgiMisbehaviour::kEdited:
+    {
+        const std::string sAnswer = mPlan.mEdit ? mPlan.mEdit(Forward(sRequest)) : Forward(sRequest);
+        std::vector<size_t> writeEnds = mPlan.mWriteEnds;
+        if (mPlan.mnLateBytes > 0 && mPlan.mnLateBytes < sAnswer.size())
+            writeEnds.push_back(sAnswer.size() - mPlan.mnLateBytes);
+        SendInWrites(nConnection, sAnswer, writeEnds);
+        shutdown(nConnection, SHUT_WR);
+        break;
+    }
+    case TgiMisbehaviour::kTrickle:
+    {
+        const std::string sAnswer = Forward(sRequest);
+        std::vector<size_t> writeEnds;
+        for (size_t i = 1; i < sAnswer.size(); ++i)
+            writeEnds.push_back(i);
+        SendInWrites(nConnection, sAnswer, writeEnds);
+        break;
+    }
     case TgiMisbehaviour::kOversized:
     {
         const std::string sFiller(64 * 1024, 'x');
@@ -189,6 +264,115 @@ std::string TgiMisbehavingProxy::Forward(const std::string& sRequest) const
         sAnswer = ReadHttpMessage(nHost, true, kReadLimit);
     close(nHost);
     return sAnswer;
+}
+
+void TgiMisbehavingProxy::SendInWrites(int nConnection, const std::string& sBytes,
+                                       const std::vector<size_t>& writeEnds) const
+{
+    size_t nAt = 0;
+    for (const size_t nEnd : writeEnds)
+    {
+        if (nEnd <= nAt || nEnd >= sBytes.size() || !Send(nConnection, sBytes.substr(nAt, nEnd - nAt)))
+            continue;
+        nAt = nEnd;
+        std::this_thread::sleep_for(mPlan.mPause); // the writes reach the client apart
+    }
+    Send(nConnection, sBytes.substr(nAt));
+}
+
+TgiProxyPlan TgiMisbehavingProxy::SeededChange(unsigned nSeed, const std::vector<std::string>& calls)
+{
+    std::mt19937 random(nSeed);
+    TgiProxyPlan plan{calls[random() % calls.size()], TgiMisbehaviour::kEdited};
+    enum Kind { kFlip, kInsert, kDelete, kRepeat, kCut, kSplit, kChunk, kLength, kKinds };
+    const unsigned nKind = random() % kKinds;
+    const unsigned nDraw = random();
+    const unsigned nDraw2 = random();
+    if (nKind == kSplit)
+        for (unsigned i = 0; i <= nDraw2 % 3; ++i)
+            plan.mWriteEnds.push_back(1 + random() % 1000); // those past the answer are left out
+    plan.mEdit = [nKind, nDraw, nDraw2](const std::string& sAnswer) {
+        const std::vector<bool> changeable = Changeable(sAnswer);
+        std::vector<size_t> bytes;     // bytes that may change
+        std::vector<size_t> positions; // places where a byte may go in
+        for (size_t i = 0; i <= sAnswer.size(); ++i)
+        {
+            if (i < sAnswer.size() && changeable[i])
+                bytes.push_back(i);
+            if ((i == 0 || changeable[i - 1]) && (i == sAnswer.size() || changeable[i]))
+                positions.push_back(i);
+        }
+        const size_t nByte = bytes[nDraw % bytes.size()];
+        const size_t nPosition = positions[nDraw % positions.size()];
+        const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
+        std::string sChanged = sAnswer;
+        switch (nKind)
+        {
+        case kFlip:
+            sChanged[nByte] = static_cast<char>(sChanged[nByte] ^ (1 << (nDraw2 % 8)));
+            break;
+        case kInsert:
+            sChanged.insert(nPosition, 1, static_cast<char>(nDraw2 % 256));
+            break;
+        case kDelete:
+            sChanged.erase(nByte, 1);
+            break;
+        case kRepeat:
+            if (nPosition > 0)
+                sChanged.insert(nPosition, 1, sChanged[nPosition - 1]);
+            break;
+        case kCut:
+            sChanged.resize(nDraw % sAnswer.size());
+            break;
+        case kChunk:
+        {
+            std::mt19937 sizes(nDraw);
+            const size_t nLength = sAnswer.find("Content-Length: ");
+            sChanged = sAnswer.substr(0, nLength) + "Transfer-Encoding: chunked" +
+                       sAnswer.substr(sAnswer.find("\r\n", nLength), nBody - sAnswer.find("\r\n", nLength));
+            for (size_t nAt = nBody; nAt < sAnswer.size();)
+            {
+                const size_t nSize = std::min<size_t>(1 + sizes() % 64, sAnswer.size() - nAt);
+                char line[16];
+                std::snprintf(line, sizeof(line), "%zx\r\n", nSize);
+                sChanged += line + sAnswer.substr(nAt, nSize) + "\r\n";
+                nAt += nSize;
+            }
+            sChanged += "0\r\n\r\n";
+            break;
+        }
+        case kLength:
+        {
+            const long nWrong = std::max<long>(0, static_cast<long>(sAnswer.size() - nBody) + static_cast<long>(nDraw2 % 41) - 20);
+            const size_t nAt = sAnswer.find("Content-Length: ") + 16;
+            sChanged.replace(nAt, sAnswer.find("\r\n", nAt) - nAt, std::to_string(nWrong));
+            break;
+        }
+        default: // a split: the answer as it is
+            break;
+        }
+        return sChanged;
+    };
+    return plan;
+}
+
+std::string TgiMisbehavingProxy::WithBody(const std::string& sAnswer, const std::string& sBody)
+{
+    const size_t nHeadEnd = sAnswer.find("\r\n\r\n") + 4;
+    std::string sHead = sAnswer.substr(0, nHeadEnd);
+    const size_t nLength = sHead.find("Content-Length: ") + 16;
+    sHead.replace(nLength, sHead.find("\r\n", nLength) - nLength, std::to_string(sBody.size()));
+    return sHead + sBody;
+}
+
+std::string TgiMisbehavingProxy::ReplaceInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo)
+{
+    std::string sBody = sAnswer.substr(sAnswer.find("\r\n\r\n") + 4);
+    const size_t nAt = sBody.find(sFrom);
+    if (nAt == std::string::npos)
+        return std::string();
+    sBody.replace(nAt, sFrom.size(), sTo);
+    return WithBody(sAnswer, sBody);
 }
 
 bool TgiMisbehavingProxy::Send(int nConnection, const std::string& sBytes) const
