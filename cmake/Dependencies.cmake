@@ -19,12 +19,9 @@ endfunction()
 
 tamsel_wx_target(wx_base base)
 tamsel_wx_target(wx_gui "core,html,adv,base")
-# The windows make a few GTK calls of their own; the toolkit loads these libraries anyway,
-# so their run-time names suffice.
-find_library(GTK3_LIBRARY NAMES gtk-3 libgtk-3.so.0 REQUIRED)
-find_library(GOBJECT_LIBRARY NAMES gobject-2.0 libgobject-2.0.so.0 REQUIRED)
-
 find_package(PkgConfig REQUIRED)
+# The windows make a few GTK calls of their own (the focus signal of a top-level window).
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
 pkg_check_modules(GSOAP REQUIRED IMPORTED_TARGET GLOBAL gsoap++)
 find_program(SOAPCPP2 soapcpp2 REQUIRED)
 

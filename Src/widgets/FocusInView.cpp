@@ -1,21 +1,11 @@
 #include "widgets/FocusInView.h"
 
 #include <algorithm>
+#include <gtk/gtk.h>
 #include <wx/scrolwin.h>
 #include <wx/toplevel.h>
 
-// The few GTK calls that this needs; the toolkit's GTK libraries are linked already.
-extern "C" {
-using GtkSignalHandler = void (*)();
-unsigned long g_signal_connect_data(void* instance, const char* signal, GtkSignalHandler handler,
-                                    void* data, void (*destroyData)(void*, void*), int flags);
-void g_signal_handler_disconnect(void* instance, unsigned long handlerId);
-int gtk_widget_is_ancestor(GtkWidget* widget, GtkWidget* ancestor);
-GtkWidget* gtk_window_get_focus(GtkWidget* window);
-}
-
 namespace {
-constexpr int kConnectAfter = 1; // G_CONNECT_AFTER: once the window has moved its focus
 
 bool Holds(wxWindow* window, GtkWidget* focus)
 {
@@ -77,7 +67,7 @@ void OnFocusSet(GtkWidget*, GtkWidget*, void* window)
 
 wxWindow* FocusedControl(wxScrolledWindow* window)
 {
-    GtkWidget* focus = gtk_window_get_focus(wxGetTopLevelParent(window)->GetHandle());
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(wxGetTopLevelParent(window)->GetHandle()));
     wxWindow* control = focus ? HolderOf(window, focus) : nullptr;
     // The content panel itself is no control: it holds the focus only to pass it on.
     return control && control->GetParent() != window ? control : nullptr;
@@ -87,8 +77,8 @@ void KeepFocusInView(wxScrolledWindow* window)
 {
     GtkWidget* toplevel = wxGetTopLevelParent(window)->GetHandle();
     const unsigned long handler =
-        g_signal_connect_data(toplevel, "set-focus", reinterpret_cast<GtkSignalHandler>(OnFocusSet),
-                              window, nullptr, kConnectAfter);
+        // After the window has moved its focus.
+        g_signal_connect_data(toplevel, "set-focus", G_CALLBACK(OnFocusSet), window, nullptr, G_CONNECT_AFTER);
     window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent& event) {
         event.Skip();
         ScrollFocusIntoView(window);
