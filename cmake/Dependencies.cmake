@@ -19,8 +19,9 @@ endfunction()
 
 tamsel_wx_target(wx_base base)
 tamsel_wx_target(wx_gui "core,html,adv,base")
-
 find_package(PkgConfig REQUIRED)
+# The windows make a few GTK calls of their own (the focus signal of a top-level window).
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
 pkg_check_modules(GSOAP REQUIRED IMPORTED_TARGET GLOBAL gsoap++)
 find_program(SOAPCPP2 soapcpp2 REQUIRED)
 

@@ -3,6 +3,7 @@
 #include "framework/Shuttle.h"
 #include "widgets/BookControls.h"
 #include "widgets/ExtPanel.h"
+#include "widgets/FocusInView.h"
 
 #include <algorithm>
 #include <wx/collpane.h>
@@ -23,32 +24,6 @@ void DisableSizerFlagChecksOnce()
     }
 }
 
-// Scrolls the scrolled window so that the control that took the focus is in view. The
-// toolkit's own scrolling on focus sees the scrolled panel's content panel as the child that
-// took it, takes that for a panel passing the focus on and does nothing.
-void ScrollFocusIntoView(wxScrolledWindow* window, wxChildFocusEvent& event)
-{
-    event.Skip();
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!focus || focus == window)
-        return;
-    const wxSize view = window->GetClientSize();
-    const wxRect rect(window->ScreenToClient(focus->GetScreenPosition()), focus->GetSize());
-    // How far the view must move along one axis: to the item's start when it begins before
-    // the view or is larger than it, else just enough to show its end.
-    const auto shift = [](int start, int length, int viewLength) {
-        if (start < 0 || length > viewLength)
-            return start;
-        return std::max(0, start + length - viewLength);
-    };
-    int unitX = 1, unitY = 1, x = 0, y = 0;
-    window->GetScrollPixelsPerUnit(&unitX, &unitY);
-    window->GetViewStart(&x, &y);
-    const int dx = shift(rect.x, rect.width, view.x);
-    const int dy = shift(rect.y, rect.height, view.y);
-    if (dx || dy)
-        window->Scroll(unitX > 0 ? x + dx / unitX : x, unitY > 0 ? y + dy / unitY : y);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(NoErasePanel, wxPanel)
@@ -320,8 +295,7 @@ wxScrolledWindow* GuiBuilder::StartScrolledPanel(int colourMode)
                                    wxNO_BORDER | wxTAB_TRAVERSAL, "panel");
     content->SetBackgroundColour(background);
     NewPageSizer(window, wxVERTICAL)->Add(content, 1, wxEXPAND);
-    window->Bind(wxEVT_CHILD_FOCUS,
-                 [window](wxChildFocusEvent& event) { ScrollFocusIntoView(window, event); });
+    KeepFocusInView(window);
     mpParent = content;
     mpSizer = NewPageSizer(content, wxVERTICAL);
     Push();

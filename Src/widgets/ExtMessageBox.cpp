@@ -70,6 +70,7 @@ int EscapeAnswer(int flags)
 
 int RunAndDestroy(ExtMessageBox* box)
 {
+    CentreOnOwner(box);
     const int answer = box->ShowModal();
     box->Destroy();
     return answer;

@@ -13,6 +13,7 @@
 // room beyond the content, as before.
 
 #include <vector>
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
@@ -34,4 +35,29 @@ inline void FitContent(wxTopLevelWindow* window)
 {
     if (wxSizer* sizer = window->GetSizer())
         window->SetClientSize(ContentSize(sizer));
+}
+
+// Centres a modal box on the window that it will belong to (the one the toolkit picks when
+// it has no parent), frame on frame. Left to itself the toolkit centres the box's client
+// area on that window's client area, and under a window manager the box then stands a
+// title bar low. A box whose frame is not known yet (none of its kind has been framed) is
+// centred again as soon as the window manager has said how thick the frame is.
+inline void CentreOnOwner(wxDialog* box)
+{
+    const wxWindow* owner = box->GetParentForModalDialog();
+    if (!owner)
+        return;
+    const auto centre = [box, owner] {
+        box->SetPosition(box->GetRect().CentreIn(owner->GetRect()).GetPosition());
+    };
+    centre();
+    if (box->GetSize() != box->GetClientSize())
+        return;
+    box->Bind(wxEVT_SIZE, [box, centre, framed = false](wxSizeEvent& event) mutable {
+        event.Skip();
+        if (framed || box->GetSize() == box->GetClientSize())
+            return;
+        framed = true;
+        centre();
+    });
 }

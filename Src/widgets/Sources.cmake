@@ -8,5 +8,6 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtVListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusInView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
 )

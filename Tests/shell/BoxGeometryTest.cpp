@@ -22,11 +22,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
+#include <X11/Xlib.h>
 
 namespace {
-// How far a box's centre may stand from its target's: a title bar's height, which the
-// toolkit and the window manager may count on different sides.
-constexpr int kCentreTolerance = 32;
+// How far a box's centre may stand from its target's: halves of odd sizes round.
+constexpr int kCentreTolerance = 2;
 
 struct BoxCase {
     const char* name;
@@ -86,6 +86,30 @@ void CollectChildren(wxWindow* window, std::vector<wxWindow*>& children)
     }
 }
 
+// What the user sees of a top-level window, as the display server has it: the window
+// manager's frame around it, or the window itself on a bare display. The toolkit's own
+// figures count the frame from its guesses and cannot be the judge of them.
+wxRect OuterRect(wxWindow* window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxRect();
+    // The top-level X window under a point of the client area; the main frame's top-left
+    // corner lies outside every box centred on it.
+    const wxPoint inside = window->ClientToScreen(wxPoint(1, 1));
+    const Window root = DefaultRootWindow(display);
+    int x = 0, y = 0;
+    Window topLevel = 0;
+    XTranslateCoordinates(display, root, root, inside.x, inside.y, &x, &y, &topLevel);
+    wxRect rect;
+    Window rootOfIt = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (topLevel && XGetGeometry(display, topLevel, &rootOfIt, &x, &y, &width, &height, &border, &depth))
+        rect = wxRect(x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border));
+    XCloseDisplay(display);
+    return rect;
+}
+
 // What is wrong with the box's look: a text cut or wrapped, a part outside the client
 // area, a centre away from the target's. Empty when nothing is.
 wxString LookProblems(wxDialog* box, const wxRect& target)
@@ -110,8 +134,9 @@ wxString LookProblems(wxDialog* box, const wxRect& target)
                                              rect.width, rect.height, needs.x, needs.y);
         }
     }
-    const wxPoint offset = box->GetScreenRect().GetPosition() + box->GetSize() / 2 -
-                           (target.GetPosition() + target.GetSize() / 2);
+    const wxRect outer = OuterRect(box);
+    const wxPoint offset =
+        outer.GetPosition() + outer.GetSize() / 2 - (target.GetPosition() + target.GetSize() / 2);
     if (std::abs(offset.x) > kCentreTolerance || std::abs(offset.y) > kCentreTolerance)
         problems += wxString::Format("its centre stands (%d, %d) from the target's", offset.x, offset.y);
     return problems;
@@ -143,7 +168,7 @@ std::string ShowAndLook(const std::function<void()>& show,
 
 wxRect MainFrameRect(wxDialog*)
 {
-    return gpTheFrame->GetScreenRect();
+    return OuterRect(gpTheFrame);
 }
 
 wxRect ScreenRect(wxDialog* box)

@@ -23,10 +23,7 @@ if [ -z "$window" ]; then
   exit 2
 fi
 if [ -n "$keys" ]; then
-  # The frame may still be taking its first layout: give it the focus, then the keys.
-  sleep 0.5
-  xdotool windowfocus "$window" 2>/dev/null
-  sleep 0.2
+  focus_window "$window" "$pid" || echo "the frame did not take the focus" >&2
   # shellcheck disable=SC2086 # one word per key
   xdotool key --delay 100 $keys 2>/dev/null
 fi

@@ -1,4 +1,18 @@
-# Sourced by the scripts that drive the frame.
+# Sourced by the scripts that drive the frame. Every wait is for a condition, within a bound.
+
+# Runs the command until it succeeds, every 50 ms for five seconds at most, while the
+# program (PID) runs; whether it succeeded.
+# Usage: wait_until PID COMMAND [ARGUMENT...]
+wait_until() {
+  local program="$1"
+  shift
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    kill -0 "$program" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  "$@"
+}
 
 # Prints the id of the first visible window whose title matches, waiting up to ten seconds
 # while the program runs; prints nothing when none came.
@@ -12,6 +26,15 @@ wait_for_window() {
     sleep 0.1
   done
   echo "$found"
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives the window the keyboard focus and waits until it has it.
+# Usage: focus_window WINDOW PID
+focus_window() {
+  xdotool windowraise "$1" windowfocus "$1" 2>/dev/null
+  wait_until "$2" has_focus "$1"
 }
 
 # Presses the frame's Cancel button until the program ends, then waits for it and prints its exit code. Cancel sits in the bottom-right
