@@ -95,6 +95,12 @@ void BasePage::SetValidation(bool ok, int id1, int id2, int id3, const wxString&
     SetValidation(ok, id3, message);
 }
 
+void BasePage::SetUnmarkedValidation(bool ok, const wxString& message)
+{
+    if (gnValidationPhase == 1 && !ok)
+        CountValidationFailure(message);
+}
+
 void BasePage::SetPromptPrefix(int id, const wxString& text)
 {
     if (gnValidationPhase != 0)

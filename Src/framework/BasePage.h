@@ -39,6 +39,8 @@ public:
     void SetValidation(bool ok, int id, const wxString& message);
     void SetValidation(bool ok, int id1, int id2, const wxString& message);
     void SetValidation(bool ok, int id1, int id2, int id3, const wxString& message);
+    // A rule on a value without a control: it counts in the pass like a mark's failure.
+    void SetUnmarkedValidation(bool ok, const wxString& message);
     void SetPromptPrefix(int id, const wxString& text);
 
     // Lookups by parameter name (letter case ignored).

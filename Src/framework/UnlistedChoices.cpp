@@ -2,6 +2,31 @@
 
 #include "framework/Shuttle.h"
 
+#include <climits>
+
+namespace {
+
+// How a kept value is named in a message: an empty one as "".
+wxString Shown(const wxString& text)
+{
+    return text.empty() ? wxString("\"\"") : text;
+}
+
+} // namespace
+
+bool ReadWholeNumber(const wxString& text, int& number)
+{
+    // Read first, then compared with the number's own text: "+1", "01", " 1", "1x" and
+    // "0x1" are no whole number, and a value outside int fails rather than wraps.
+    long long value = 0;
+    if (!text.ToLongLong(&value, 10) || value < INT_MIN || value > INT_MAX)
+        return false;
+    if (wxString::Format("%i", static_cast<int>(value)) != text)
+        return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
 ChoiceValues::ChoiceValues(const wxArrayString& texts)
     : mpTexts(&texts), miCount(static_cast<int>(texts.size()))
 {
@@ -16,13 +41,8 @@ int ChoiceValues::Find(const wxString& text) const
 {
     if (mpTexts)
         return mpTexts->Index(text, true);
-    // Read as a number first, then compared with the index's own text: "+1", "01", " 1" and
-    // "1x" name no index.
-    unsigned long number = 0;
-    if (!text.ToULong(&number, 10) || number >= static_cast<unsigned long>(miCount))
-        return wxNOT_FOUND;
-    const int index = static_cast<int>(number);
-    return Value(index) == text ? index : wxNOT_FOUND;
+    int index = 0;
+    return ReadWholeNumber(text, index) && Holds(index) ? index : wxNOT_FOUND;
 }
 
 bool ChoiceValues::Holds(int index) const
@@ -61,8 +81,7 @@ wxString UnlistedChoices::Problem(const wxString& name, int index,
     if (entries.Holds(index))
         return wxString();
     const wxString text = Text(name, index, entries);
-    return wxString::Format("%s %s is not one of its choices.", name,
-                            text.empty() ? wxString("\"\"") : text);
+    return wxString::Format("%s %s is not one of its choices.", name, Shown(text));
 }
 
 // The shuttle's own pattern (default, then the exchange): a name the shuttle lacks keeps
@@ -79,6 +98,38 @@ void UnlistedChoices::Transfer(Shuttle& S, const wxString& name, int& index, int
     index = def;
     if (S.Exchange(name))
         index = Store(name, S.mValueString, entries);
+}
+
+void UnlistedChoices::TransferNumber(Shuttle& S, const wxString& name, int& number, int def)
+{
+    if (!S.mbStoreInVariables) {
+        S.mValueString = NumberText(name, number);
+        S.Exchange(name);
+        return;
+    }
+    mTexts.erase(name);
+    number = def;
+    if (S.Exchange(name) && !ReadWholeNumber(S.mValueString, number))
+        mTexts[name] = S.mValueString;
+}
+
+wxString UnlistedChoices::NumberText(const wxString& name, int number) const
+{
+    const auto kept = mTexts.find(name);
+    return kept != mTexts.end() ? kept->second : wxString::Format("%i", number);
+}
+
+wxString UnlistedChoices::NumberProblem(const wxString& name) const
+{
+    const auto kept = mTexts.find(name);
+    if (kept == mTexts.end())
+        return wxString();
+    return wxString::Format("%s %s is not a whole number.", name, Shown(kept->second));
+}
+
+void UnlistedChoices::Forget(const wxString& name)
+{
+    mTexts.erase(name);
 }
 
 void UnlistedChoices::Clear()

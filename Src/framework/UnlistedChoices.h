@@ -2,13 +2,18 @@
 // Choice and radio-group values that came from outside (a host, a values file, a setter)
 // and match none of their entries. Such a value is kept as it came, so that it goes back out
 // unchanged, and it makes the configuration invalid; the choice's index then lies outside
-// its entries, so the control shows no entry.
+// its entries, so the control shows no entry. Number values that are no whole number are
+// kept the same way; the number itself keeps its default.
 
 #include <map>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 class Shuttle;
+
+// True when text is a whole number exactly as "%i" writes it (an optional '-', no sign
+// '+', blank or leading zero) and fits an int; number then holds it.
+bool ReadWholeNumber(const wxString& text, int& number);
 
 // The values a choice's entries go by outside: the texts of a list, or, for a choice that
 // stands for its index, the indexes in decimal ("0" to count - 1, without sign, blank or
@@ -50,6 +55,18 @@ public:
     // shuttle Text.
     void Transfer(Shuttle& S, const wxString& name, int& index, int def,
                   const ChoiceValues& entries);
+
+    // A number's exchange: storing takes only a whole number (ReadWholeNumber); any other
+    // text is kept under the name and the number gets def. Collecting hands the shuttle the
+    // kept text, else the number in decimal.
+    void TransferNumber(Shuttle& S, const wxString& name, int& number, int def);
+    // The text the number goes out as.
+    wxString NumberText(const wxString& name, int number) const;
+    // "" unless a text is kept under the name: "ISRADDR 8x is not a whole number."
+    wxString NumberProblem(const wxString& name) const;
+
+    // Drops the text kept under the name: a value set in its control replaces it.
+    void Forget(const wxString& name);
     void Clear();
 
     static constexpr int kUnlisted = -1;

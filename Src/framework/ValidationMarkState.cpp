@@ -3,6 +3,12 @@
 int gnValidationFailures = 0;
 wxString gsFirstValidationFailure;
 
+void CountValidationFailure(const wxString& message)
+{
+    if (gnValidationFailures++ == 0)
+        gsFirstValidationFailure = message;
+}
+
 void ValidationMarkState::ResetMessage()
 {
     msPendingMessage.clear();
@@ -14,8 +20,7 @@ void ValidationMarkState::AddMessage(const wxString& message)
 {
     if (message.empty())
         return;
-    if (gnValidationFailures++ == 0)
-        gsFirstValidationFailure = message;
+    CountValidationFailure(message);
     if (msPendingMessage.empty())
         msPendingMessage = message;
 }

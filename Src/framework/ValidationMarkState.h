@@ -9,6 +9,8 @@
 extern int gnValidationFailures;
 // The message of the first of them; "" while there is none.
 extern wxString gsFirstValidationFailure;
+// Counts a failure of phase 1, keeping its message when it is the first.
+void CountValidationFailure(const wxString& message);
 
 class ValidationMarkState
 {

@@ -98,6 +98,7 @@ void TamselPage::AcceptChange(GuiBuilder& S, int id)
     const TamselParameter* p = FindTamselParameterById(id);
     if (!p || p->IsHidden())
         return;
+    mUnlistedChoices.Forget(p->name);
     S.Id(id);
     Tie(S, *p);
 }
@@ -111,10 +112,13 @@ void TamselPage::DoValidations()
 {
     for (const TamselParameter& p : gTamselParameters)
     {
-        if (!p.IsChoice())
+        if (p.kind == TamselParamKind::TickBox || p.kind == TamselParamKind::HiddenString)
             continue;
         const wxString problem = p.UnlistedProblem(*this);
-        SetValidation(problem.empty(), p.id, problem);
+        if (p.IsHidden())
+            SetUnmarkedValidation(problem.empty(), problem);
+        else
+            SetValidation(problem.empty(), p.id, problem);
     }
 }
 

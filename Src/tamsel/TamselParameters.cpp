@@ -129,6 +129,8 @@ ChoiceValues TamselParameter::Entries(const TamselParameterSet& set) const
 
 wxString TamselParameter::UnlistedProblem(const TamselParameterSet& set) const
 {
+    if (kind == K::Number || kind == K::HiddenNumber)
+        return set.mUnlistedChoices.NumberProblem(name);
     if (!IsChoice())
         return wxString();
     return set.mUnlistedChoices.Problem(name, set.*index, Entries(set));
@@ -152,7 +154,7 @@ wxString TamselParameter::HdlValue(const TamselParameterSet& set) const
     case K::HiddenNumber:
         break;
     }
-    return wxString::Format("%d", set.*index);
+    return set.mUnlistedChoices.NumberText(name, set.*index);
 }
 
 const TamselParameter* FindTamselParameter(const wxString& name)
@@ -272,7 +274,7 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
             break;
         case K::Number:
         case K::HiddenNumber:
-            S.TransferInt(p.name, this->*p.index, p.defaultValue);
+            mUnlistedChoices.TransferNumber(S, p.name, this->*p.index, p.defaultValue);
             break;
         }
     }
@@ -287,6 +289,9 @@ void TamselParameterSet::SyncHostParameters(const HostParameterLookup& param)
     miUNIQ_STRING_LENGTH = std::max(0, static_cast<int>(uniqueName.length()) - 1);
     msUNIQ_STRING = uniqueName.Left(static_cast<size_t>(miUNIQ_STRING_LENGTH));
     miMAX_NVMDWIDTH = param("Die").StartsWith("AMB090") ? 16 : 32;
+    // The derived numbers replace any text that came for them.
+    for (const char* name : {"FAMILY", "UNIQ_STRING_LENGTH", "MAX_NVMDWIDTH"})
+        mUnlistedChoices.Forget(name);
 }
 
 void TamselParameterSet::TransferParametersSynced(Shuttle& S, const HostParameterLookup& param)

@@ -1,6 +1,6 @@
 // The built validator and generator against a loopback TGI host whose instance holds a
-// value that is none of its choice's entries: the validator judges the configuration
-// invalid, and the generator writes the value as it came and ends with 1, giving the value as
+// value that is none of its choice's entries, or a number's value that is no whole number:
+// the validator judges the configuration invalid, and the generator writes the value as it came and ends with 1, giving the value as
 // its reason.
 #include <string>
 #include <vector>
@@ -45,8 +45,15 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         {"INSMODE", "1x", "INSMODE 1x is not one of its choices."},
         {"EN_MULT", "0x1", "EN_MULT 0x1 is not one of its choices."},
         {"EN_INT", "", "EN_INT \"\" is not one of its choices."},
+        // A number counts only as the whole number it is written back as; a hidden one too.
+        {"ISRADDR", "8x", "ISRADDR 8x is not a whole number."},
+        {"ISRADDR", "abc", "ISRADDR abc is not a whole number."},
+        {"ISRADDR", "", "ISRADDR \"\" is not a whole number."},
+        {"ISRADDR", "99999999999", "ISRADDR 99999999999 is not a whole number."},
+        {"ID", "7x", "ID 7x is not a whole number."},
         {"ZRWIDTH", "3", ""},
         {"INSMODE", "2", ""},
+        {"ISRADDR", "200", ""},
     };
     for (const auto& c : cases)
     {

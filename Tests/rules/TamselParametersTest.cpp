@@ -371,6 +371,77 @@ TEST_F(TamselExchange, AnEntryStoredLaterForgetsTheUnlistedText)
     EXPECT_EQ("-1", p.HdlValue(set));
 }
 
+// A number from outside counts only as the whole number that it goes back out as; any other
+// text is kept as it came, goes back out unchanged and names the parameter as invalid.
+TEST_F(TamselExchange, NumberValuesThatAreNoWholeNumberAreKeptAndNamed)
+{
+    struct Case { const char* name; const char* text; int number; const char* problem; };
+    const Case cases[] = {
+        {"ISRADDR", "8x", 0, "ISRADDR 8x is not a whole number."},
+        {"ISRADDR", "abc", 0, "ISRADDR abc is not a whole number."},
+        {"ISRADDR", "", 0, "ISRADDR \"\" is not a whole number."},
+        {"ISRADDR", "99999999999", 0, "ISRADDR 99999999999 is not a whole number."},
+        {"ISRADDR", "2147483648", 0, "ISRADDR 2147483648 is not a whole number."},
+        {"ISRADDR", "-2147483649", 0, "ISRADDR -2147483649 is not a whole number."},
+        {"ISRADDR", "+8", 0, "ISRADDR +8 is not a whole number."},
+        {"ISRADDR", "08", 0, "ISRADDR 08 is not a whole number."},
+        {"ISRADDR", " 8", 0, "ISRADDR  8 is not a whole number."},
+        {"ISRADDR", "8.0", 0, "ISRADDR 8.0 is not a whole number."},
+        {"ISRADDR", "0x10", 0, "ISRADDR 0x10 is not a whole number."},
+        {"ISRADDR", "-0", 0, "ISRADDR -0 is not a whole number."},
+        {"MAX_NVMDWIDTH", "32x", 32, "MAX_NVMDWIDTH 32x is not a whole number."},
+        {"TESTMODE", "1x", 0, "TESTMODE 1x is not a whole number."},
+        {"ID", "", 0, "ID \"\" is not a whole number."},
+        // Whole numbers, as they are written back.
+        {"ISRADDR", "17", 17, ""},
+        {"ISRADDR", "0", 0, ""},
+        {"ISRADDR", "-5", -5, ""},
+        {"ISRADDR", "2147483647", 2147483647, ""},
+        {"ISRADDR", "-2147483648", -2147483647 - 1, ""},
+        {"MAX_NVMDWIDTH", "16", 16, ""},
+    };
+    for (const Case& c : cases)
+    {
+        TamselParameterSet set;
+        const TamselParameter& p = Param(c.name);
+        ShuttleStrings in;
+        in.SetValue(c.name, c.text);
+        in.mbStoreInVariables = true;
+        set.TransferParameters(in);
+        EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
+        EXPECT_EQ(c.number, set.*p.index) << c.name << " " << c.text;
+        EXPECT_EQ(c.text, p.HdlValue(set)) << c.name;
+        EXPECT_EQ(c.text, Collect(set).GetValue(c.name)) << c.name;
+        for (const TamselParameter& other : gTamselParameters)
+        {
+            if (&other == &p)
+                continue;
+            EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
+        }
+    }
+    EXPECT_EQ("", sBoxes);
+}
+
+// A number that the command line derives replaces a kept text; the others stay marked.
+TEST_F(TamselExchange, DerivedNumbersReplaceTheKeptText)
+{
+    const HostParameterLookup param = CommandLine({{"UniqueName", "top_"}, {"FamilyInteger", "5"}, {"Die", "AMB090A"}});
+    TamselParameterSet set;
+    ShuttleStrings in;
+    in.SetValue("UNIQ_STRING_LENGTH", "3x");
+    in.SetValue("FAMILY", "abc");
+    in.SetValue("MAX_NVMDWIDTH", "32x");
+    in.SetValue("ID", "9x");
+    in.mbStoreInVariables = true;
+    set.TransferParametersSynced(in, param);
+    EXPECT_EQ("", Param("UNIQ_STRING_LENGTH").UnlistedProblem(set));
+    EXPECT_EQ("", Param("FAMILY").UnlistedProblem(set));
+    EXPECT_EQ("", Param("MAX_NVMDWIDTH").UnlistedProblem(set));
+    EXPECT_EQ("16", Param("MAX_NVMDWIDTH").HdlValue(set));
+    EXPECT_EQ("ID 9x is not a whole number.", Param("ID").UnlistedProblem(set));
+    EXPECT_EQ("9x", Param("ID").HdlValue(set));
+}
+
 TEST_F(TamselExchange, CommandLineWinsInBothDirections)
 {
     const HostParameterLookup param = CommandLine({{"UniqueName", "top_"}, {"FamilyInteger", "5"}, {"Die", "AMB090A"}});
