@@ -127,9 +127,11 @@ bool VirtualDisplay::Start()
         return Fail(std::string("no pipe for Xvfb: ") + std::strerror(errno));
     const int readFd = AboveStandardStreams(fds[0]);
     const int writeFd = AboveStandardStreams(fds[1]);
-    // Xvfb picks a free display number itself and writes it to the descriptor.
+    // Xvfb picks a free display number itself and writes it to the descriptor. It lives as
+    // long as its owner and must not reset whenever its last client leaves: a client that
+    // connects during a reset (the toolkit, a window manager) is refused.
     std::vector<std::string> args = {msProgram, "-displayfd", std::to_string(writeFd), "-nolisten", "tcp",
-                                     "-screen", "0", "1280x1024x24"};
+                                     "-noreset", "-screen", "0", "1280x1024x24"};
     std::vector<char*> argv;
     for (std::string& sArg : args)
         argv.push_back(&sArg[0]);
