@@ -7,9 +7,11 @@
 #include <wx/string.h>
 
 // How many times its one bounded buffer a test lets a run hold at its peak. The sanitized
-// build's allocator pads every block and keeps freed memory a while, so it gets more room.
+// build's allocator pads every block and holds freed blocks back (up to 256 MiB) before it
+// reuses them, so there a peak counts nearly every block a call allocated: a 15 MiB answer's
+// copies reach about nine and a half times its size.
 #ifdef __SANITIZE_ADDRESS__
-constexpr long kPeakMemoryFactor = 6;
+constexpr long kPeakMemoryFactor = 10;
 #else
 constexpr long kPeakMemoryFactor = 4;
 #endif
