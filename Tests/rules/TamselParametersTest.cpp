@@ -220,6 +220,21 @@ protected:
         set.TransferParameters(S);
         return S;
     }
+    // Stores one parameter's text from outside, as a host's or a file's shuttle does.
+    static void StoreOne(TamselParameterSet& set, const char* name, const char* text)
+    {
+        ShuttleStrings in;
+        in.SetValue(name, text);
+        in.mbStoreInVariables = true;
+        set.TransferParameters(in);
+    }
+    // No parameter but p names itself as invalid.
+    static void ExpectNoOtherProblem(const TamselParameterSet& set, const TamselParameter& p)
+    {
+        for (const TamselParameter& other : gTamselParameters)
+            if (&other != &p)
+                EXPECT_EQ("", other.UnlistedProblem(set)) << p.name << " " << other.name;
+    }
     static wxString sBoxes;
     MessageBoxHandler mPrevious = nullptr;
 };
@@ -336,21 +351,13 @@ TEST_F(TamselExchange, UnlistedChoiceValuesAreKeptAndNamed)
     {
         TamselParameterSet set;
         const TamselParameter& p = Param(c.name);
-        ShuttleStrings in;
-        in.SetValue(c.name, c.text);
-        in.mbStoreInVariables = true;
-        set.TransferParameters(in);
+        StoreOne(set, c.name, c.text);
         EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
         const int index = set.*p.index;
         EXPECT_EQ(*c.problem == 0, index >= 0 && size_t(index) < (set.*p.choices).size()) << c.name;
         EXPECT_EQ(c.hdl, p.HdlValue(set)) << c.name;
         EXPECT_EQ(c.text, Collect(set).GetValue(c.name)) << c.name;
-        for (const TamselParameter& other : gTamselParameters)
-        {
-            if (&other == &p)
-                continue;
-            EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
-        }
+        ExpectNoOtherProblem(set, p);
     }
     EXPECT_EQ("", sBoxes);
 }
@@ -404,20 +411,12 @@ TEST_F(TamselExchange, NumberValuesThatAreNoWholeNumberAreKeptAndNamed)
     {
         TamselParameterSet set;
         const TamselParameter& p = Param(c.name);
-        ShuttleStrings in;
-        in.SetValue(c.name, c.text);
-        in.mbStoreInVariables = true;
-        set.TransferParameters(in);
+        StoreOne(set, c.name, c.text);
         EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
         EXPECT_EQ(c.number, set.*p.index) << c.name << " " << c.text;
         EXPECT_EQ(c.text, p.HdlValue(set)) << c.name;
         EXPECT_EQ(c.text, Collect(set).GetValue(c.name)) << c.name;
-        for (const TamselParameter& other : gTamselParameters)
-        {
-            if (&other == &p)
-                continue;
-            EXPECT_EQ("", other.UnlistedProblem(set)) << c.name << " " << other.name;
-        }
+        ExpectNoOtherProblem(set, p);
     }
     EXPECT_EQ("", sBoxes);
 }
