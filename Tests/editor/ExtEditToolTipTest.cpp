@@ -39,7 +39,7 @@ public:
     bool mbForced = false; // went only because the watch ended it
     wxString mText;
     wxColour mTextColour;
-    wxRect mRect; // on screen
+    wxRect mRect; // on screen, while it stayed up
 
 private:
     void Sample()
@@ -51,7 +51,6 @@ private:
                 return;
             mbSeen = true;
             mSeenAt = now;
-            mRect = tip->GetScreenRect();
             for (wxWindow* child : tip->GetChildren()) {
                 mText = child->GetLabel();
                 mTextColour = child->GetForegroundColour();
@@ -68,6 +67,9 @@ private:
             mPaintedAt = now;
         if (!mbDismissing && mPaintedAt != 0 && now - mPaintedAt > kStayMs) {
             mbStayed = tip->IsShownOnScreen();
+            // Where it stood while it stayed: a window manager places a new window in its
+            // own time, after the first map.
+            mRect = tip->GetScreenRect();
             mbDismissing = true;
             mDismissAt = now;
             mDismiss();
