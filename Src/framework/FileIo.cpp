@@ -86,12 +86,21 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+// A short name of the program's own beside target, so that a target whose name is near the
+// file system's limit still gets a temporary file.
+std::string TemporaryPattern(const std::string& target)
+{
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    return folder + ".tamsel-XXXXXX";
+}
+
 // Writes the bytes to a new temporary file beside target, with the mode; its name goes to
 // temp. On failure nothing is left behind.
 bool WriteTemporary(const std::string& target, const std::string& bytes, mode_t mode,
                     std::string& temp, wxString& error)
 {
-    temp = target + ".tmp-XXXXXX";
+    temp = TemporaryPattern(target);
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         error = SystemError("create a temporary file for", target);

@@ -45,7 +45,8 @@ TEST(OutputFiles, WritesWholeCreatingFoldersAndReplacing)
     EXPECT_EQ(WriteOrDeleteOutputFile(directory + "/", "rtl/core/a.mem", accented, error),
               OutputFileResult::Written) << error;
     EXPECT_EQ(Bytes(folder.File("work/deeper/rtl/core/a.mem")), "\xE9\n");
-    EXPECT_EQ(wxFindFirstFile(folder.File("work/deeper/rtl/core/*.tmp-*")), "")
+    EXPECT_EQ(RegularFileNames(folder.File("work/deeper/rtl/core")),
+              std::vector<wxString>{"a.mem"})
         << "no temporary file left behind";
 }
 
