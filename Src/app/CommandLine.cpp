@@ -78,6 +78,12 @@ bool CommandLine::HasHostUrl()
     return TheCommandLineStore().HasHostUrl();
 }
 
+wxString CommandLine::NumberProblem()
+{
+    Get();
+    return TheCommandLineStore().NumberProblem();
+}
+
 void CommandLine::BuildPage(GuiBuilder& S)
 {
     S.StartBookPage("CLI", this);

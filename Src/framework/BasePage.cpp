@@ -2,7 +2,7 @@
 #include "framework/GuiBuilder.h"
 #include "framework/HelpTopicHook.h"
 #include "framework/Latin1.h"
-#include "framework/TypedValueRef.h"
+#include "framework/IntegerText.h"
 #include "framework/ValidationMark.h"
 #include "widgets/BookControls.h"
 #include "widgets/ExtChoice.h"
@@ -259,9 +259,9 @@ void BasePage::WriteChoiceValue(wxFFile& file, const wxString& name, const int& 
 void BasePage::ReadIntValue(const wxString& name, const wxString& key, const wxString& value,
                             int& out)
 {
-    long number = 0;
-    if (name == key && value.ToLong(&number, 10))
-        out = static_cast<int>(number);
+    int number = 0;
+    if (name == key && ReadWholeNumber(value, number))
+        out = number;
 }
 
 void BasePage::ReadChoiceValue(const wxString& name, const wxString& key,

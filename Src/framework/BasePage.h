@@ -64,6 +64,7 @@ public:
     static void WriteStringValue(wxFFile& file, const wxString& name, const wxString& value);
     static void WriteChoiceValue(wxFFile& file, const wxString& name, const int& index,
                                  const wxArrayString& choices);
+    // A number is taken only when it is a whole number (ReadWholeNumber, strict).
     static void ReadIntValue(const wxString& name, const wxString& key, const wxString& value,
                              int& out);
     static void ReadChoiceValue(const wxString& name, const wxString& key,

@@ -1,9 +1,14 @@
 #include "framework/CommandLineStore.h"
+#include "framework/IntegerText.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 
 #include <wx/app.h>
 
 namespace {
+// The options whose values are numbers.
+const char* const kNumberKeys[] = {"FamilyInteger"};
+
 HostVlnvReader gHostVlnvReader = nullptr;
 std::vector<std::string> gProgramArguments;
 bool gbProgramArgumentsSet = false;
@@ -77,6 +82,18 @@ bool CommandLineStore::ProgramNameIs(const char* upperName) const
 bool CommandLineStore::IsGeneratorMode() const
 {
     return Param("GeneratorPhase") == "Generator" || ProgramNameIs("TAMSELGENERATOR");
+}
+
+wxString CommandLineStore::NumberProblem() const
+{
+    for (const char* key : kNumberKeys) {
+        const wxString value = Param(key);
+        int number = 0;
+        if (!value.empty() && !ReadWholeNumber(value, number))
+            return "-" + wxString(key) + " " + Latin1ToWx(TextUtils::OneLine(WxToLatin1(value))) +
+                   " is not a whole number.";
+    }
+    return wxString();
 }
 
 bool CommandLineStore::IsValidatorMode() const

@@ -30,6 +30,11 @@ public:
     // (a host that cannot be reached, never the offline client).
     bool HasHostUrl() const;
 
+    // "" when every number of the command line ("FamilyInteger") is absent, empty or a whole
+    // number (ReadWholeNumber, strict); else the first that is none, as a host value's is
+    // told: "-FamilyInteger 5x is not a whole number."
+    wxString NumberProblem() const;
+
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
     void ReadHostVlnv();
 

@@ -3,7 +3,7 @@
 #include "framework/MessageBoxHook.h"
 #include "framework/ScriptPage.h"
 #include "framework/TextUtils.h"
-#include "framework/TypedValueRef.h"
+#include "framework/IntegerText.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "framework/Shuttle.h"
+#include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 

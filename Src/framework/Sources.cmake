@@ -8,6 +8,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExitStatus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IntegerText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageRegistry.cpp

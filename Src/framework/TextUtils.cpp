@@ -1,8 +1,8 @@
 #include "framework/TextUtils.h"
+#include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <strings.h>
 
 namespace {
@@ -137,16 +137,11 @@ bool TextUtils::ParseInt(int& out, const wxString& text, int base, int signBit)
         bytes.pop_back();
     if (bytes.empty())
         return false;
-    const char* start = bytes.c_str();
-    char* end = nullptr;
-    long long value = std::strtoll(start, &end, base);
-    if (end == start || end != start + bytes.size())
+    const IntegerScan scan = ScanInteger(bytes, base);
+    if (!scan.HasDigits() || scan.mEnd != bytes.size())
         return false;
     // A long has 32 bits here whatever the platform: out-of-range texts clamp as strtol's do.
-    if (value > INT32_MAX)
-        value = INT32_MAX;
-    else if (value < INT32_MIN)
-        value = INT32_MIN;
+    const int value = scan.ClampedInt();
     uint32_t bits = static_cast<uint32_t>(value);
     if (value > 0 && signBit >= 0 && signBit < 32 && ((bits >> signBit) & 1u))
         bits |= ~0u << signBit;

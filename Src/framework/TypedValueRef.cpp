@@ -1,25 +1,10 @@
 #include "framework/TypedValueRef.h"
+#include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-
-long long AtollText(const wxString& text)
-{
-    const std::string bytes = WxToLatin1(text);
-    return std::strtoll(bytes.c_str(), nullptr, 10); // saturates on overflow
-}
-
-int AtoiText(const wxString& text)
-{
-    const long long value = AtollText(text);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 double AtofText(const wxString& text)
 {

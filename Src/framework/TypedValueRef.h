@@ -6,11 +6,7 @@
 
 enum TypedValueKind { tvkNone = 0, tvkString = 1, tvkInt = 2, tvkDouble = 3, tvkBool = 4 };
 
-// Text-to-number parsing shared by the typed values and the shuttles, with the C library's
-// forgiving rules: leading blanks and sign, digits up to the first other character, 0 when
-// there are none. Results beyond the type's range are clamped instead of overflowing.
-int AtoiText(const wxString& text);
-long long AtollText(const wxString& text);
+// Integer texts are read by framework/IntegerText.h (AtoiText, AtollText).
 double AtofText(const wxString& text); // the longest leading number, as strtod
 // Truncates toward zero; NaN gives 0 and values beyond the int range are clamped.
 int TruncateToInt(double value);

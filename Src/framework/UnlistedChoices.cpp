@@ -1,8 +1,7 @@
 #include "framework/UnlistedChoices.h"
 
+#include "framework/IntegerText.h"
 #include "framework/Shuttle.h"
-
-#include <climits>
 
 namespace {
 
@@ -13,19 +12,6 @@ wxString Shown(const wxString& text)
 }
 
 } // namespace
-
-bool ReadWholeNumber(const wxString& text, int& number)
-{
-    // Read first, then compared with the number's own text: "+1", "01", " 1", "1x" and
-    // "0x1" are no whole number, and a value outside int fails rather than wraps.
-    long long value = 0;
-    if (!text.ToLongLong(&value, 10) || value < INT_MIN || value > INT_MAX)
-        return false;
-    if (wxString::Format("%i", static_cast<int>(value)) != text)
-        return false;
-    number = static_cast<int>(value);
-    return true;
-}
 
 ChoiceValues::ChoiceValues(const wxArrayString& texts)
     : mpTexts(&texts), miCount(static_cast<int>(texts.size()))

@@ -11,10 +11,6 @@
 
 class Shuttle;
 
-// True when text is a whole number exactly as "%i" writes it (an optional '-', no sign
-// '+', blank or leading zero) and fits an int; number then holds it.
-bool ReadWholeNumber(const wxString& text, int& number);
-
 // The values a choice's entries go by outside: the texts of a list, or, for a choice that
 // stands for its index, the indexes in decimal ("0" to count - 1, without sign, blank or
 // leading zero). A value from outside is an entry only when it is exactly one of them.
@@ -56,7 +52,7 @@ public:
     void Transfer(Shuttle& S, const wxString& name, int& index, int def,
                   const ChoiceValues& entries);
 
-    // A number's exchange: storing takes only a whole number (ReadWholeNumber); any other
+    // A number's exchange: storing takes only a whole number (ReadWholeNumber, strict); any other
     // text is kept under the name and the number gets def. Collecting hands the shuttle the
     // kept text, else the number in decimal.
     void TransferNumber(Shuttle& S, const wxString& name, int& number, int def);

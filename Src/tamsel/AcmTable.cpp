@@ -1,9 +1,9 @@
 #include "tamsel/AcmTable.h"
 
-#include <algorithm>
 #include <cctype>
 #include <vector>
 
+#include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tgi/ShuttleTgi.h"
@@ -55,17 +55,14 @@ wxString OverWideRegisterNote(int row, const wxString& name, const std::string& 
            wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
-// The value of the digit in the base (at most 16); -1 for a character that is none.
-int DigitValue(char c, int base)
+// The note on a choice value that is none of the group's entries (0 to 20): the rows take
+// the bits of the entry that its low 8 bits name, or of entry 0 when those name none either.
+wxString UnlistedChoiceNote(const wxString& rows, const wxString& name, const std::string& sValue,
+                            int entry)
 {
-    int value = base;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    return value < base ? value : -1;
+    return rows + ": the value of " + name + ", " + Latin1ToWx(sValue) +
+           wxString::Format(", is none of its entries 0 to %d; the rows hold the bits of entry %d",
+                            kAcmChoices - 1, entry);
 }
 
 // The note on a value that is not wholly a number.
@@ -102,38 +99,21 @@ unsigned AcmChoiceBits(int group, int choice)
 
 AcmNumber ReadAcmNumber(const std::string& sText)
 {
+    // Read as far as it goes; "0x" counts as the prefix only before a digit, else its "0" is
+    // the number.
     const bool bHex = ToUpperText(sText).find("0X") != std::string::npos;
-    const int base = bHex ? 16 : 10;
-    size_t at = 0;
-    while (at < sText.size() && std::isspace(static_cast<unsigned char>(sText[at])))
-        ++at;
-    const size_t start = at;
-    const bool bNegative = at < sText.size() && sText[at] == '-';
-    if (at < sText.size() && (sText[at] == '-' || sText[at] == '+'))
-        ++at;
-    const std::string sSign = sText.substr(start, at - start);
-    // "0x" counts as the prefix only before a digit; else its "0" is the number.
-    const bool bPrefix = bHex && at + 2 < sText.size() && sText[at] == '0' &&
-                         (sText[at + 1] == 'x' || sText[at + 1] == 'X') && DigitValue(sText[at + 2], base) >= 0;
-    if (bPrefix)
-        at += 2;
-    const size_t digits = at;
-    int low = 0, magnitude = 0; // magnitude stops at 0x100: above a byte
-    for (int digit; at < sText.size() && (digit = DigitValue(sText[at], base)) >= 0; ++at)
-    {
-        low = (low * base + digit) & 0xFF;
-        magnitude = std::min(magnitude * base + digit, 0x100);
-    }
+    const IntegerScan scan = ScanInteger(sText, bHex ? 16 : 10);
     AcmNumber number;
-    number.miLowByte = static_cast<unsigned>(bNegative ? (0x100 - low) & 0xFF : low);
-    number.mbFitsByte = magnitude <= 0xFF && !(bNegative && magnitude > 0);
-    number.mbWhole = start == 0 && at > digits && at == sText.size() && bHex == bPrefix;
-    if (at == digits)
+    number.miLowByte = scan.mLowBits & 0xFF;
+    number.mbFitsByte = scan.mMagnitude <= 0xFF && !(scan.mbNegative && scan.mMagnitude > 0);
+    number.mbWhole = scan.mSignAt == 0 && scan.HasDigits() && scan.mEnd == sText.size() && bHex == scan.mbPrefix;
+    if (!scan.HasDigits())
         number.msRead = "0";
-    else if (bHex && !bPrefix)
-        number.msRead = sSign + "0x" + sText.substr(digits, at - digits);
+    else if (bHex && !scan.mbPrefix)
+        number.msRead = sText.substr(scan.mSignAt, scan.mDigitsAt - scan.mSignAt) + "0x" +
+                        sText.substr(scan.mDigitsAt, scan.mEnd - scan.mDigitsAt);
     else
-        number.msRead = sText.substr(start, at - start);
+        number.msRead = sText.substr(scan.mSignAt, scan.mEnd - scan.mSignAt);
     return number;
 }
 
@@ -221,7 +201,13 @@ wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmRepo
         for (int group = 0; group < kAcmGroups; ++group)
         {
             const wxString name = wxString::Format("CFG_%s%d", kAcmGroupCodes[group], quad);
-            word |= AcmChoiceBits(group, static_cast<int>(number(rows, name, value(name)).miLowByte));
+            const std::string sValue = value(name);
+            const AcmNumber read = number(rows, name, sValue);
+            const int lowByte = static_cast<int>(read.miLowByte);
+            const int entry = lowByte < kAcmChoices ? lowByte : 0;
+            if ((!read.mbFitsByte || lowByte != entry) && notes)
+                notes(UnlistedChoiceNote(rows, name, sValue, entry));
+            word |= AcmChoiceBits(group, entry);
         }
         for (int byte = 0; byte < 4; ++byte)
             addRow(4 * quad + byte + 1, (word >> (8 * byte)) & 0xFF);

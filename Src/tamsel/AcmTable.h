@@ -22,8 +22,10 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
 // The case rows for the language; image receives kAcmImageRows lines, rows 0 to 89 in
 // order, "[00]" for every row the host does not set. Without a host the rows text is "acm";
 // without a Lumisk instance it is empty. Notes go to notes (plain text, after the report): on
-// a value that is not wholly a number (ReadAcmNumber), saying what it was read as, and on a
-// register value outside 0 to 255, whose row holds its low 8 bits.
+// a value that is not wholly a number (ReadAcmNumber), saying what it was read as, on a
+// register value outside 0 to 255, whose row holds its low 8 bits, and on a choice value that
+// is none of its entries 0 to 20, whose rows hold the bits of the entry its low 8 bits name
+// (entry 0 when they name none).
 wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmReportSink& report,
                        const AcmReportSink& notes);
 
@@ -40,7 +42,8 @@ struct AcmNumber
     bool mbWhole = false;   // the whole text is the number
     std::string msRead;     // the number that was read, "0" when none was ("12" of "12abc")
 };
-// Hexadecimal when the text holds "0X" (case ignored), else decimal. Blanks and a sign may
+// As far as it goes (ScanInteger): hexadecimal when the text holds "0X" (case ignored), else
+// decimal. Blanks and a sign may
 // lead; the digits are read up to the first character that is none (after "0x" in
 // hexadecimal), so "12abc" reads 12 and "abc" 0, at any length. A whole number is an
 // optional sign and decimal digits, or "0x" and hexadecimal digits.

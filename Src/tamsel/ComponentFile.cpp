@@ -3,6 +3,7 @@
 #include "framework/Latin1.h"
 #include "ipxact/SpiritComponent.h"
 #include "tamsel/PathHelpers.h"
+#include "tamsel/UniqueName.h"
 #include "tgi/ShuttleTgi.h"
 
 namespace
@@ -82,8 +83,7 @@ void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInp
 
 wxString ComponentFilePath(const ComponentFileInputs& inputs)
 {
-    // The host names the component: its name must not lead the file out of the folder.
-    return WorkDirectory(inputs) + inputs.msUniqueName + SafeFileNameComponent(inputs.msVlnvName) + ".cxf";
+    return WorkDirectory(inputs) + ComponentFileName(inputs.msUniqueName, inputs.msVlnvName);
 }
 
 bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)

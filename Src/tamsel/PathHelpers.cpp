@@ -2,6 +2,7 @@
 #include "framework/Latin1.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
@@ -134,6 +135,20 @@ bool MakeDirectories(const wxString& folder)
             break;
     }
     return IsFolder(folder);
+}
+
+long FileNameLimit(const wxString& folder)
+{
+    const wxString expanded = ExpandPercentVariables(folder);
+    wxString existing = expanded;
+    // Each turn drops the last level (a trailing '/' first), so the walk ends within the
+    // path's length.
+    while (!existing.empty() && !IsFolder(existing))
+        existing = BeforeLastSlash(existing);
+    if (existing.empty())
+        existing = expanded.StartsWith("/") ? "/" : ".";
+    const long limit = ::pathconf(WxToLatin1(existing).c_str(), _PC_NAME_MAX);
+    return limit > 0 ? limit : kDefaultFileNameLimit;
 }
 
 wxString SafeFileNameComponent(const wxString& name)

@@ -30,6 +30,12 @@ wxString ExpandPathAndCreateFolders(const wxString& path);
 // to 159) becomes '_', and a name of dots alone ("." or "..") becomes as many '_', so that
 // it can neither climb nor descend a folder. Other names come back unchanged.
 wxString SafeFileNameComponent(const wxString& name);
+// The longest file name, in bytes, that the file system holding the folder takes
+// (pathconf's _PC_NAME_MAX), asked of the folder or, while it does not exist, of its nearest
+// existing ancestor (the current folder for a relative path none of whose folders exist);
+// 255 where it cannot be asked. The folder's %NAME% variables are expanded first.
+long FileNameLimit(const wxString& folder);
+constexpr long kDefaultFileNameLimit = 255;
 // Creates the folder and every missing parent, outermost first. True when the folder
 // exists afterwards.
 bool MakeDirectories(const wxString& folder);

@@ -18,6 +18,9 @@
 
 void TamselExtPage::DoValidations()
 {
+    // A number on the command line has no mark either: it counts as a hidden value's does.
+    const wxString commandLineProblem = CommandLine::NumberProblem();
+    SetUnmarkedValidation(commandLineProblem.empty(), commandLineProblem);
     TamselPage::DoValidations();
     // The rules read the program's "$Uses" and "$Min" variables: bring them up to date.
     if (gnValidationPhase == 0 && gTamselProgramPage)
@@ -76,7 +79,7 @@ bool ConfigurationValid()
 
 bool ValidatorVerdict()
 {
-    const wxString problem = UniqueNameProblem(CommandLine::Param("UniqueName"), CommandLine::IsVhdl());
+    const wxString problem = UniqueNameProblem(&CommandLine::Param, CommandLine::IsVhdl());
     if (problem.empty())
         return ConfigurationValid();
     std::fprintf(stderr, "%s\n", WxToLatin1(problem).c_str());

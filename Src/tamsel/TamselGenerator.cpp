@@ -103,7 +103,7 @@ void TamselGenerator::SetFileNames()
     const wxString extension = mbVhdl ? ".vhd" : ".v";
     msAcmTableFile = "acmtable" + extension;
     msParametersFile = "coreparameters_tgi" + extension;
-    msSdcFile = Param("UniqueName") + "TAMSEL" + ".sdc";
+    msSdcFile = SdcFileName(Param("UniqueName"));
     msInstructionsFile = "instructions" + extension;
     msLogFile = "Tamsel.log";
 }
@@ -180,9 +180,9 @@ bool TamselGenerator::RunGeneration(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
-    // A name that makes no module name of the language, or a file outside the work folder,
-    // stops the run before anything is asked or written.
-    msUniqueNameProblem = UniqueNameProblem(Param("UniqueName"), vhdl);
+    // A name that makes no module name of the language, a file outside the work folder or a
+    // file name too long for it stops the run before anything is asked or written.
+    msUniqueNameProblem = UniqueNameProblem([this](const wxString& key) { return Param(key); }, vhdl);
     if (!msUniqueNameProblem.empty()) {
         wxString html = "<br><font color=\"red\">";
         TextUtils::EscapeHtml(html, msUniqueNameProblem);

@@ -1,7 +1,9 @@
 #include "tamsel/TamselParameters.h"
 
+#include "framework/IntegerText.h"
+#include "framework/Latin1.h"
 #include "framework/Shuttle.h"
-#include "framework/TypedValueRef.h"
+#include "tamsel/HdlSpelling.h"
 
 #include <algorithm>
 
@@ -218,6 +220,14 @@ bool IsStringKind(K kind)
     return kind == K::StringChoice || kind == K::HiddenString;
 }
 
+// A whole number as a literal that every VHDL tool takes (VhdlIntegerText); any other text,
+// one kept as it came, as it is.
+wxString VhdlIntegerValue(const wxString& value)
+{
+    int number = 0;
+    return ReadWholeNumber(value, number) ? Latin1ToWx(VhdlIntegerText(number)) : value;
+}
+
 } // namespace
 
 wxString TamselParameterSet::VhdlParameterText() const
@@ -236,7 +246,7 @@ wxString TamselParameterSet::VhdlParameterText() const
             text += " : string( 1 to " + field + " ) := \"" + value + "\";\n";
         }
         else
-            text += " : integer := " + value + ";\n";
+            text += " : integer := " + VhdlIntegerValue(value) + ";\n";
     }
     return text + "\n";
 }
@@ -282,7 +292,9 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
 
 void TamselParameterSet::SyncHostParameters(const HostParameterLookup& param)
 {
-    miFAMILY = AtoiText(param("FamilyInteger"));
+    // A text that is no whole number leaves 0; the command line's check tells it.
+    miFAMILY = 0;
+    ReadWholeNumber(param("FamilyInteger"), miFAMILY);
     // The unique name without its last character (the host's names end in "_"); an empty
     // name gives an empty string rather than a negative length.
     const wxString uniqueName = param("UniqueName");

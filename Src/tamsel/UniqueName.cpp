@@ -4,10 +4,54 @@
 #include "framework/TextUtils.h"
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
+#include "tamsel/MemoryGeometry.h"
+#include "tamsel/PathHelpers.h"
 
-wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
+namespace {
+
+wxString Quoted(const wxString& text)
 {
-    const wxString refused = "-UniqueName \"" + Latin1ToWx(TextUtils::OneLine(WxToLatin1(uniqueName))) + "\" is refused: ";
+    return "\"" + Latin1ToWx(TextUtils::OneLine(WxToLatin1(text))) + "\"";
+}
+
+// The longest name of a file that a run writes into the work folder from the unique name:
+// the images' names end in fixed texts, the longest a RAM block's of the largest store.
+wxString LongestFileName(const wxString& uniqueName, const wxString& coreName)
+{
+    const MemoryGeometry largest = LargestRamGeometry();
+    const wxString names[] = {
+        SdcFileName(uniqueName),
+        RamBlockFileName(uniqueName, largest.miBlockRows - 1, largest.miBlockColumns - 1),
+        RamFileName(uniqueName),
+        NvmHexFileName(uniqueName),
+        NvmMemFileName(uniqueName),
+        CArrayFileName(uniqueName),
+        ComponentFileName(uniqueName, coreName),
+    };
+    const wxString* longest = &names[0];
+    for (const wxString& name : names)
+        if (name.length() > longest->length())
+            longest = &name;
+    return *longest;
+}
+
+} // namespace
+
+wxString SdcFileName(const wxString& uniqueName)
+{
+    return uniqueName + "TAMSEL.sdc";
+}
+
+wxString ComponentFileName(const wxString& uniqueName, const wxString& coreName)
+{
+    // The host names the component: its name must not lead the file out of the folder.
+    return uniqueName + SafeFileNameComponent(coreName) + ".cxf";
+}
+
+wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
+{
+    const wxString uniqueName = run("UniqueName");
+    const wxString refused = "-UniqueName " + Quoted(uniqueName) + " is refused: ";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +
@@ -19,8 +63,14 @@ wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
             fault = "is longer than the " + std::to_string(kMaxHdlIdentifierLength) +
                     " characters the HDL tools take";
         if (!fault.empty())
-            return refused + (vhdl ? "the VHDL name \"" : "the Verilog name \"") + Latin1ToWx(TextUtils::OneLine(bytes)) + "\" " +
+            return refused + (vhdl ? "the VHDL name " : "the Verilog name ") + Quoted(name) + " " +
                    Latin1ToWx(fault) + ".";
     }
+    // One byte a character: the names are single-byte text.
+    const wxString longest = LongestFileName(uniqueName, run("VLNV_N"));
+    const long limit = FileNameLimit(run("WorkDirectory"));
+    if (static_cast<long>(longest.length()) > limit)
+        return refused + "the file name " + Quoted(longest) + " would be " + std::to_string(longest.length()) +
+               " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
     return wxString();
 }

@@ -1,11 +1,23 @@
 #pragma once
 // The unique name of a run prefixes the generated modules' names and the names of files in
-// the work directory. A name that would make an HDL name the tools refuse, or a file outside
-// the work directory, is refused before anything is written.
+// the work directory. A name that would make an HDL name the tools refuse, a file outside
+// the work directory, or a file name longer than the work directory's file system takes is
+// refused before anything is written.
+
+#include "tamsel/TamselParameters.h"
 
 #include <wx/string.h>
 
-// Why the unique name is refused for the language, as one sentence that names it; "" when it
-// is not: it holds '/' or '\', or one of the names the language's texts make of it
-// (HdlNamesOf) is no identifier of the language or is longer than the tools take.
-wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl);
+// The constraints file: unique name + "TAMSEL.sdc".
+wxString SdcFileName(const wxString& uniqueName);
+// The component file: unique name + the host's core name as one safe file-name component
+// (SafeFileNameComponent) + ".cxf".
+wxString ComponentFileName(const wxString& uniqueName, const wxString& coreName);
+
+// Why the run's unique name ("UniqueName") is refused for the language, as one sentence that
+// names it; "" when it is not: it holds '/' or '\', or one of the names the language's texts
+// make of it (HdlNamesOf) is no identifier of the language or is longer than the tools take,
+// or the longest file name a run can write from it (a RAM block image of the largest store,
+// or the component file with the host's core name, "VLNV_N") is longer than FileNameLimit of
+// the run's "WorkDirectory".
+wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl);

@@ -1,6 +1,7 @@
 #include "tgi/Tgiclient.h"
 
-#include <cctype>
+#include "framework/IntegerText.h"
+
 #include <climits>
 #include <ostream>
 
@@ -13,28 +14,7 @@ TgiIdList::TgiIdList(std::string* const* ppItems, int nCount)
 
 int TgiStringToInt(std::string sText)
 {
-    if (sText.empty())
-        return INT_MAX;
-    size_t i = 0;
-    while (i < sText.size() && std::isspace(static_cast<unsigned char>(sText[i])))
-        ++i;
-    bool bNegative = false;
-    if (i < sText.size() && (sText[i] == '+' || sText[i] == '-'))
-        bNegative = sText[i++] == '-';
-    long long nValue = 0;
-    for (; i < sText.size() && std::isdigit(static_cast<unsigned char>(sText[i])); ++i)
-    {
-        // Stop growing once past the int range; the sign and clamp below settle it.
-        if (nValue <= static_cast<long long>(INT_MAX) + 1)
-            nValue = nValue * 10 + (sText[i] - '0');
-    }
-    if (bNegative)
-        nValue = -nValue;
-    if (nValue > INT_MAX)
-        return INT_MAX;
-    if (nValue < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(nValue);
+    return sText.empty() ? INT_MAX : LeadingInt(sText);
 }
 
 void SplitString(const std::string& sText, std::vector<std::string>& pieces, const std::string& sSeparators)

@@ -104,7 +104,7 @@ public:
 extern Tgiclient* gpTgiClient;
 
 // The integer of a TGI answer: 0x7fffffff for "", else the leading decimal integer after
-// white space (0 when there are no digits; values beyond int are clamped).
+// white space (LeadingInt: 0 when there are no digits; values beyond int are clamped).
 int TgiStringToInt(std::string sText);
 
 // Appends the pieces of text between separator characters; runs of separators are one

@@ -5,8 +5,13 @@
 #include "HdlHarness.h"
 
 #include "framework/Latin1.h"
+#include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
+#include "tamsel/TamselParameters.h"
+#include "tamsel/UniqueName.h"
 
+#include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -115,6 +120,71 @@ TEST_P(GeneratedModulesHdlTest, ModulesWithEmptyInsertsStillCompile)
     const std::string acm = WxToLatin1(BuildAcmTableRtl(vhdl, kUniqueName, ""));
     const ToolRun acmCheck = CheckModule(language, AcmFiles(language, acm), AcmDut(0));
     EXPECT_TRUE(acmCheck.ok) << acmCheck.log;
+}
+
+// Verilog takes '$' in a name after its first character: a unique name holding one passes the
+// check and gives modules that iverilog and verilator take.
+TEST(GeneratedVerilogModules, AUniqueNameHoldingADollarSignPassesTheTools)
+{
+    const std::string name = "core$0_";
+    EXPECT_EQ("", UniqueNameProblem([&name](const wxString& key) { return key == "UniqueName" ? Latin1ToWx(name) : wxString(); },
+                                    false));
+    const StoreGenerics generics;
+    const std::string store = WxToLatin1(BuildInstructionsRtl(false, name, "", ""));
+    const ToolRun storeCheck = CheckModule(HdlLanguage::Verilog, StoreFiles(HdlLanguage::Verilog, store, generics, name),
+                                           StoreDut(generics, name));
+    EXPECT_TRUE(storeCheck.ok) << storeCheck.log;
+    const std::string acm = WxToLatin1(BuildAcmTableRtl(false, name, AcmRows(false)));
+    const ToolRun acmCheck =
+        CheckModule(HdlLanguage::Verilog, AcmFiles(HdlLanguage::Verilog, acm, name), AcmDut(0, name));
+    EXPECT_TRUE(acmCheck.ok) << acmCheck.log;
+    ToolRun run;
+    EXPECT_EQ((std::vector<std::string>{"00111000 1"}), DumpAcmTable(HdlLanguage::Verilog, acm, 0, {1}, &run, name));
+    EXPECT_TRUE(run.ok) << run.log;
+}
+
+// ghdl's standards: its default (93c), 93 and 08.
+const char* const kVhdlStandards[] = {"", "93", "08"};
+
+// The one writer of VHDL integers over the whole 32-bit range: a package with a constant at
+// every step of 2^32 / 4099, every magnitude ghdl's scanner refuses as a decimal, and both
+// ends, in every standard.
+TEST(VhdlIntegers, EveryValueOfTheRangeIsWrittenAsALiteralThatGhdlTakes)
+{
+    std::vector<int32_t> values = {INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX, 0, -1};
+    for (int64_t value = INT32_MIN; value <= INT32_MAX; value += (int64_t{1} << 32) / 4099)
+        values.push_back(static_cast<int32_t>(value));
+    for (int32_t magnitude = 2147483590; magnitude <= 2147483640; ++magnitude) {
+        values.push_back(magnitude);
+        values.push_back(-magnitude);
+    }
+    std::string package = "package integers is\n";
+    for (size_t i = 0; i < values.size(); ++i)
+        package += "  constant c" + std::to_string(i) + " : integer := " + VhdlIntegerText(values[i]) + ";\n";
+    package += "end integers;\n";
+    for (const char* standard : kVhdlStandards) {
+        const ToolRun run = AnalyseVhdl({{"integers.vhd", package}}, standard);
+        EXPECT_TRUE(run.ok) << standard << "\n" << run.log;
+    }
+}
+
+// The core's parameter package with its hidden numbers at and near both ends of the range.
+TEST(VhdlIntegers, TheCoreParametersPackageTakesHiddenNumbersAtBothEnds)
+{
+    const std::pair<int, int> idAndTestmode[] = {
+        {INT_MIN, INT_MIN + 1}, {-2147483630, -2147483629}, {-2147483600, -2147483599},
+        {2147483599, 2147483600}, {2147483629, 2147483630}, {INT_MAX - 1, INT_MAX}};
+    for (const auto& [id, testmode] : idAndTestmode) {
+        TamselParameterSet parameters;
+        parameters.miID = id;
+        parameters.miTESTMODE = testmode;
+        const std::string package = WxToLatin1(BuildCoreParametersTgi(true, parameters, "u_"));
+        EXPECT_NE(std::string::npos, package.find(" : integer := " + VhdlIntegerText(id) + ";\n")) << package;
+        for (const char* standard : kVhdlStandards) {
+            const ToolRun run = AnalyseVhdl({{"coreparameters_tgi.vhd", package}}, standard);
+            EXPECT_TRUE(run.ok) << id << " " << standard << "\n" << run.log;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GeneratedModulesHdlTest,

@@ -102,10 +102,18 @@ struct UniqueNameCase
 
 // Each unique name in both languages: a refused one ends the run with 1 and its one line and
 // writes nothing, not even the work folder; the modules of an accepted one pass the tools.
+// The longest name taken makes a RAM block image's name of 255 bytes, the file system's
+// limit here: U + "RAM_2556.mem".
 TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
 {
     const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const std::string longestTaken = std::string(242, 'a') + "_";
+    const std::string shortestRefused = "a" + longestTaken;
+    const std::string tooLong = "the file name \"" + shortestRefused +
+                                "RAM_2556.mem\" would be 256 bytes long; the work directory's file system takes at most 255.";
     const UniqueNameCase cases[] = {
+        {longestTaken, "", ""},
+        {shortestRefused, tooLong.c_str(), tooLong.c_str()},
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},
         {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},

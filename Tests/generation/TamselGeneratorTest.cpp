@@ -8,6 +8,7 @@
 #include "framework/TextUtils.h"
 #include "support/TestSupport.h"
 #include "tamsel/HdlTexts.h"
+#include "tamsel/PathHelpers.h"
 #include "tamsel/TamselGenerator.h"
 #include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
@@ -396,10 +397,16 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
     });
     const auto before = FolderContents(root);
 
-    for (const char* name : {"x__", "../../up_", "9x_"}) {
+    // The shortest name too long for the folder's file names, and a fitting one whose
+    // component file's name is too long with the host's core name.
+    const size_t limit = static_cast<size_t>(FileNameLimit(g.mFolder.Path()));
+    const std::pair<std::string, std::string> refused[] = {
+        {"x__", ""}, {"../../up_", ""}, {"9x_", ""}, {std::string(limit - 11, 'a'), ""}, {"u_", std::string(limit, 'c')}};
+    for (const auto& [name, core] : refused) {
         g.mRig.mCommandLine["UniqueName"] = name;
+        g.mRig.mCommandLine["VLNV_N"] = core;
         EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << name;
-        const wxString problem = UniqueNameProblem(name, true);
+        const wxString problem = UniqueNameProblem([&g](const wxString& key) { return g.mRig.mCommandLine[key]; }, true);
         ASSERT_FALSE(problem.empty()) << name;
         EXPECT_EQ(problem, g.mGenerator.msUniqueNameProblem);
         EXPECT_EQ(before, FolderContents(root)) << name;
@@ -414,6 +421,7 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
 
     // Verilog takes "x__": that run writes its files and deletes the stale image.
     g.mRig.mCommandLine["UniqueName"] = "x__";
+    g.mRig.mCommandLine["VLNV_N"] = "";
     EXPECT_TRUE(g.mGenerator.RunGeneration(false));
     EXPECT_TRUE(g.mGenerator.msUniqueNameProblem.empty());
     EXPECT_EQ((std::vector<std::string>{"verdict", "acm", "host"}), asked);
@@ -430,6 +438,36 @@ struct InvalidCase
     const char* firstFailure;
     const char* reason; // "" valid; "@errors": the assembler's count and first message
 };
+
+// The longest name the check takes writes every file, the longest name of each: the last RAM
+// block of the largest store, then the NVM images.
+TEST(TamselGenerator, TheLongestUniqueNameTakenWritesEveryFile)
+{
+    GeneratorRig g;
+    const std::string name = std::string(static_cast<size_t>(FileNameLimit(g.mFolder.Path())) - 13, 'a') + "_";
+    g.mRig.mCommandLine["UniqueName"] = name;
+    g.mRig.mCommandLine["Family"] = "QX";
+    TamselParameterSet& p = g.mRig.mParameters;
+    const auto last = [](const wxArrayString& list) { return static_cast<int>(list.size()) - 1; };
+    p.miAPB_SDEPTH = last(p.mAPB_SDEPTHChoices);
+    p.miAPB_DWIDTH = last(p.mAPB_DWIDTHChoices);
+    p.miAPB_AWIDTH = last(p.mAPB_AWIDTHEnumValues);
+    p.miICWIDTH = last(p.mICWIDTHChoices);
+    p.miTESTBENCH = kUserTestbench;
+    g.mRig.Assemble(kProgram);
+    for (int insMode : {kSoft, kNvm}) {
+        p.miINSMODE = insMode;
+        EXPECT_TRUE(g.mGenerator.RunGeneration(true)) << g.mPane.mText;
+        EXPECT_TRUE(g.mGenerator.mWriteErrors.empty());
+        EXPECT_TRUE(g.mGenerator.msUniqueNameProblem.empty());
+        for (const char* file : {"TAMSEL.sdc", "Mem.c"})
+            EXPECT_TRUE(g.Exists(name + file)) << file;
+        for (const char* file : {"RAM_2556.mem", "RAM.mem"})
+            EXPECT_EQ(insMode == kSoft, g.Exists(name + file)) << file;
+        for (const char* file : {"NVM.hex", "NVM.mem"})
+            EXPECT_EQ(insMode == kNvm, g.Exists(name + file)) << file;
+    }
+}
 
 TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept)
 {

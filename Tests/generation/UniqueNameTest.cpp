@@ -1,10 +1,15 @@
-// The unique name against the HDL names it makes: which names each language's texts make of
-// it, and why a name is refused in one language, in both or in neither.
+// The unique name against the HDL names and the file names it makes: which names each
+// language's texts make of it, and why a name is refused in one language, in both or in
+// neither.
 #include "tamsel/UniqueName.h"
 
 #include "framework/Latin1.h"
+#include "support/TestSupport.h"
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
+#include "tamsel/PathHelpers.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -12,6 +17,21 @@
 #include <vector>
 
 namespace {
+
+// A run's options as the check reads them.
+HostParameterLookup Run(const std::map<wxString, wxString>& options)
+{
+    return [options](const wxString& key) {
+        const auto found = options.find(key);
+        return found == options.end() ? wxString() : found->second;
+    };
+}
+
+std::string Problem(const std::string& name, bool vhdl, const wxString& folder = ".", const std::string& core = "")
+{
+    return WxToLatin1(UniqueNameProblem(
+        Run({{"UniqueName", Latin1ToWx(name)}, {"WorkDirectory", folder}, {"VLNV_N", Latin1ToWx(core)}}), vhdl));
+}
 
 TEST(UniqueName, TheNamesMadeAreThePackageAndModulesOfTheLanguage)
 {
@@ -27,10 +47,19 @@ struct NameCase
     std::string verilog;
 };
 
-TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
+TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesTooLongAFileName)
 {
     const std::string slash = "it holds '/', so the files named after it would not lie in the work directory.";
     const std::string longName(1012, 'a'); // Verilog's longest name, "...INSTRUCTIONS", is 1024 long
+    // The longest file name a run writes is a RAM block's of the largest store: U + "RAM_2556.mem".
+    TempFolder folder;
+    const long limit = FileNameLimit(folder.Path());
+    const std::string longestTaken = std::string(static_cast<size_t>(limit) - 13, 'a') + "_";
+    const std::string shortestRefused = "a" + longestTaken;
+    const auto tooLong = [limit](const std::string& name) {
+        return "the file name \"" + name + "RAM_2556.mem\" would be " + std::to_string(name.size() + 12) +
+               " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
+    };
     const NameCase cases[] = {
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},
@@ -55,13 +84,16 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
         {longName, "the VHDL name \"" + longName + "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
          "the Verilog name \"" + longName + "INSTRUCTIONS\" is longer than the 1023 characters the HDL tools take."},
         {longName.substr(1), "the VHDL name \"" + longName.substr(1) +
-                                 "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.", ""},
+                                 "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
+         tooLong(longName.substr(1))},
+        {longestTaken, "", ""},
+        {shortestRefused, tooLong(shortestRefused), tooLong(shortestRefused)},
     };
     for (const NameCase& c : cases) {
         for (bool vhdl : {true, false}) {
             const std::string& reason = vhdl ? c.vhdl : c.verilog;
             const std::string expected = reason.empty() ? "" : "-UniqueName \"" + c.name + "\" is refused: " + reason;
-            EXPECT_EQ(expected, WxToLatin1(UniqueNameProblem(Latin1ToWx(c.name), vhdl)))
+            EXPECT_EQ(expected, Problem(c.name, vhdl, folder.Path()))
                 << c.name.substr(0, 40) << (vhdl ? " VHDL" : " Verilog");
         }
     }
@@ -70,9 +102,23 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
 TEST(UniqueName, AControlByteInTheNameKeepsTheRefusalOnOneLine)
 {
     EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte 0x0A.",
-              WxToLatin1(UniqueNameProblem("a\nb_", true)));
+              Problem("a\nb_", true));
     EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte 0x0A.",
-              WxToLatin1(UniqueNameProblem("a\nb_", false)));
+              Problem("a\nb_", false));
+}
+
+// The host's core name lengthens the component file's name: the same limit holds for it.
+TEST(UniqueName, TheComponentFileNameWithTheHostsCoreNameKeepsToTheLimit)
+{
+    TempFolder folder;
+    const long limit = FileNameLimit(folder.Path());
+    const std::string core(static_cast<size_t>(limit) - 6, 'c'); // "u_" + core + ".cxf"
+    EXPECT_EQ("", Problem("u_", true, folder.Path(), core));
+    EXPECT_EQ("-UniqueName \"u_\" is refused: the file name \"u_c" + core + ".cxf\" would be " +
+                  std::to_string(limit + 1) + " bytes long; the work directory's file system takes at most " +
+                  std::to_string(limit) + ".",
+              Problem("u_", false, folder.Path(), "c" + core));
+    EXPECT_EQ("u_a_b.cxf", ComponentFileName("u_", "a/b"));
 }
 
 TEST(UniqueName, IdentifierFaultsOfEachLanguage)

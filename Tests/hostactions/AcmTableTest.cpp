@@ -330,13 +330,33 @@ TEST_F(AcmTableTest, AChoiceThatIsNotWhollyANumberIsReadAsFarAsItGoesWithANote)
               built.mNotes);
 }
 
-TEST_F(AcmTableTest, AChoiceAboveTwentyAddsNoBits)
+// The note on a choice value that is none of its entries.
+std::string UnlistedChoiceNote(const std::string& sRows, const std::string& sName, const std::string& sValue,
+                               int entry)
 {
-    TgiTestHost host(LumiskDesign({{"CFG_AV0", "21"}, {"CFG_AC0", "1"}, {"CFG_AV1", "257"}}));
+    return sRows + ": the value of " + sName + ", " + sValue +
+           ", is none of its entries 0 to 20; the rows hold the bits of entry " + std::to_string(entry);
+}
+
+// A choice outside its entries keeps the rows it gave before (its low 8 bits name the entry,
+// or entry 0 when they name none either) and says so.
+TEST_F(AcmTableTest, AChoiceOutsideItsEntriesKeepsItsRowsWithANote)
+{
+    TgiTestHost host(LumiskDesign({{"CFG_AV0", "21"}, {"CFG_AC0", "1"}, {"CFG_AV1", "257"}, {"CFG_GD1", "20"},
+                                   {"CFG_AT2", "-1"}, {"CFG_AC3", "300y"}}));
     ConnectTo(host);
     const Built built = Build(true, true);
     EXPECT_EQ("[10]", ImageRow(built.msImage, 1)); // AC 1 = 0x1010 alone
     EXPECT_EQ("[10]", ImageRow(built.msImage, 2));
     EXPECT_EQ("[28]", ImageRow(built.msImage, 5)); // 257 keeps its low eight bits: choice 1
+    EXPECT_EQ("[4C]", ImageRow(built.msImage, 7)); // GD 20, the last entry, needs no note
+    EXPECT_EQ((std::vector<wxString>{
+                  UnlistedChoiceNote("ACM rows 1 to 4", "CFG_AV0", "21", 0),
+                  UnlistedChoiceNote("ACM rows 5 to 8", "CFG_AV1", "257", 1),
+                  UnlistedChoiceNote("ACM rows 9 to 12", "CFG_AT2", "-1", 0),
+                  ReadAsNote("ACM rows 13 to 16", "CFG_AC3", "300y", "300"),
+                  UnlistedChoiceNote("ACM rows 13 to 16", "CFG_AC3", "300y", 0),
+              }),
+              built.mNotes);
 }
 } // namespace

@@ -520,26 +520,45 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
     EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
 }
 
+// A name the language refuses, and one whose component file would be too long with the
+// host's core name for the folder's file system (255 bytes here).
 TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
 {
-    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
-    TgiTestHost host(design);
-    TempFolder folder;
-    const std::string sFolder = WxToLatin1(folder.Path());
-    const ProgramRun run = RunBuiltProgram(
-        "TamselGenerator", {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
-                            design.msInstanceName, "-UniqueName", "x__", "-WorkDirectory", sFolder + "/out/", "-HDL", "VHDL"});
-    EXPECT_EQ(kExitFailed, run.miStatus);
-    EXPECT_EQ("-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in "
-              "a row.\n",
-              run.msErr);
-    EXPECT_TRUE(FolderContents(sFolder).empty());
-    // Neither the ACM rows nor the announcement: the session ends after the values.
-    const std::vector<std::string> operations = host.Operations();
-    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
-    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
-    ASSERT_FALSE(operations.empty());
-    EXPECT_EQ("end", operations.back());
+    const std::string sLongCore(250, 'c'); // "x_" + core + ".cxf": 256 bytes
+    const struct
+    {
+        const char* pName;
+        std::string sCore;
+        std::string sLine;
+    } cases[] = {
+        {"x__", "Tamsel",
+         "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
+        {"x_", sLongCore,
+         "-UniqueName \"x_\" is refused: the file name \"x_" + sLongCore +
+             ".cxf\" would be 256 bytes long; the work directory's file system takes at most 255.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}});
+        design.mVlnv[2] = c.sCore;
+        TgiTestHost host(design);
+        TempFolder folder;
+        const std::string sFolder = WxToLatin1(folder.Path());
+        const ProgramRun run = RunBuiltProgram(
+            "TamselGenerator", {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                                design.msInstanceName, "-UniqueName", c.pName, "-WorkDirectory", sFolder + "/out/", "-HDL",
+                                "VHDL"});
+        EXPECT_EQ(kExitFailed, run.miStatus);
+        EXPECT_EQ(c.sLine, run.msErr);
+        EXPECT_TRUE(FolderContents(sFolder).empty());
+        // Neither the ACM rows nor the announcement: the session ends after the values.
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
+        EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+        ASSERT_FALSE(operations.empty());
+        EXPECT_EQ("end", operations.back());
+    }
 }
 
 TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)

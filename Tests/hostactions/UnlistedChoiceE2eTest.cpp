@@ -81,4 +81,46 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         EXPECT_NE(std::string::npos, sPackage.find(sLine)) << sPackage;
     }
 }
+
+// A number on the command line is told as a host's value is, with or without a host; under a
+// host, whose exchange takes it into FAMILY, a text that is no whole number leaves 0.
+TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueIs)
+{
+    const struct
+    {
+        const char* pValue;
+        const char* pFamily;
+        const char* pReason; // "": a whole number
+    } cases[] = {
+        {"5x", "0", "-FamilyInteger 5x is not a whole number."},
+        {"99999999999", "0", "-FamilyInteger 99999999999 is not a whole number."},
+        {"5", "5", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pValue);
+        const bool bValid = *c.pReason == 0;
+        TgiTestDesign design;
+        design.mParameters = {{"FAMILY", "7"}}; // the command line's number wins in the exchange
+        TgiTestHost host(design);
+        TempFolder folder;
+        const std::vector<std::string> options = {"-FamilyInteger", c.pValue};
+        EXPECT_EQ(bValid ? kExitDone : kExitFailed, RunBuiltProgram("TamselValidator", options).miStatus);
+        const ProgramRun validator = RunWithHost("TamselValidator", host, options);
+        EXPECT_EQ(bValid ? kExitDone : kExitFailed, validator.miStatus);
+        EXPECT_EQ("", validator.msErr);
+
+        const std::string sWork = WxToLatin1(folder.Path()) + "/out/";
+        const ProgramRun generator =
+            RunWithHost("TamselGenerator", host, {"-FamilyInteger", c.pValue, "-HDL", "VHDL", "-WorkDirectory", sWork});
+        EXPECT_EQ(bValid ? kExitDone : kExitFailed, generator.miStatus);
+        EXPECT_EQ(bValid ? std::string() : "Generation: written from an invalid configuration: " + std::string(c.pReason) + "\n",
+                  generator.msErr);
+        std::string sPackage;
+        ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "coreparameters_tgi.vhd"), sPackage));
+        EXPECT_NE(std::string::npos,
+                  sPackage.find("  constant FAMILY               : integer := " + std::string(c.pFamily) + ";\n"))
+            << sPackage;
+    }
+}
 } // namespace

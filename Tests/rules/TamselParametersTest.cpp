@@ -185,9 +185,12 @@ TEST(TamselParameters, SyncHostParameters)
     };
     const Case cases[] = {
         {"", "some_module_name_", "", 0, "some_module_name", 16, 32},
-        {"12abc", "abcd", "AMB090", 12, "abc", 3, 16},
+        // A number that is no whole number leaves 0 (the command line's check tells it).
+        {"12abc", "abcd", "AMB090", 0, "abc", 3, 16},
         {"x", "a", "AMB090_XL", 0, "", 0, 16},
-        {" 7", "ab", "amb090", 7, "a", 1, 32},
+        {" 7", "ab", "amb090", 0, "a", 1, 32},
+        {"99999999999", "ab", "", 0, "a", 1, 32},
+        {"2147483647", "ab", "", 2147483647, "a", 1, 32},
         {"-3", "", "XAMB090", -3, "", 0, 32},
     };
     for (const Case& c : cases)

@@ -179,6 +179,26 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
     SetHostVlnvReader(previous);
 }
 
+// A number on the command line is taken strictly, as a host's value is.
+TEST(CommandLineNumbers, OnlyAWholeNumberIsTaken)
+{
+    const struct {
+        Args args;
+        const char* problem;
+    } cases[] = {
+        {{"/bin/Tamsel"}, ""},
+        {{"/bin/Tamsel", "-FamilyInteger", "5"}, ""},
+        {{"/bin/Tamsel", "-FamilyInteger", "-2147483648"}, ""},
+        {{"/bin/Tamsel", "-FamilyInteger", "-HDL", "VHDL"}, ""}, // no value: as without it
+        {{"/bin/Tamsel", "-FamilyInteger", "5x"}, "-FamilyInteger 5x is not a whole number."},
+        {{"/bin/Tamsel", "-FamilyInteger", "99999999999"}, "-FamilyInteger 99999999999 is not a whole number."},
+        {{"/bin/Tamsel", "-FamilyInteger", "+5"}, "-FamilyInteger +5 is not a whole number."},
+        {{"/bin/Tamsel", "-FamilyInteger", "5\n6"}, "-FamilyInteger 5?6 is not a whole number."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.problem, Parsed(c.args).NumberProblem()) << Entries(Parsed(c.args));
+}
+
 TEST(ArgumentMap, PairsKeysWithoutDashesWithTheirValues)
 {
     struct Case {

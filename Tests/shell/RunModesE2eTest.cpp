@@ -62,13 +62,14 @@ TEST(RunModes, AValidatorRunEndsByItself)
     EXPECT_EQ(kExitDone, code); // no host: the defaults are valid
 }
 
-TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguage)
+// The file names are checked in the current folder, the work directory without the option.
+TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooLongAFileName)
 {
     const struct {
-        const char* name;
+        std::string name;
         const char* hdl;
         int status;
-        const char* line;
+        std::string line;
     } cases[] = {
         {"x__", "VHDL", kExitFailed,
          "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
@@ -77,6 +78,10 @@ TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguage)
          "-UniqueName \"../../up_\" is refused: it holds '/', so the files named after it would not lie in the "
          "work directory.\n"},
         {"d_core_0_", "VHDL", kExitDone, ""},
+        {std::string(242, 'a') + "_", "Verilog", kExitDone, ""},
+        {std::string(243, 'a') + "_", "VHDL", kExitFailed,
+         "-UniqueName \"" + std::string(243, 'a') + "_\" is refused: the file name \"" + std::string(243, 'a') +
+             "_RAM_2556.mem\" would be 256 bytes long; the work directory's file system takes at most 255.\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun validator =

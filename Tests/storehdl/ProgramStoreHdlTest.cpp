@@ -74,11 +74,14 @@ const ProgramCase kCases[] = {
      {"doins3( iLOAD, iDAT, -23);", "doins4( iAPBWRTZ, iDAT, 3, -96);"}},
     {"DecimalsTheVhdlToolMisreads",
      "DEF BIG 2147483605\nDEF NEG -2147483600\nLOAD BIG\nLOAD 2147483600\nCMP -2147483629\n"
-     "AND 0x8000001B\nOR NEG\nLOAD 2147483630\n",
+     "AND 0x8000001B\nOR NEG\nLOAD 2147483630\nDEF MAX 2147483647\nDEF MIN -2147483648\n"
+     "LOAD MAX\nLOAD MIN\nLOAD 2147483599\nXOR -2147483630\nDATA -2147483648\n",
      Wide(),
      {"constant Sym_BIG : integer := 16#7FFFFFD5#;", "constant Sym_NEG : integer := -16#7FFFFFD0#;",
       "doins( iLOAD, iDAT, 16#7FFFFFD0#);", "doins( iCMP, iDAT, -16#7FFFFFED#);",
-      "doins( iAND, iDAT, -16#7FFFFFE5#);", "doins( iLOAD, iDAT, 2147483630);"},
+      "doins( iAND, iDAT, -16#7FFFFFE5#);", "doins( iLOAD, iDAT, 2147483630);",
+      "constant Sym_MAX : integer := 2147483647;", "constant Sym_MIN : integer := -2147483648;",
+      "doins( iLOAD, iDAT, 2147483599);", "doins( iXOR, iDAT, -2147483630);"},
      {"parameter Sym_BIG = 2147483605;", "doins3( iLOAD, iDAT, 2147483600);"}},
     {"CommentsWithCharactersThatEndACommentLine",
      "// a\rLOAD 1\n// b\vLOAD 2\n// c\fLOAD 3\n// d\x04 e\n"
