@@ -415,8 +415,8 @@ TEST_F(ParametersPageFocus, TheCliGridTakesNoEditAndItsCellsCopy)
         Input("key Return");
         WaitUntil([] { return false; }, 200);
         EXPECT_FALSE(grid->IsCellEditControlShown());
-        EXPECT_EQ(name, grid->GetCellValue(nameRow, 1));
-        EXPECT_EQ(name, CommandLine::Param("UniqueName"));
+        EXPECT_EQ(name.ToStdString(), grid->GetCellValue(nameRow, 1).ToStdString());
+        EXPECT_EQ(name.ToStdString(), CommandLine::Param("UniqueName").ToStdString());
     }
 
     // The cell under the cursor copies.
