@@ -11,6 +11,9 @@
 // needed, per share, as much as the neediest: a detail pane beside two rows of one share
 // each would stretch a message box to three times the pane. The shares still divide any
 // room beyond the content, as before.
+//
+// Where a window is placed: within the work area of its screen, with or without a window
+// manager, however small the screen.
 
 #include <algorithm>
 #include <vector>
@@ -57,14 +60,16 @@ inline wxRect WithinArea(wxRect rect, const wxRect& area)
     return rect;
 }
 
-// Runs place now and, when the window's frame is not known yet (no window of its kind has been
-// framed), once more as soon as the window manager has said how thick the frame is.
+// Runs place once the window manager has said how thick the window's frame is: at once when
+// it has (a window of the same kind has been framed before), else at the window's first size
+// event that shows a frame.
 template <class Place>
-void PlaceNowAndWhenFramed(wxTopLevelWindow* window, Place place)
+void WhenFramed(wxTopLevelWindow* window, Place place)
 {
-    place();
-    if (window->GetSize() != window->GetClientSize())
+    if (window->GetSize() != window->GetClientSize()) {
+        place();
         return;
+    }
     window->Bind(wxEVT_SIZE, [window, place, framed = false](wxSizeEvent& event) mutable {
         event.Skip();
         if (framed || window->GetSize() == window->GetClientSize())
@@ -91,17 +96,10 @@ inline void KeepInWorkArea(wxTopLevelWindow* window)
         if (rect != window->GetRect())
             window->SetSize(rect);
     };
-    if (!WindowManagerFramesWindows()) {
+    if (WindowManagerFramesWindows())
+        WhenFramed(window, fit);
+    else
         fit();
-        return;
-    }
-    window->Bind(wxEVT_SIZE, [window, fit, framed = false](wxSizeEvent& event) mutable {
-        event.Skip();
-        if (framed || window->GetSize() == window->GetClientSize())
-            return;
-        framed = true;
-        fit();
-    });
 }
 
 // Centres a modal box on the window that it will belong to (the one the toolkit picks when
@@ -113,8 +111,10 @@ inline void CentreOnOwner(wxDialog* box)
     const wxWindow* owner = box->GetParentForModalDialog();
     if (!owner)
         return;
-    PlaceNowAndWhenFramed(box, [box, owner] {
+    const auto centre = [box, owner] {
         const wxRect centred = box->GetRect().CentreIn(owner->GetRect());
         box->SetPosition(WithinArea(centred, WorkArea(box)).GetPosition());
-    });
+    };
+    centre(); // a box whose frame is not known yet is centred again once it is
+    WhenFramed(box, centre);
 }

@@ -33,6 +33,12 @@ FocusTip::FocusTip(wxWindow* window) : mpWindow(window)
         event.Skip();
         Hide();
     });
+    // A scroll moves the window without telling it.
+    window->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (mpTip && mpWindow->GetScreenPosition() != mPlacedAt)
+            Place();
+    });
 }
 
 void FocusTip::Update()
@@ -48,10 +54,16 @@ void FocusTip::Show()
     if (text.empty() || !mpWindow->HasFocus())
         return;
     mpTip = NewTip(mpWindow, text);
+    Place();
+    mpTip->Show();
+}
+
+void FocusTip::Place()
+{
     // Under the window, moved onto the screen where it would leave it.
     const wxRect owner = mpWindow->GetScreenRect();
+    mPlacedAt = owner.GetPosition();
     mpTip->Position(wxPoint(owner.x, owner.GetBottom() + 1 + kTipGap), wxSize(0, 0));
-    mpTip->Show();
 }
 
 void FocusTip::Hide()
