@@ -3,6 +3,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
+#include "widgets/ReadOnlyGrid.h"
 
 #include <algorithm>
 #include <wx/grid.h>
@@ -96,6 +97,8 @@ void CommandLine::BuildPage(GuiBuilder& S)
     const CommandLineStore& store = TheCommandLineStore();
     const int rows = static_cast<int>(store.Keys().size());
     mpGrid->CreateGrid(rows, 2);
+    // It shows the run parameters as the run took them; nothing reads it back.
+    MakeReadOnlyGrid(mpGrid);
     mpGrid->SetColLabelValue(0, "Key");
     mpGrid->SetColLabelValue(1, "Value");
     mpGrid->SetColSize(1, kValueColumnWidth);

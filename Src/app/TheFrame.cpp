@@ -107,6 +107,8 @@ void TheFrame::BuildLayout()
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     SetSizeHints(kMinimumWidth, -1);
     FitContent(this);
+    // On a small screen the frame takes the screen's size and the pages scroll.
+    KeepInWorkArea(this);
     gbGuiReady = true;
     // The builder ends with the layout; no later step may use it.
     mpBuilder = nullptr;

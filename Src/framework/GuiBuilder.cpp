@@ -4,6 +4,7 @@
 #include "widgets/BookControls.h"
 #include "widgets/ExtPanel.h"
 #include "widgets/FocusInView.h"
+#include "widgets/UnfocusedWheel.h"
 
 #include <algorithm>
 #include <wx/collpane.h>
@@ -314,6 +315,8 @@ void GuiBuilder::EndScrolledPanel()
     if (minimum.y > 400)
         minimum = wxSize(content.x + 19, 400); // room for the vertical scroll bar
     scrolled->SetMinSize(minimum);
+    if (auto* window = dynamic_cast<wxScrolledWindow*>(scrolled))
+        ScrollByWheelUnlessFocused(window);
     Pop();
     mpParent = scrolled->GetParent();
 }

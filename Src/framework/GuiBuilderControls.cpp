@@ -373,7 +373,6 @@ void GuiBuilder::AddValidation(int state)
         return;
     ValidationMark* mark = new ValidationMark;
     mark->Create(mpParent, miId + 999, state);
-    mark->Enable(true);
     mpWind = mark;
     miProp = 0;
     AddToSizers(false, wxALIGN_CENTRE | wxALL);

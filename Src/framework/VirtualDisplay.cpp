@@ -112,6 +112,11 @@ VirtualDisplay::~VirtualDisplay()
     Stop();
 }
 
+void VirtualDisplay::SetScreenSize(int width, int height)
+{
+    msScreen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+}
+
 bool VirtualDisplay::Fail(const std::string& sWhy)
 {
     msFailure = sWhy;
@@ -131,7 +136,7 @@ bool VirtualDisplay::Start()
     // long as its owner and must not reset whenever its last client leaves: a client that
     // connects during a reset (the toolkit, a window manager) is refused.
     std::vector<std::string> args = {msProgram, "-displayfd", std::to_string(writeFd), "-nolisten", "tcp",
-                                     "-noreset", "-screen", "0", "1280x1024x24"};
+                                     "-noreset", "-screen", "0", msScreen};
     std::vector<char*> argv;
     for (std::string& sArg : args)
         argv.push_back(&sArg[0]);

@@ -28,6 +28,9 @@ public:
     // streams are /dev/null). On failure nothing is left running and Failure() says why.
     bool Start();
 
+    // The screen's size in pixels for the next Start (1280 x 1024 unless set).
+    void SetScreenSize(int width, int height);
+
     const std::string& Name() const { return msName; } // ":N" while running
     pid_t ServerPid() const { return mPid; }
     const std::string& Failure() const { return msFailure; }
@@ -40,6 +43,7 @@ private:
 
     std::string msProgram;
     std::chrono::milliseconds mStartBound;
+    std::string msScreen = "1280x1024x24"; // width x height x depth
     pid_t mPid = -1;
     std::string msName;
     std::string msFailure;

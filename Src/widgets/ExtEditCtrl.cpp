@@ -1,13 +1,12 @@
 #include "widgets/ExtEditCtrl.h"
 
 #include "framework/BitmapManager.h"
-#include "framework/Latin1.h"
 #include "framework/MarkUp.h"
+#include "widgets/ClipboardText.h"
 #include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtEditToolTip.h"
 #include "widgets/LineBitmapCache.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -162,23 +161,12 @@ void ExtEditCtrl::ViewNotifyParent()
 
 bool ExtEditCtrl::ViewPutClipboard(const wxString& text)
 {
-    wxClipboardLocker locker;
-    if (!locker)
-        return false;
-    return wxTheClipboard->SetData(new wxTextDataObject(Latin1ToWx(WxToLatin1(text))));
+    return PutClipboardText(text);
 }
 
 bool ExtEditCtrl::ViewGetClipboard(wxString& text)
 {
-    wxClipboardLocker locker;
-    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT))
-        return false;
-    wxTextDataObject data;
-    if (!wxTheClipboard->GetData(data))
-        return false;
-    // A character beyond the single-byte set arrives as '?'.
-    text = Latin1ToWx(WxToLatin1(data.GetText()));
-    return true;
+    return GetClipboardText(text);
 }
 
 // ---------------------------------------------------------------------------------

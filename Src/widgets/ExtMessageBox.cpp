@@ -109,7 +109,16 @@ void ExtMessageBox::LayoutMessage(const wxString& message, int flags)
             button->SetFocus();
     }
     S.EndHorizontalLay();
+    WrapMessageToWorkArea();
     FitContent(this);
+}
+
+void ExtMessageBox::WrapMessageToWorkArea()
+{
+    const int frameWidth = GetSize().x - GetClientSize().x;
+    const int overflow = ContentSize(GetSizer()).x + frameWidth - WorkArea(this).width;
+    if (overflow > 0 && mpMessage)
+        mpMessage->Wrap(mpMessage->GetBestSize().x - overflow);
 }
 
 void ExtMessageBox::LayoutInvalidConfig()

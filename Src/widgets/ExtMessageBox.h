@@ -33,6 +33,9 @@ public:
     wxStaticText* mpMessage = nullptr;
 
 private:
+    // A message wider than the screen wraps, so that the box, frame and all, stays within
+    // the work area and grows in height instead.
+    void WrapMessageToWorkArea();
     void OnButton(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);

@@ -11,9 +11,14 @@
 // needed, per share, as much as the neediest: a detail pane beside two rows of one share
 // each would stretch a message box to three times the pane. The shares still divide any
 // room beyond the content, as before.
+//
+// Where a window is placed: within the work area of its screen, with or without a window
+// manager, however small the screen.
 
+#include <algorithm>
 #include <vector>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
@@ -37,27 +42,79 @@ inline void FitContent(wxTopLevelWindow* window)
         window->SetClientSize(ContentSize(sizer));
 }
 
+// The work area of the screen that shows the window: the screen less what a desktop keeps
+// for itself, the whole screen without a window manager.
+inline wxRect WorkArea(const wxWindow* window)
+{
+    const int index = wxDisplay::GetFromWindow(window);
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+// The rectangle moved, and where it is larger cut, to lie within the area.
+inline wxRect WithinArea(wxRect rect, const wxRect& area)
+{
+    rect.width = std::min(rect.width, area.width);
+    rect.height = std::min(rect.height, area.height);
+    rect.x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    rect.y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    return rect;
+}
+
+// Runs place once the window manager has said how thick the window's frame is: at once when
+// it has (a window of the same kind has been framed before), else at the window's first size
+// event that shows a frame.
+template <class Place>
+void WhenFramed(wxTopLevelWindow* window, Place place)
+{
+    if (window->GetSize() != window->GetClientSize()) {
+        place();
+        return;
+    }
+    window->Bind(wxEVT_SIZE, [window, place, framed = false](wxSizeEvent& event) mutable {
+        event.Skip();
+        if (framed || window->GetSize() == window->GetClientSize())
+            return;
+        framed = true;
+        place();
+    });
+}
+
+// Whether a window manager frames the windows of the display: it answers the toolkit's
+// question how thick a frame will be.
+bool WindowManagerFramesWindows();
+
+// Keeps a top-level window, frame and all, within the work area: one larger than the area
+// takes the area's size (its sizers then give the rows of fixed height their room and what
+// is left to the rows that scroll), one that reaches out of the area moves into it. A window
+// that lies within the area stays as it is. Under a window manager this waits until the
+// window is framed: a size set before then is squeezed once more by the frame's thickness,
+// past what the toolkit's own controls allow.
+inline void KeepInWorkArea(wxTopLevelWindow* window)
+{
+    const auto fit = [window] {
+        const wxRect rect = WithinArea(window->GetRect(), WorkArea(window));
+        if (rect != window->GetRect())
+            window->SetSize(rect);
+    };
+    if (WindowManagerFramesWindows())
+        WhenFramed(window, fit);
+    else
+        fit();
+}
+
 // Centres a modal box on the window that it will belong to (the one the toolkit picks when
-// it has no parent), frame on frame. Left to itself the toolkit centres the box's client
-// area on that window's client area, and under a window manager the box then stands a
-// title bar low. A box whose frame is not known yet (none of its kind has been framed) is
-// centred again as soon as the window manager has said how thick the frame is.
+// it has no parent), frame on frame, within the work area. Left to itself the toolkit centres
+// the box's client area on that window's client area, and under a window manager the box
+// then stands a title bar low.
 inline void CentreOnOwner(wxDialog* box)
 {
     const wxWindow* owner = box->GetParentForModalDialog();
     if (!owner)
         return;
     const auto centre = [box, owner] {
-        box->SetPosition(box->GetRect().CentreIn(owner->GetRect()).GetPosition());
+        const wxRect centred = box->GetRect().CentreIn(owner->GetRect());
+        box->SetPosition(WithinArea(centred, WorkArea(box)).GetPosition());
     };
-    centre();
-    if (box->GetSize() != box->GetClientSize())
-        return;
-    box->Bind(wxEVT_SIZE, [box, centre, framed = false](wxSizeEvent& event) mutable {
-        event.Skip();
-        if (framed || box->GetSize() == box->GetClientSize())
-            return;
-        framed = true;
-        centre();
-    });
+    centre(); // a box whose frame is not known yet is centred again once it is
+    WhenFramed(box, centre);
 }

@@ -1,5 +1,6 @@
 set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BookControls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClipboardText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtEditCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtEditPopUp.cpp
@@ -8,6 +9,10 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtVListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FitContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusInView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusTip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnfocusedWheel.cpp
 )

@@ -155,7 +155,7 @@ TEST_F(WidgetsTest, ValidationMarkBelongsToItsControlAndShowsTheLastPass)
     S.AddValidation(0);
     ValidationMark* mark = dynamic_cast<ValidationMark*>(page->FindWindow(text->GetId() + 999));
     ASSERT_NE(nullptr, mark);
-    EXPECT_TRUE(mark->IsEnabled());
+    EXPECT_FALSE(mark->IsEnabled()) << "no message yet: the keys must not stop at it";
     EXPECT_EQ(wxSize(20, 20), mark->GetMinSize());
     EXPECT_EQ("control", mark->GetName());
 

@@ -3,21 +3,42 @@
 // took the focus out of view, a walk through every control each way, a key reaching a
 // focused control out of view, and a click on a control half in view. A choice's
 // focus used to pass unnoticed, and so did a key typed into a control already focused.
+//
+// The window changes only what the user means to change: Tab stops only at what shows and
+// can be used (a validation mark without a message, blank, used to take a stop, and one with
+// a message showed neither the focus nor the message); the wheel over a choice that lacks the
+// focus moves the page (it used to turn the choice's entries); and the "CLI" grid takes no
+// edits (it used to show them and read none back), while its cells can still be copied.
+#include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
+#include "framework/BitmapManager.h"
 #include "framework/ExitStatus.h"
+#include "framework/ValidationMark.h"
 #include "support/GuiTestSupport.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselParameters.h"
+#include "widgets/BookControls.h"
+#include "widgets/ClipboardText.h"
 #include "widgets/FocusInView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/popupwin.h>
 #include <wx/scrolwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 constexpr int kWheelUp = 4;
@@ -76,11 +97,60 @@ bool WheelToEnd(wxScrolledWindow* page, int button)
     return ::testing::AssertionSuccess();
 }
 
+// The pixels of a part of the screen as the display server holds them.
+std::vector<unsigned long> ScreenPixels(const wxRect& rect)
+{
+    std::vector<unsigned long> pixels;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return pixels;
+    if (XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height,
+                                  AllPlanes, ZPixmap)) {
+        for (int y = 0; y < rect.height; ++y)
+            for (int x = 0; x < rect.width; ++x)
+                pixels.push_back(XGetPixel(image, x, y));
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return pixels;
+}
+
+// The text of the tip that a window shows below itself, "" while it shows none.
+wxString ShownTip(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        if (dynamic_cast<wxPopupWindow*>(child) && child->IsShownOnScreen())
+            for (wxWindow* part : child->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(part))
+                    return text->GetLabel();
+    return wxString();
+}
+
+bool IsValueControl(const wxWindow* window)
+{
+    return dynamic_cast<const wxChoice*>(window) || dynamic_cast<const wxCheckBox*>(window) ||
+           dynamic_cast<const wxTextCtrl*>(window);
+}
+
+// What the mouse can use on the page: its enabled value controls and its marks that have a
+// message (a mark without one is blank).
+void CollectUsable(wxWindow* window, std::set<wxWindow*>& usable)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        const bool isMark = dynamic_cast<ValidationMark*>(child) != nullptr;
+        if ((IsValueControl(child) || isMark) && child->IsShown() && child->IsEnabled())
+            usable.insert(child);
+        CollectUsable(child, usable);
+    }
+}
+
 class ParametersPageFocus : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        if (!gBmpWarningSmall.IsOk()) // as the program's start makes them
+            BitmapManager::CreateBuiltInBitmaps();
         SetRunExitStatus(kExitStartUpFailed);
         ASSERT_TRUE(CreateMainFrame());
         SetRunExitStatus(kExitDone);
@@ -214,4 +284,146 @@ TEST_F(ParametersPageFocus, AKeyReachingAFocusedControlOutOfViewBringsItBack)
     EXPECT_TRUE(WaitUntil([&] { return aluFromMemory->GetValue() != before; }, 2000))
         << "the key did not reach the control";
     EXPECT_TRUE(FocusedInView(mpPage, aluFromMemory));
+}
+
+TEST_F(ParametersPageFocus, TabStopsOnlyAtWhatShowsAndCanBeUsedAndAMarkShowsItsMessage)
+{
+    // Unticking "Internal Data/Stack Memory" greys "ECC support ..." and gives the marks of
+    // CALL, PUSH and the memory itself a message.
+    auto* memory = dynamic_cast<wxCheckBox*>(Control("EN_RAM"));
+    ASSERT_NE(nullptr, memory);
+    memory->SetFocus();
+    ASSERT_TRUE(FocusedInView(mpPage, memory));
+    Input("key space");
+    ASSERT_TRUE(WaitUntil([&] { return !memory->GetValue(); }, 2000));
+    ASSERT_FALSE(Control("EN_RAM_ECC")->IsEnabled());
+    auto* memoryMark = dynamic_cast<ValidationMark*>(gTamselPage->FindWindow(memory->GetId() + 999));
+    ASSERT_NE(nullptr, memoryMark);
+    ASSERT_TRUE(WaitUntil([&] { return memoryMark->IsEnabled(); }, 2000));
+
+    std::set<wxWindow*> usable;
+    CollectUsable(mpPage, usable);
+    // How each mark with a message looks without the focus, in view.
+    std::map<wxWindow*, std::vector<unsigned long>> unfocusedLook;
+    for (wxWindow* window : usable) {
+        if (!dynamic_cast<ValidationMark*>(window))
+            continue;
+        const int top = mpPage->ScreenToClient(window->GetScreenPosition()).y + ViewTop(mpPage);
+        mpPage->Scroll(0, std::max(0, top - 20));
+        ASSERT_TRUE(WaitUntil([&] { return WhollyInView(mpPage, window); }, 2000));
+        WaitUntil([] { return false; }, 100); // drawn where it now stands
+        unfocusedLook[window] = ScreenPixels(window->GetScreenRect());
+    }
+    ASSERT_GE(unfocusedLook.size(), 3u) << "the marks of CALL, PUSH and the memory show no message";
+
+    wxWindow* first = Control("APB_DWIDTH");
+    first->SetFocus();
+    ASSERT_TRUE(FocusedInView(mpPage, first));
+    std::set<wxWindow*> reached{first};
+    wxWindow* last = first;
+    for (int step = 0; step < 120; ++step) {
+        Input("key Tab");
+        ASSERT_TRUE(WaitUntil([&] { return FocusedControl(mpPage) != last; }, 2000))
+            << "Tab moved no focus after " << reached.size() << " stops";
+        wxWindow* focused = FocusedControl(mpPage);
+        if (!focused)
+            break; // the focus left the page
+        last = focused;
+        reached.insert(focused);
+        ASSERT_TRUE(FocusedInView(mpPage, focused));
+        EXPECT_TRUE(focused->IsEnabled()) << "a stop at a disabled " << focused->GetClassInfo()->GetClassName();
+        auto* mark = dynamic_cast<ValidationMark*>(focused);
+        if (!mark) {
+            EXPECT_TRUE(IsValueControl(focused)) << "a stop at a " << focused->GetClassInfo()->GetClassName();
+            continue;
+        }
+        const wxString message = mark->GetToolTipText();
+        EXPECT_FALSE(message.empty()) << "a stop at a mark without a message";
+        EXPECT_TRUE(WaitUntil([&] { return ShownTip(mark) == message; }, 2000))
+            << "the mark shows \"" << ShownTip(mark) << "\", not its message \"" << message << "\"";
+        EXPECT_TRUE(WaitUntil([&] { return ScreenPixels(mark->GetScreenRect()) != unfocusedLook[mark]; }, 2000))
+            << "no focus shows on the mark \"" << message << "\"";
+    }
+    EXPECT_EQ(usable, reached) << "the keys must reach what the mouse can use, and nothing else";
+}
+
+TEST_F(ParametersPageFocus, TheWheelTurnsOnlyAFocusedChoice)
+{
+    auto* slots = dynamic_cast<wxChoice*>(Control("APB_SDEPTH"));
+    ASSERT_NE(nullptr, slots);
+    const struct {
+        const char* name;
+        bool focused;
+    } cases[] = {{"the focus elsewhere", false}, {"the focus on it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (c.focused ? static_cast<wxWindow*>(slots) : Control("APB_DWIDTH"))->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return (FocusedControl(mpPage) == slots) == c.focused; }, 2000));
+        mpPage->Scroll(0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return ViewTop(mpPage) == 0; }, 2000));
+        const int before = slots->GetSelection();
+        const wxRect rect = slots->GetScreenRect();
+        Input("mousemove " + Point(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
+        Input("click --repeat 2 --delay 50 5");
+        if (c.focused) {
+            EXPECT_TRUE(WaitUntil([&] { return slots->GetSelection() != before; }, 2000))
+                << "the focused choice did not take the wheel";
+            continue;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return ViewTop(mpPage) > 0; }, 2000)) << "the page did not move";
+        WaitUntil([] { return false; }, 200); // any notch still on its way
+        EXPECT_EQ(before, slots->GetSelection()) << "the wheel changed a choice without the focus";
+    }
+}
+
+TEST_F(ParametersPageFocus, TheCliGridTakesNoEditAndItsCellsCopy)
+{
+    gpTheFrame->mpPageBook->SetSelection(gpTheFrame->mpPageBook->GetPageCount() - 1);
+    ASSERT_NE(nullptr, gpCommandLine);
+    wxGrid* grid = gpCommandLine->mpGrid;
+    ASSERT_NE(nullptr, grid);
+    ASSERT_TRUE(WaitUntil([&] { return grid->IsShownOnScreen(); }, 2000));
+    const auto rowOf = [grid](const wxString& key) {
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            if (grid->GetCellValue(row, 0) == key)
+                return row;
+        return -1;
+    };
+    const int nameRow = rowOf("UniqueName");
+    ASSERT_GE(nameRow, 0);
+    const wxString name = CommandLine::Param("UniqueName");
+
+    // Each way a grid starts an edit: a double click, F2, typing straight away.
+    const struct {
+        const char* name;
+        const char* start;
+    } attempts[] = {{"double click", nullptr}, {"F2", "key F2"}, {"typing", ""}};
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(attempt.name);
+        grid->SetGridCursor(nameRow, 1);
+        grid->MakeCellVisible(nameRow, 1);
+        const wxRect cell = grid->CellToRect(nameRow, 1);
+        const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
+            grid->CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2);
+        Input("mousemove " + Point(centre) + " click 1");
+        ASSERT_TRUE(WaitUntil([&] { return grid->GetGridCursorRow() == nameRow; }, 2000));
+        if (!attempt.start)
+            Input("click --repeat 2 --delay 80 1");
+        else if (*attempt.start)
+            Input(attempt.start);
+        Input("type --delay 20 abc_core_");
+        Input("key Return");
+        WaitUntil([] { return false; }, 200);
+        EXPECT_FALSE(grid->IsCellEditControlShown());
+        EXPECT_EQ(name.ToStdString(), grid->GetCellValue(nameRow, 1).ToStdString());
+        EXPECT_EQ(name.ToStdString(), CommandLine::Param("UniqueName").ToStdString());
+    }
+
+    // The cell under the cursor copies.
+    grid->SetGridCursor(nameRow, 1);
+    grid->ClearSelection();
+    ASSERT_TRUE(PutClipboardText("nothing copied"));
+    Input("key ctrl+c");
+    wxString copied;
+    EXPECT_TRUE(WaitUntil([&] { return GetClipboardText(copied) && copied == name; }, 2000)) << copied;
 }
