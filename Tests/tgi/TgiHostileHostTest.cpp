@@ -88,7 +88,7 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         {"ids beyond Latin-1", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item>p\xce\xa9</item><item>q\xc3\xa9</item></parameterIDs>")}, kIds, "2:[p?][q\xe9]", ""},
         {"extension answer beyond Latin-1", {RawHttpResponder::SoapResponse("<ns4:nrvTGIExtGetSubsystemInstanceIdsResponse><pReturnValue>i\xe2\x80\x94" "1;\xc3\xa9</pReturnValue></ns4:nrvTGIExtGetSubsystemInstanceIdsResponse>")}, kSubsystems, "2:[i?1][\xe9]", ""},
         {"ids shared by reference", {RawHttpResponder::SoapResponse("<ns2:getComponentModelParameterIDsResponse><parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item href=\"#i1\"/><item href=\"#i1\"/></parameterIDs></ns2:getComponentModelParameterIDsResponse><multiRef id=\"i1\" xsi:type=\"xsd:string\">caf\xc3\xa9</multiRef>")}, kIds, "2:[caf\xe9][caf\xe9]", ""},
-        {"over-long array announcement", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[99999]\"><item>p0</item></parameterIDs>")}, kIds, "1:[p0]", ""},
+        {"over-long array announcement", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[99999]\"><item>p0</item></parameterIDs>")}, kIds, "0:", "the answer is not an answer to getComponentModelParameterIDs."},
     };
     for (const HostileCase& c : cases)
     {
