@@ -149,6 +149,8 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"a redirect", {"HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 307 Temporary Redirect."},
         {"garbage", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"}, ": getValue: the answer is not a SOAP answer."},
         {"not even HTTP", {"hello\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"an HTTP version that is not 1.x", {"HTTP/7.3" + sValue.substr(8)}, ": getValue: the answer is not a SOAP answer."},
+        {"chunks under a coding that only holds the word", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunkedx\r\nConnection: close\r\n\r\n4\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"an empty 200", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"a broken chunk size", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
@@ -189,7 +191,10 @@ TEST(TgiHostileHostTest, AWellFormedAnswerIsNoFailure)
         }
         return sOut + "0\r\n\r\n";
     }();
-    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked})
+    // HTTP/1.0, and "chunked" as the last of two codings, in capitals.
+    const std::string sOlderChunked =
+        "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity, Chunked" + sChunked.substr(sChunked.find("\r\nConnection"));
+    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked, sOlderChunked})
     {
         RawHttpResponder host({kInitAnswer, {sAnswer}});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);
