@@ -162,15 +162,12 @@ public:
         if (mKind == Kind::kFault)
             return mnFaultNode == kNowhere || TakeText(mnFaultNode, values.msText) ? TgiAnswerVerdict::kFault
                                                                                     : TgiAnswerVerdict::kNotThisAnswer;
-        bool bRead = true;
-        if (mnAnswerNode == kNowhere)
-            bRead = true; // an optional child left out
-        else if (mForm.mKind == TgiAnswerKind::kList)
-            bRead = ItemsOf(mnAnswerNode, values.mItems);
-        else if (!TakeText(mnAnswerNode, values.msText))
-            bRead = false;
-        else if (mForm.mKind == TgiAnswerKind::kBool)
-            bRead = ReadBool(values.msText);
+        if (mnAnswerNode == kNowhere) // an optional child left out
+            return TgiAnswerVerdict::kAnswer;
+        const bool bRead = mForm.mKind == TgiAnswerKind::kList
+                               ? ItemsOf(mnAnswerNode, values.mItems)
+                               : TakeText(mnAnswerNode, values.msText) &&
+                                     (mForm.mKind != TgiAnswerKind::kBool || ReadBool(values.msText));
         return bRead ? TgiAnswerVerdict::kAnswer : TgiAnswerVerdict::kNotThisAnswer;
     }
 
