@@ -23,6 +23,8 @@ find_package(PkgConfig REQUIRED)
 # The windows make a few GTK calls of their own (the focus signal of a top-level window).
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET GLOBAL gtk+-3.0)
 pkg_check_modules(GSOAP REQUIRED IMPORTED_TARGET GLOBAL gsoap++)
+# The host's answers are read with expat.
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET GLOBAL expat)
 find_program(SOAPCPP2 soapcpp2 REQUIRED)
 
 # The program asks the X server itself whether a display opens before the toolkit starts.

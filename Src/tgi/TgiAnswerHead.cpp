@@ -22,11 +22,11 @@ std::string Trimmed(const std::string& sText)
     return nFirst == std::string::npos ? std::string() : sText.substr(nFirst, sText.find_last_not_of(" \t") - nFirst + 1);
 }
 
-// "HTTP/x.y NNN text": the code, or 0 when the line is no status line.
+// "HTTP/1.x NNN text" (HTTP/1.0 or HTTP/1.1): the code, or 0 when the line is no such status line.
 int StatusCode(const std::string& sLine)
 {
     const size_t nSpace = sLine.find(' ');
-    if (sLine.compare(0, 5, "HTTP/") != 0 || nSpace == std::string::npos || sLine.size() < nSpace + 4 ||
+    if ((sLine.compare(0, 9, "HTTP/1.0 ") != 0 && sLine.compare(0, 9, "HTTP/1.1 ") != 0) || sLine.size() < nSpace + 4 ||
         (sLine.size() > nSpace + 4 && sLine[nSpace + 4] != ' '))
         return 0;
     int nCode = 0;
@@ -38,65 +38,20 @@ int StatusCode(const std::string& sLine)
     }
     return nCode >= 100 ? nCode : 0;
 }
+
+// Whether "chunked" is one of a Transfer-Encoding's comma-separated codings.
+bool NamesChunked(const std::string& sValue)
+{
+    for (size_t nAt = 0; nAt <= sValue.size();)
+    {
+        const size_t nComma = std::min(sValue.find(',', nAt), sValue.size());
+        if (Lower(Trimmed(sValue.substr(nAt, nComma - nAt))) == "chunked")
+            return true;
+        nAt = nComma + 1;
+    }
+    return false;
+}
 } // namespace
-
-void TgiAnswerBody::Append(const char* pData, size_t nLength)
-{
-    while (nLength > 0)
-    {
-        if (mPieces.empty() || mPieces.back().size() == kPiece)
-        {
-            mPieces.emplace_back();
-            mPieces.back().reserve(kPiece);
-        }
-        const size_t nTake = std::min(nLength, kPiece - mPieces.back().size());
-        mPieces.back().append(pData, nTake);
-        pData += nTake;
-        nLength -= nTake;
-        mnSize += nTake;
-    }
-}
-
-bool TgiAnswerBody::Holds(size_t nAt, const char* pText, size_t nLength) const
-{
-    if (nAt + nLength > mnSize)
-        return false;
-    for (size_t i = 0; i < nLength; ++i)
-        if ((*this)[nAt + i] != pText[i])
-            return false;
-    return true;
-}
-
-std::string TgiAnswerBody::Text(size_t nAt, size_t nLength) const
-{
-    std::string sText;
-    sText.reserve(nLength);
-    for (size_t i = nAt; i < nAt + nLength && i < mnSize; ++i)
-        sText += (*this)[i];
-    return sText;
-}
-
-size_t TgiAnswerBody::MoveOut(size_t nAt, char* pOut, size_t nLength)
-{
-    size_t nMoved = 0;
-    while (nMoved < nLength && nAt + nMoved < mnSize)
-    {
-        std::string& sPiece = mPieces[(nAt + nMoved) / kPiece];
-        const size_t nOffset = (nAt + nMoved) % kPiece;
-        const size_t nTake = std::min(nLength - nMoved, sPiece.size() - nOffset);
-        std::memcpy(pOut + nMoved, sPiece.data() + nOffset, nTake);
-        nMoved += nTake;
-        if (nOffset + nTake == sPiece.size())
-            std::string().swap(sPiece);
-    }
-    return nMoved;
-}
-
-void TgiAnswerBody::Clear()
-{
-    std::vector<std::string>().swap(mPieces);
-    mnSize = 0;
-}
 
 bool TgiHttpAnswer::Count(size_t nLength)
 {
@@ -116,7 +71,7 @@ void TgiHttpAnswer::Add(const char* pData, size_t nLength)
             const size_t nTake = mPart == Part::kToClose ? pEnd - pData : std::min<size_t>(mnLeft, pEnd - pData);
             if (!Count(nTake))
                 return;
-            mBody.Append(pData, nTake);
+            mReadBody(pData, nTake);
             pData += nTake;
             mnLeft -= mPart == Part::kToClose ? 0 : nTake;
             if (mPart == Part::kBody && mnLeft == 0)
@@ -203,7 +158,7 @@ void TgiHttpAnswer::TakeHeaders()
         const std::string sName = Lower(Trimmed(headers[i].substr(0, nColon)));
         const std::string sValue = nColon == std::string::npos ? std::string() : Trimmed(headers[i].substr(nColon + 1));
         if (sName == "transfer-encoding")
-            bChunked = bChunked || Lower(sValue).find("chunked") != std::string::npos;
+            bChunked = bChunked || NamesChunked(sValue);
         else if (sName == "content-length")
         {
             // Digits only, read no further than the cap, so that no size wraps.

@@ -1,41 +1,21 @@
 #pragma once
-// How the host link takes an answer off the connection before the library reads it, and
-// what it keeps of the calls that failed.
+// How the host link takes an answer off the connection, and what it keeps of the calls that
+// failed.
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// An answer's body in pieces of one size: read at any place while it is checked, then
-// handed to the library, each piece freed as soon as the library has it, so that a large
-// answer is not held whole beside the library's own copy of it.
-class TgiAnswerBody
-{
-public:
-    static constexpr size_t kPiece = 64 * 1024;
-
-    void Append(const char* pData, size_t nLength);
-    size_t Size() const { return mnSize; }
-    char operator[](size_t nAt) const { return mPieces[nAt / kPiece][nAt % kPiece]; }
-    // Whether the bytes at nAt are pText's.
-    bool Holds(size_t nAt, const char* pText, size_t nLength) const;
-    std::string Text(size_t nAt, size_t nLength) const;
-    // Moves up to nLength bytes from nAt (where the last move ended) to pOut, freeing each
-    // piece passed; how many it moved.
-    size_t MoveOut(size_t nAt, char* pOut, size_t nLength);
-    void Clear();
-
-private:
-    std::vector<std::string> mPieces;
-    size_t mnSize = 0;
-};
-
-// An HTTP answer as its bytes come, however they are split: whole once its headers and its
-// body have come. The body is the first Content-Length bytes, the chunks up to the last one,
-// or, with neither, every byte up to the host's close; bytes after it are not taken. An
-// answer whose status is neither 200 nor 500 is whole with its headers: its body is not
-// read. More than the cap (headers and chunk lines counted) is refused as soon as it is
-// known: an announced length or chunk size at once, else the byte that goes over it.
+// An HTTP/1.0 or HTTP/1.1 answer as its bytes come, however they are split: whole once its
+// headers and its body have come. The body is the first Content-Length bytes, the chunks up
+// to the last one (when "chunked" is one of the Transfer-Encoding's codings), or, with
+// neither, every byte up to the host's close; bytes after it are not taken. Each piece of
+// the body goes to the body's reader as it comes. An answer whose status is neither 200 nor
+// 500 is whole with its headers: its body is not read. More than the cap (headers and chunk
+// lines counted) is refused as soon as it is known: an announced length or chunk size at
+// once, else the byte that goes over it.
 class TgiHttpAnswer
 {
 public:
@@ -47,7 +27,9 @@ public:
         kTooLarge, // over the cap
     };
 
-    explicit TgiHttpAnswer(size_t nCap) : mnCap(nCap) {}
+    using BodyReader = std::function<void(const char* pData, size_t nLength)>;
+
+    TgiHttpAnswer(size_t nCap, BodyReader readBody) : mnCap(nCap), mReadBody(std::move(readBody)) {}
     void Add(const char* pData, size_t nLength);
     // The host closed the connection: an answer without a length is whole now; any other
     // that is not whole yet was cut short.
@@ -57,8 +39,6 @@ public:
     size_t Received() const { return mnReceived; } // the bytes taken
     int Status() const { return mnStatus; }          // 0 until the headers have come
     const std::string& StatusText() const { return msStatusText; } // "501 Not Implemented"
-    const TgiAnswerBody& Body() const { return mBody; }
-    TgiAnswerBody& Body() { return mBody; }
 
 private:
     enum class Part
@@ -79,6 +59,7 @@ private:
     bool Count(size_t nLength);
 
     size_t mnCap;
+    BodyReader mReadBody;
     State mState = State::kPartial;
     Part mPart = Part::kHeaders;
     size_t mnReceived = 0;
@@ -88,7 +69,6 @@ private:
     size_t mnHeadSize = 0;
     std::string msLine;    // the line under way
     size_t mnLeft = 0;     // the bytes left of the body or chunk
-    TgiAnswerBody mBody;
 };
 
 // The record of a client's failed calls: the first one's line, and how many failed after it.

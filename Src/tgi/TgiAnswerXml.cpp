@@ -1,618 +1,590 @@
 #include "tgi/TgiAnswerXml.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <map>
-#include <set>
-#include <utility>
-#include <vector>
+#include <string_view>
+#include <strings.h>
+
+#include <expat.h>
 
 namespace
 {
+// Between a name's namespace and its local name: a character that no namespace name holds
+// (expat refuses one that does).
+constexpr char kSeparator = '\n';
 const char* const kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
-// What an answer may hold, far above any real one, so that checking a hostile one costs
-// little: the library's own nesting limit, and attributes on one element.
+const char* const kEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
+// What an answer may hold, far above any real one, so that reading a hostile one costs
+// little: nesting, and attributes on one element.
 constexpr size_t kDeepest = 10000;
 constexpr size_t kMostAttributes = 1000;
+// A size, offset or position: not given, or not readable.
+constexpr long long kNone = -1;
+constexpr long long kBad = -2;
+// Larger than any count of items; numbers are read no further.
+constexpr long long kLargest = 1LL << 40;
+constexpr size_t kNowhere = static_cast<size_t>(-1);
 
-bool IsXmlChar(uint32_t c)
+bool IsSpace(char c)
 {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-           (c >= 0x10000 && c <= 0x10FFFF);
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsSpace(uint32_t c)
+bool IsBlank(std::string_view sText)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return std::all_of(sText.begin(), sText.end(), IsSpace);
 }
 
-// A name's first character, without the colon that only separates a prefix.
-bool IsNameStart(uint32_t c)
+std::string_view Trimmed(std::string_view sText)
 {
-    static const std::pair<uint32_t, uint32_t> kRanges[] = {
-        {'A', 'Z'},       {'_', '_'},       {'a', 'z'},       {0xC0, 0xD6},     {0xD8, 0xF6},
-        {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F},
-        {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF}};
-    for (const auto& range : kRanges)
-        if (c >= range.first && c <= range.second)
-            return true;
-    return false;
+    while (!sText.empty() && IsSpace(sText.front()))
+        sText.remove_prefix(1);
+    while (!sText.empty() && IsSpace(sText.back()))
+        sText.remove_suffix(1);
+    return sText;
 }
 
-bool IsNameChar(uint32_t c)
+// Any year's W3C schema namespace: "http://www.w3.org/2001/XMLSchema" for pLast "XMLSchema".
+bool IsSchemaNamespace(const std::string& sNamespace, const char* pLast)
 {
-    return IsNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+    const std::string_view start = "http://www.w3.org/";
+    const std::string sEnd = std::string("/") + pLast;
+    return sNamespace.size() > start.size() + sEnd.size() && sNamespace.compare(0, start.size(), start) == 0 &&
+           sNamespace.compare(sNamespace.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
 }
 
-// What the document tells as it is read; depth 0 is the root element.
-class XmlListener
+struct Name
 {
-public:
-    virtual ~XmlListener() = default;
-    virtual void Start(size_t nDepth, const std::string& sNamespace, const std::string& sLocal) = 0;
-    virtual void End(size_t nDepth) = 0;
-    // Text other than white space inside the element at nDepth.
-    virtual void Text(size_t nDepth) = 0;
+    std::string msNamespace;
+    std::string msLocal;
 };
 
-// A namespace-aware check of well-formed XML 1.0 in UTF-8 that tells its elements as it
-// goes. Open elements are kept on a stack of its own, never the call stack.
-class XmlChecker
+Name Split(const XML_Char* pName)
 {
-public:
-    XmlChecker(const TgiAnswerBody& text, XmlListener& listener) : mText(text), mListener(listener) {}
+    const char* const pSeparator = std::strchr(pName, kSeparator);
+    return pSeparator ? Name{std::string(pName, pSeparator), pSeparator + 1} : Name{std::string(), pName};
+}
 
-    bool Document()
+// "[n]": n, or kBad.
+long long Bracketed(std::string_view sText)
+{
+    if (sText.size() < 3 || sText.front() != '[' || sText.back() != ']')
+        return kBad;
+    long long nValue = 0;
+    for (const char c : sText.substr(1, sText.size() - 2))
     {
-        Skip("\xEF\xBB\xBF");
-        if (At("<?xml") && mnAt + 5 < mText.Size() && (IsSpace(Byte(mnAt + 5)) || Byte(mnAt + 5) == '?') &&
-            !XmlDeclaration())
-            return false;
-        if (!Misc() || !At("<") || !StartTag())
-            return false;
-        while (!mOpen.empty())
-        {
-            if (mnAt >= mText.Size())
-                return false;
-            bool bGood = true;
-            if (At("</"))
-                bGood = EndTag();
-            else if (Skip("<!--"))
-                bGood = Comment();
-            else if (Skip("<![CDATA["))
-                bGood = CData();
-            else if (Skip("<?"))
-                bGood = ProcessingInstruction();
-            else if (At("<"))
-                bGood = StartTag();
-            else
-                bGood = CharData();
-            if (!bGood)
-                return false;
-        }
-        return Misc() && mnAt == mText.Size();
+        if (c < '0' || c > '9')
+            return kBad;
+        nValue = std::min(nValue * 10 + (c - '0'), kLargest);
     }
+    return nValue;
+}
 
-private:
-    struct OpenElement
-    {
-        std::string msQName;
-        size_t mnBindings; // how many namespace bindings were made outside it
-    };
-    struct Attribute
-    {
-        std::string msPrefix;
-        std::string msLocal;
-        std::string msValue;
-    };
+bool IsTrue(std::string_view sValue)
+{
+    return sValue == "true" || sValue == "1";
+}
 
-    unsigned char Byte(size_t nAt) const { return static_cast<unsigned char>(mText[nAt]); }
-    bool At(const char* pLiteral) const { return mText.Holds(mnAt, pLiteral, std::strlen(pLiteral)); }
-    bool Skip(const char* pLiteral)
-    {
-        if (!At(pLiteral))
-            return false;
-        mnAt += std::strlen(pLiteral);
-        return true;
-    }
-
-    // The character at nAt and its length in bytes; 0 when the bytes there are no UTF-8
-    // sequence of a character XML allows (or the text has ended).
-    size_t Decode(size_t nAt, uint32_t& c) const
-    {
-        if (nAt >= mText.Size())
-            return 0;
-        const unsigned char first = Byte(nAt);
-        size_t nLength = 1;
-        uint32_t nLeast = 0;
-        if (first < 0x80)
-            c = first;
-        else if (first >= 0xC2 && first <= 0xDF)
-            c = first & 0x1F, nLength = 2, nLeast = 0x80;
-        else if (first >= 0xE0 && first <= 0xEF)
-            c = first & 0x0F, nLength = 3, nLeast = 0x800;
-        else if (first >= 0xF0 && first <= 0xF4)
-            c = first & 0x07, nLength = 4, nLeast = 0x10000;
-        else
-            return 0;
-        if (nAt + nLength > mText.Size())
-            return 0;
-        for (size_t i = 1; i < nLength; ++i)
-        {
-            const unsigned char next = Byte(nAt + i);
-            if ((next & 0xC0) != 0x80)
-                return 0;
-            c = (c << 6) | (next & 0x3F);
-        }
-        return c >= nLeast && IsXmlChar(c) ? nLength : 0; // no overlong form, no surrogate
-    }
-
-    // Takes the next character; false when there is none that XML allows.
-    bool Take(uint32_t& c)
-    {
-        const size_t nLength = Decode(mnAt, c);
-        mnAt += nLength;
-        return nLength != 0;
-    }
-
-    bool SkipSpace()
-    {
-        const size_t nStart = mnAt;
-        while (mnAt < mText.Size() && IsSpace(Byte(mnAt)))
-            ++mnAt;
-        return mnAt != nStart;
-    }
-
-    // A name without colons.
-    bool NcName(std::string& sName)
-    {
-        const size_t nStart = mnAt;
-        uint32_t c = 0;
-        size_t nLength = Decode(mnAt, c);
-        if (nLength == 0 || !IsNameStart(c))
-            return false;
-        do
-            mnAt += nLength;
-        while ((nLength = Decode(mnAt, c)) != 0 && IsNameChar(c));
-        sName = mText.Text(nStart, mnAt - nStart);
-        return true;
-    }
-
-    bool QName(std::string& sPrefix, std::string& sLocal)
-    {
-        sPrefix.clear();
-        if (!NcName(sLocal))
-            return false;
-        if (!Skip(":"))
-            return true;
-        sPrefix = std::move(sLocal);
-        return NcName(sLocal);
-    }
-
-    // After '&': a character reference to a character XML allows, or one of the five
-    // predefined entities; its text is appended to sOut.
-    bool Reference(std::string& sOut)
-    {
-        if (Skip("#"))
-        {
-            const bool bHex = Skip("x");
-            uint32_t nValue = 0;
-            size_t nDigits = 0;
-            for (; mnAt < mText.Size(); ++mnAt, ++nDigits)
-            {
-                const unsigned char digit = Byte(mnAt);
-                uint32_t nDigit = 0;
-                if (digit >= '0' && digit <= '9')
-                    nDigit = digit - '0';
-                else if (bHex && digit >= 'a' && digit <= 'f')
-                    nDigit = digit - 'a' + 10;
-                else if (bHex && digit >= 'A' && digit <= 'F')
-                    nDigit = digit - 'A' + 10;
-                else
-                    break;
-                nValue = nValue * (bHex ? 16 : 10) + nDigit;
-                if (nValue > 0x10FFFF)
-                    return false;
-            }
-            if (nDigits == 0 || !Skip(";") || !IsXmlChar(nValue))
-                return false;
-            AppendUtf8(sOut, nValue);
-            return true;
-        }
-        static const std::pair<const char*, char> kEntities[] = {
-            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
-        for (const auto& entity : kEntities)
-            if (Skip(entity.first))
-            {
-                sOut += entity.second;
-                return true;
-            }
-        return false;
-    }
-
-    static void AppendUtf8(std::string& sOut, uint32_t c)
-    {
-        if (c < 0x80)
-            sOut += static_cast<char>(c);
-        else if (c < 0x800)
-            sOut += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-        else if (c < 0x10000)
-            sOut += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                     static_cast<char>(0x80 | (c & 0x3F))};
-        else
-            sOut += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                     static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
-
-    // Characters up to sEnd, which closes them (a comment's, a CDATA section's, ...).
-    bool CharsUntil(const char* pEnd)
-    {
-        uint32_t c = 0;
-        while (!Skip(pEnd))
-            if (!Take(c))
-                return false;
-        return true;
-    }
-
-    // After "<!--": no "--" inside.
-    bool Comment()
-    {
-        uint32_t c = 0;
-        while (!Skip("--"))
-            if (!Take(c))
-                return false;
-        return Skip(">");
-    }
-
-    bool CData()
-    {
-        const size_t nStart = mnAt;
-        if (!CharsUntil("]]>"))
-            return false;
-        for (size_t i = nStart; i + 3 < mnAt; ++i)
-            if (!IsSpace(Byte(i)))
-            {
-                mListener.Text(mOpen.size() - 1);
-                break;
-            }
-        return true;
-    }
-
-    // After "<?": a target other than "xml" in any case, then its text.
-    bool ProcessingInstruction()
-    {
-        std::string sTarget;
-        if (!NcName(sTarget))
-            return false;
-        if (sTarget.size() == 3 && (sTarget[0] | 0x20) == 'x' && (sTarget[1] | 0x20) == 'm' && (sTarget[2] | 0x20) == 'l')
-            return false;
-        if (Skip("?>"))
-            return true;
-        return SkipSpace() && CharsUntil("?>");
-    }
-
-    // White space, comments and processing instructions, outside the root element.
-    bool Misc()
-    {
-        for (;;)
-        {
-            SkipSpace();
-            if (Skip("<!--"))
-            {
-                if (!Comment())
-                    return false;
-            }
-            else if (Skip("<?"))
-            {
-                if (!ProcessingInstruction())
-                    return false;
-            }
-            else
-                return true;
-        }
-    }
-
-    // The text of an attribute value in quotes, references resolved.
-    bool AttributeValue(std::string& sValue)
-    {
-        if (mnAt >= mText.Size() || (Byte(mnAt) != '"' && Byte(mnAt) != '\''))
-            return false;
-        const char quote = mText[mnAt++];
-        uint32_t c = 0;
-        while (mnAt < mText.Size() && mText[mnAt] != quote)
-        {
-            if (mText[mnAt] == '<')
-                return false;
-            if (Skip("&"))
-            {
-                if (!Reference(sValue))
-                    return false;
-                continue;
-            }
-            const size_t nStart = mnAt;
-            if (!Take(c))
-                return false;
-            sValue += mText.Text(nStart, mnAt - nStart);
-        }
-        return Skip(quote == '"' ? "\"" : "'");
-    }
-
-    bool Equals()
-    {
-        SkipSpace();
-        const bool bEquals = Skip("=");
-        SkipSpace();
-        return bEquals;
-    }
-
-    // "version", "encoding" and "standalone", in that order, the first one needed.
-    bool XmlDeclaration()
-    {
-        mnAt += 5;
-        std::string sName;
-        std::string sValue;
-        if (!SkipSpace() || !NcName(sName) || sName != "version" || !Equals() || !AttributeValue(sValue) ||
-            sValue != "1.0")
-            return false;
-        for (const char* pName : {"encoding", "standalone"})
-        {
-            const size_t nBefore = mnAt;
-            sName.clear();
-            sValue.clear();
-            if (!SkipSpace() || !NcName(sName) || sName != pName)
-            {
-                mnAt = nBefore;
-                continue;
-            }
-            if (!Equals() || !AttributeValue(sValue))
-                return false;
-            if (sName == "encoding" && !(sValue.size() == 5 && (sValue[0] | 0x20) == 'u' && (sValue[1] | 0x20) == 't' &&
-                                         (sValue[2] | 0x20) == 'f' && sValue.compare(3, 2, "-8") == 0))
-                return false;
-            if (sName == "standalone" && sValue != "yes" && sValue != "no")
-                return false;
-        }
-        SkipSpace();
-        return Skip("?>");
-    }
-
-    // The namespace bound to sPrefix where the text is; false when none is.
-    bool Resolve(const std::string& sPrefix, std::string& sNamespace) const
-    {
-        const auto found = mBound.find(sPrefix);
-        if (found != mBound.end())
-        {
-            sNamespace = found->second.back();
-            return true;
-        }
-        sNamespace.clear();
-        return sPrefix.empty(); // no default namespace: none
-    }
-
-    // Ends the bindings made after the first nKept.
-    void Unbind(size_t nKept)
-    {
-        while (mBindings.size() > nKept)
-        {
-            const auto bound = mBound.find(mBindings.back());
-            bound->second.pop_back();
-            if (bound->second.empty())
-                mBound.erase(bound);
-            mBindings.pop_back();
-        }
-    }
-
-    // Binds the namespace declarations among the attributes; false for one that XML's
-    // namespaces forbid.
-    bool Bind(const std::vector<Attribute>& attributes)
-    {
-        for (const Attribute& attribute : attributes)
-        {
-            const bool bDefault = attribute.msPrefix.empty() && attribute.msLocal == "xmlns";
-            if (!bDefault && attribute.msPrefix != "xmlns")
-                continue;
-            if (!bDefault && (attribute.msLocal == "xmlns" || attribute.msValue.empty() ||
-                              (attribute.msLocal == "xml") != (attribute.msValue == kXmlNamespace)))
-                return false;
-            const std::string sPrefix = bDefault ? std::string() : attribute.msLocal;
-            mBound[sPrefix].push_back(attribute.msValue);
-            mBindings.push_back(sPrefix);
-        }
-        return true;
-    }
-
-    bool StartTag()
-    {
-        ++mnAt;
-        const size_t nNameStart = mnAt;
-        std::string sPrefix;
-        std::string sLocal;
-        if (!QName(sPrefix, sLocal))
-            return false;
-        OpenElement element{mText.Text(nNameStart, mnAt - nNameStart), mBindings.size()};
-        std::vector<Attribute> attributes;
-        for (;;)
-        {
-            const bool bSpace = SkipSpace();
-            if (At(">") || At("/>"))
-                break;
-            Attribute attribute;
-            if (!bSpace || attributes.size() == kMostAttributes || !QName(attribute.msPrefix, attribute.msLocal) ||
-                !Equals() || !AttributeValue(attribute.msValue))
-                return false;
-            attributes.push_back(std::move(attribute));
-        }
-        if (!Bind(attributes))
-            return false;
-        std::string sNamespace;
-        if (!Resolve(sPrefix, sNamespace))
-            return false;
-        // Each attribute once, by its name as written and by its namespace and local name.
-        std::set<std::pair<std::string, std::string>> names;
-        for (const Attribute& attribute : attributes)
-        {
-            std::string sAttributeNamespace;
-            if (attribute.msPrefix == "xmlns" || (attribute.msPrefix.empty() && attribute.msLocal == "xmlns"))
-                sAttributeNamespace = "xmlns:";
-            else if (!attribute.msPrefix.empty() && !Resolve(attribute.msPrefix, sAttributeNamespace))
-                return false;
-            if (!names.emplace(sAttributeNamespace, attribute.msLocal).second)
-                return false;
-        }
-        mListener.Start(mOpen.size(), sNamespace, sLocal);
-        if (Skip("/>"))
-        {
-            mListener.End(mOpen.size());
-            Unbind(element.mnBindings);
-            return true;
-        }
-        ++mnAt; // '>'
-        if (mOpen.size() == kDeepest)
-            return false;
-        mOpen.push_back(std::move(element));
-        return true;
-    }
-
-    bool EndTag()
-    {
-        mnAt += 2;
-        const std::string& sName = mOpen.back().msQName;
-        if (!Skip(sName.c_str()))
-            return false;
-        SkipSpace();
-        if (!Skip(">"))
-            return false;
-        Unbind(mOpen.back().mnBindings);
-        mOpen.pop_back();
-        mListener.End(mOpen.size());
-        return true;
-    }
-
-    // Text up to the next '<': characters XML allows, references, and no "]]>".
-    bool CharData()
-    {
-        bool bText = false;
-        std::string sReferenced;
-        uint32_t c = 0;
-        while (mnAt < mText.Size() && mText[mnAt] != '<')
-        {
-            if (Skip("&"))
-            {
-                sReferenced.clear();
-                if (!Reference(sReferenced))
-                    return false;
-                bText = bText || sReferenced.size() != 1 || !IsSpace(static_cast<unsigned char>(sReferenced[0]));
-                continue;
-            }
-            if ((mText[mnAt] == ']' && At("]]>")) || !Take(c))
-                return false;
-            bText = bText || !IsSpace(c);
-        }
-        if (bText)
-            mListener.Text(mOpen.size() - 1);
-        return true;
-    }
-
-    const TgiAnswerBody& mText;
-    XmlListener& mListener;
-    size_t mnAt = 0;
-    std::vector<OpenElement> mOpen;
-    std::map<std::string, std::vector<std::string>> mBound{{"xml", {kXmlNamespace}}}; // by prefix, the innermost last
-    std::vector<std::string> mBindings; // the prefixes bound, in order
+// What a value's element says of it in its attributes.
+struct Value
+{
+    bool mbNil = false;
+    bool mbRefers = false;
+    std::string msHref;             // the id it refers to
+    bool mbElementInside = false;   // (an item) an element stands in it
+    long long mnPosition = kNone;   // (an item) SOAP-ENC:position
 };
 
-// Follows the elements of a well-formed body and tells whether they are the answer's form.
-class AnswerShape : public XmlListener
+// An array's item: its text lies in the reader's item texts, one after the other.
+struct Item : Value
+{
+    size_t mnTextAt = 0;
+    size_t mnTextLength = 0;
+};
+
+// An element that may stand for a value: the answer's child, the fault's string, or a child
+// of the Body with an id. Its child elements are its items.
+struct Node : Value
+{
+    std::string msText;
+    std::vector<Item> mItems;
+    long long mnSize = kNone;   // SOAP-ENC:arrayType's
+    long long mnOffset = kNone; // SOAP-ENC:offset
+};
+
+// Where an id leads: a node, or one of its items.
+struct Target
+{
+    size_t mnNode;
+    size_t mnItem; // kNowhere for the node itself
+};
+
+// A value as its rules see it.
+struct ValueView
+{
+    const Value& mValue;
+    std::string_view mText;
+    bool mbElementInside;
+};
+} // namespace
+
+class TgiAnswerReader::Parse
 {
 public:
-    explicit AnswerShape(const TgiAnswerForm& form) : mForm(form) {}
-
-    void Start(size_t nDepth, const std::string& sNamespace, const std::string& sLocal) override
+    explicit Parse(const TgiAnswerForm& form) : mForm(form), mParser(XML_ParserCreateNS("UTF-8", kSeparator))
     {
-        if (nDepth == 0)
-        {
-            mbEnvelope = sLocal == "Envelope";
-            mbFits = sNamespace == mForm.msEnvelopeNamespace;
-        }
-        else if (nDepth == 1 && !mbBodySeen)
-        {
-            const bool bOwn = sNamespace == mForm.msEnvelopeNamespace;
-            mbInBody = mbBodySeen = bOwn && sLocal == "Body";
-            // An optional Header, then the Body.
-            mbFits = mbFits && (mbInBody || (bOwn && sLocal == "Header" && !mbHeaderSeen));
-            mbHeaderSeen = true;
-        }
-        else if (nDepth == 2 && mbInBody && mKind == Kind::kNone)
-        {
-            if (sNamespace == mForm.msEnvelopeNamespace && sLocal == "Fault")
-                mKind = Kind::kFault;
-            else
-            {
-                mKind = Kind::kAnswer;
-                mbInAnswer = true;
-                mbFits = mbFits && sNamespace == mForm.msNamespace && sLocal == mForm.msElement;
-            }
-        }
-        else if (nDepth == 3 && mbInAnswer)
-        {
-            ++mnChildren;
-            mbFits = mbFits && sNamespace.empty() && sLocal == mForm.msChild;
-        }
+        XML_SetUserData(mParser, this);
+        XML_SetElementHandler(mParser, OnStart, OnEnd);
+        XML_SetCharacterDataHandler(mParser, OnText);
+        XML_SetNamespaceDeclHandler(mParser, OnNamespaceStart, OnNamespaceEnd);
+        XML_SetXmlDeclHandler(mParser, OnDeclaration);
+        XML_SetStartDoctypeDeclHandler(mParser, OnDoctype);
+    }
+    ~Parse() { XML_ParserFree(mParser); }
+    Parse(const Parse&) = delete;
+    Parse& operator=(const Parse&) = delete;
+
+    void Add(const char* pData, size_t nLength)
+    {
+        if (!mbBroken && XML_Parse(mParser, pData, static_cast<int>(nLength), XML_FALSE) != XML_STATUS_OK)
+            mbBroken = true;
     }
 
-    void End(size_t nDepth) override
+    TgiAnswerVerdict Finish(TgiAnswerValues& values)
     {
-        if (nDepth == 1)
-            mbInBody = false;
-        else if (nDepth == 2 && mbInAnswer)
-        {
-            mbInAnswer = false;
-            mbFits = mbFits && (mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional));
-        }
-    }
-
-    void Text(size_t nDepth) override
-    {
-        // No text of its own in the envelope, its Body or the answer.
-        if (nDepth == 0 || (nDepth == 1 && mbInBody) || (nDepth == 2 && mbInAnswer))
-            mbFits = false;
-    }
-
-    TgiAnswerVerdict Verdict() const
-    {
-        if (!mbEnvelope)
+        if (!mbBroken && XML_Parse(mParser, nullptr, 0, XML_TRUE) != XML_STATUS_OK)
+            mbBroken = true;
+        if (mbBroken || !mbEnvelope)
             return TgiAnswerVerdict::kNotSoap;
         if (!mbFits || !mbBodySeen || mKind == Kind::kNone)
             return TgiAnswerVerdict::kNotThisAnswer;
-        return mKind == Kind::kFault ? TgiAnswerVerdict::kFault : TgiAnswerVerdict::kAnswer;
+        if (mKind == Kind::kFault)
+            return mnFaultNode == kNowhere || TakeText(mnFaultNode, values.msText) ? TgiAnswerVerdict::kFault
+                                                                                    : TgiAnswerVerdict::kNotThisAnswer;
+        if (mnAnswerNode == kNowhere) // an optional child left out
+            return TgiAnswerVerdict::kAnswer;
+        const bool bRead = mForm.mKind == TgiAnswerKind::kList
+                               ? ItemsOf(mnAnswerNode, values.mItems)
+                               : TakeText(mnAnswerNode, values.msText) &&
+                                     (mForm.mKind != TgiAnswerKind::kBool || ReadBool(values.msText));
+        return bRead ? TgiAnswerVerdict::kAnswer : TgiAnswerVerdict::kNotThisAnswer;
     }
 
 private:
+    // Where an element stands, for what its content may be.
+    enum class Zone
+    {
+        kEnvelope,
+        kHeader,
+        kBody,
+        kAnswer, // the answer element
+        kFault,
+        kNode,   // a value's element
+        kItem,   // an item of a value's element
+        kFree,   // anything: a header entry, a fault's detail, an element the answer does not use
+    };
+    struct Open
+    {
+        Zone mZone = Zone::kFree;
+        size_t mnNode = kNowhere; // kNode: the node; kItem: the node whose item it is
+    };
     enum class Kind
     {
         kNone,
         kAnswer,
         kFault
     };
-    const TgiAnswerForm& mForm;
+    struct Attributes
+    {
+        std::string msId;
+        Value mValue;
+        long long mnSize = kNone;
+        long long mnOffset = kNone;
+        bool mbMustUnderstand = false;
+    };
+
+    static void XMLCALL OnStart(void* pParse, const XML_Char* pName, const XML_Char** ppAttributes)
+    {
+        static_cast<Parse*>(pParse)->Start(pName, ppAttributes);
+    }
+    static void XMLCALL OnEnd(void* pParse, const XML_Char*) { static_cast<Parse*>(pParse)->End(); }
+    static void XMLCALL OnText(void* pParse, const XML_Char* pText, int nLength)
+    {
+        static_cast<Parse*>(pParse)->Text(std::string_view(pText, static_cast<size_t>(nLength)));
+    }
+    static void XMLCALL OnNamespaceStart(void* pParse, const XML_Char* pPrefix, const XML_Char* pUri)
+    {
+        Parse& parse = *static_cast<Parse*>(pParse);
+        ++parse.mnDeclarations;
+        parse.mPrefixes[pPrefix ? pPrefix : ""].push_back(pUri ? pUri : "");
+    }
+    static void XMLCALL OnNamespaceEnd(void* pParse, const XML_Char* pPrefix)
+    {
+        Parse& parse = *static_cast<Parse*>(pParse);
+        const auto bound = parse.mPrefixes.find(pPrefix ? pPrefix : "");
+        if (bound != parse.mPrefixes.end() && !bound->second.empty())
+            bound->second.pop_back();
+    }
+    static void XMLCALL OnDeclaration(void* pParse, const XML_Char* pVersion, const XML_Char* pEncoding, int)
+    {
+        if (!pVersion || std::strcmp(pVersion, "1.0") != 0 || (pEncoding && strcasecmp(pEncoding, "UTF-8") != 0))
+            static_cast<Parse*>(pParse)->Refuse();
+    }
+    static void XMLCALL OnDoctype(void* pParse, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        static_cast<Parse*>(pParse)->Refuse();
+    }
+
+    // Not an answer XML can give: the parse stops.
+    void Refuse()
+    {
+        mbBroken = true;
+        XML_StopParser(mParser, XML_FALSE);
+    }
+
+    // The namespace of a prefix in a value (an array's type); false when none is bound.
+    bool Resolve(const std::string& sPrefix, std::string& sNamespace) const
+    {
+        if (sPrefix == "xml")
+        {
+            sNamespace = kXmlNamespace;
+            return true;
+        }
+        const auto bound = mPrefixes.find(sPrefix);
+        sNamespace = bound == mPrefixes.end() || bound->second.empty() ? std::string() : bound->second.back();
+        return !sNamespace.empty() || sPrefix.empty();
+    }
+
+    // "xsd:string[n]": n; kNone for "[]"; kBad for another type, a size that cannot be read
+    // or more than one dimension.
+    long long ArraySize(std::string_view sType) const
+    {
+        const size_t nOpen = sType.find('[');
+        if (nOpen == std::string_view::npos)
+            return kBad;
+        const std::string_view name = sType.substr(0, nOpen);
+        const size_t nColon = name.find(':');
+        const std::string sPrefix(nColon == std::string_view::npos ? std::string_view() : name.substr(0, nColon));
+        const std::string_view local = nColon == std::string_view::npos ? name : name.substr(nColon + 1);
+        std::string sNamespace;
+        if (!Resolve(sPrefix, sNamespace) || local != "string" ||
+            !(IsSchemaNamespace(sNamespace, "XMLSchema") || sNamespace == kEncodingNamespace))
+            return kBad;
+        return sType.substr(nOpen) == "[]" ? kNone : Bracketed(sType.substr(nOpen));
+    }
+
+    Attributes ReadAttributes(const XML_Char** ppAttributes) const
+    {
+        Attributes attributes;
+        Value& value = attributes.mValue;
+        for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
+        {
+            const Name name = Split(pp[0]);
+            const std::string_view text = pp[1];
+            if (name.msNamespace.empty() && name.msLocal == "id")
+                attributes.msId = pp[1];
+            else if (name.msNamespace.empty() && name.msLocal == "href")
+            {
+                value.mbRefers = true;
+                value.msHref = text.substr(0, 1) == "#" ? std::string(text.substr(1)) : std::string(); // no id is ""
+            }
+            else if (IsSchemaNamespace(name.msNamespace, "XMLSchema-instance") &&
+                     (name.msLocal == "nil" || name.msLocal == "null"))
+                value.mbNil = IsTrue(text);
+            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "arrayType")
+                attributes.mnSize = ArraySize(text);
+            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "offset")
+                attributes.mnOffset = Bracketed(text);
+            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "position")
+                value.mnPosition = Bracketed(text);
+            else if (name.msNamespace == mForm.msEnvelopeNamespace && name.msLocal == "mustUnderstand")
+                attributes.mbMustUnderstand = IsTrue(text);
+        }
+        return attributes;
+    }
+
+    // An id names one value only.
+    void Identify(const std::string& sId, Target target)
+    {
+        if (!sId.empty() && !mIds.emplace(sId, target).second)
+            mbFits = false;
+    }
+
+    Open NewNode(Attributes& attributes)
+    {
+        Node node;
+        static_cast<Value&>(node) = std::move(attributes.mValue);
+        node.mnSize = attributes.mnSize;
+        node.mnOffset = attributes.mnOffset;
+        mNodes.push_back(std::move(node));
+        Identify(attributes.msId, {mNodes.size() - 1, kNowhere});
+        return {Zone::kNode, mNodes.size() - 1};
+    }
+
+    Open NewItem(size_t nNode, Attributes& attributes)
+    {
+        Item item;
+        static_cast<Value&>(item) = std::move(attributes.mValue);
+        item.mnTextAt = mItemTexts.size();
+        std::vector<Item>& items = mNodes[nNode].mItems;
+        items.push_back(std::move(item));
+        Identify(attributes.msId, {nNode, items.size() - 1});
+        return {Zone::kItem, nNode};
+    }
+
+    // An optional Header first, then the Body, then other qualified elements.
+    Zone EnvelopeChild(const Name& name)
+    {
+        const bool bOwn = name.msNamespace == mForm.msEnvelopeNamespace;
+        if (bOwn && name.msLocal == "Header" && !mbHeaderSeen && !mbBodySeen)
+        {
+            mbHeaderSeen = true;
+            return Zone::kHeader;
+        }
+        if (bOwn && name.msLocal == "Body" && !mbBodySeen)
+        {
+            mbBodySeen = true;
+            return Zone::kBody;
+        }
+        if (!mbBodySeen || name.msNamespace.empty() || (bOwn && (name.msLocal == "Header" || name.msLocal == "Body")))
+            mbFits = false;
+        return Zone::kFree;
+    }
+
+    // The answer element or a fault first; after it, values that the answer may refer to.
+    Open BodyChild(const Name& name, Attributes& attributes)
+    {
+        if (mKind != Kind::kNone)
+            return attributes.msId.empty() ? Open{} : NewNode(attributes);
+        if (name.msNamespace == mForm.msEnvelopeNamespace && name.msLocal == "Fault")
+        {
+            mKind = Kind::kFault;
+            return {Zone::kFault};
+        }
+        mKind = Kind::kAnswer;
+        mbFits = mbFits && name.msNamespace == mForm.msNamespace && name.msLocal == mForm.msElement;
+        return {Zone::kAnswer};
+    }
+
+    void Start(const XML_Char* pName, const XML_Char** ppAttributes)
+    {
+        size_t nAttributes = 0;
+        while (ppAttributes[2 * nAttributes])
+            ++nAttributes;
+        if (mOpen.size() == kDeepest || nAttributes + mnDeclarations > kMostAttributes)
+        {
+            Refuse();
+            return;
+        }
+        mnDeclarations = 0;
+        const Name name = Split(pName);
+        Attributes attributes = ReadAttributes(ppAttributes);
+        Open open;
+        if (mOpen.empty())
+        {
+            mbEnvelope = name.msLocal == "Envelope";
+            mbFits = name.msNamespace == mForm.msEnvelopeNamespace;
+            open.mZone = Zone::kEnvelope;
+        }
+        else
+        {
+            const Open& parent = mOpen.back();
+            switch (parent.mZone)
+            {
+            case Zone::kEnvelope:
+                open.mZone = EnvelopeChild(name);
+                break;
+            case Zone::kHeader: // we understand no header entry
+                mbFits = mbFits && !attributes.mbMustUnderstand;
+                break;
+            case Zone::kBody:
+                open = BodyChild(name, attributes);
+                break;
+            case Zone::kAnswer:
+                ++mnChildren;
+                mbFits = mbFits && name.msNamespace.empty() && name.msLocal == mForm.msChild && mnChildren == 1;
+                if (mbFits)
+                {
+                    open = NewNode(attributes);
+                    mnAnswerNode = open.mnNode;
+                }
+                break;
+            case Zone::kFault:
+                if (name.msNamespace.empty() && name.msLocal == "faultstring" && mnFaultNode == kNowhere)
+                {
+                    open = NewNode(attributes);
+                    mnFaultNode = open.mnNode;
+                }
+                break;
+            case Zone::kNode:
+                open = NewItem(parent.mnNode, attributes);
+                break;
+            case Zone::kItem:
+                mNodes[parent.mnNode].mItems.back().mbElementInside = true;
+                break;
+            case Zone::kFree:
+                break;
+            }
+        }
+        mOpen.push_back(open);
+    }
+
+    void End()
+    {
+        if (mOpen.back().mZone == Zone::kAnswer && !(mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional)))
+            mbFits = false;
+        mOpen.pop_back();
+    }
+
+    void Text(std::string_view text)
+    {
+        if (mOpen.empty())
+            return;
+        const Open& open = mOpen.back();
+        switch (open.mZone)
+        {
+        case Zone::kEnvelope:
+        case Zone::kBody:
+        case Zone::kAnswer: // no text of their own
+            mbFits = mbFits && IsBlank(text);
+            break;
+        case Zone::kNode:
+            if (mbFits)
+                mNodes[open.mnNode].msText.append(text);
+            break;
+        case Zone::kItem:
+            if (mbFits)
+            {
+                mItemTexts.append(text);
+                mNodes[open.mnNode].mItems.back().mnTextLength += text.size();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    ValueView View(const Target& target) const
+    {
+        const Node& node = mNodes[target.mnNode];
+        if (target.mnItem == kNowhere)
+            return {node, node.msText, !node.mItems.empty()};
+        const Item& item = node.mItems[target.mnItem];
+        return {item, std::string_view(mItemTexts).substr(item.mnTextAt, item.mnTextLength), item.mbElementInside};
+    }
+
+    // A text value's text: its own, or that of the value it refers to, which refers no further.
+    bool TextOf(const ValueView& view, std::string_view& text, bool bReferred = false) const
+    {
+        if (view.mValue.mbRefers)
+        {
+            const auto found = mIds.find(view.mValue.msHref);
+            if (bReferred || !view.mText.empty() || view.mbElementInside || view.mValue.mbNil || found == mIds.end())
+                return false;
+            return TextOf(View(found->second), text, true);
+        }
+        if (view.mbElementInside || (view.mValue.mbNil && !view.mText.empty()))
+            return false;
+        text = view.mText;
+        return true;
+    }
+
+    // A node's text into sText, moved when it is the node's own: a long value is not copied.
+    bool TakeText(size_t nNode, std::string& sText)
+    {
+        std::string_view text;
+        if (!TextOf(View({nNode, kNowhere}), text))
+            return false;
+        std::string& sOwn = mNodes[nNode].msText;
+        if (text.data() == sOwn.data() && text.size() == sOwn.size())
+            sText = std::move(sOwn);
+        else
+            sText.assign(text);
+        return true;
+    }
+
+    // An XML Schema boolean as "true" or "false"; an empty one is false.
+    static bool ReadBool(std::string& sText)
+    {
+        const std::string_view value = Trimmed(sText);
+        if (value.empty() || value == "false" || value == "0")
+            sText = "false";
+        else if (IsTrue(value))
+            sText = "true";
+        else
+            return false;
+        return true;
+    }
+
+    // An array's items in their positions.
+    bool ItemsOf(size_t nNode, std::vector<std::string>& items) const
+    {
+        const Node* pArray = &mNodes[nNode];
+        if (pArray->mbRefers)
+        {
+            const auto found = mIds.find(pArray->msHref);
+            if (!pArray->msText.empty() || !pArray->mItems.empty() || pArray->mbNil || found == mIds.end() ||
+                found->second.mnItem != kNowhere || mNodes[found->second.mnNode].mbRefers)
+                return false;
+            pArray = &mNodes[found->second.mnNode];
+        }
+        const Node& array = *pArray;
+        if (array.mbNil)
+            return array.msText.empty() && array.mItems.empty();
+        if (!IsBlank(array.msText) || array.mnSize == kBad || array.mnOffset == kBad)
+            return false;
+        const size_t nSize = array.mnSize == kNone ? array.mItems.size() : static_cast<size_t>(array.mnSize);
+        if (array.mItems.size() != nSize)
+            return false;
+        std::vector<std::string> placed(nSize);
+        std::vector<bool> taken(nSize, false);
+        long long nNext = array.mnOffset == kNone ? 0 : array.mnOffset;
+        for (const Item& item : array.mItems)
+        {
+            const long long nAt = item.mnPosition == kNone ? nNext : item.mnPosition;
+            std::string_view text;
+            if (nAt < 0 || nAt >= static_cast<long long>(nSize) || taken[nAt] ||
+                !TextOf({item, std::string_view(mItemTexts).substr(item.mnTextAt, item.mnTextLength), item.mbElementInside},
+                        text))
+                return false;
+            taken[nAt] = true;
+            placed[nAt].assign(text);
+            nNext = nAt + 1;
+        }
+        items = std::move(placed);
+        return true;
+    }
+
+    const TgiAnswerForm mForm;
+    XML_Parser mParser;
+    bool mbBroken = false; // not well-formed, or beyond the bounds
     bool mbEnvelope = false;
     bool mbFits = true;
     bool mbHeaderSeen = false;
     bool mbBodySeen = false;
-    bool mbInBody = false;
-    bool mbInAnswer = false;
     Kind mKind = Kind::kNone;
     int mnChildren = 0;
+    size_t mnAnswerNode = kNowhere;
+    size_t mnFaultNode = kNowhere;
+    std::vector<Open> mOpen;
+    std::vector<Node> mNodes;
+    std::string mItemTexts;
+    std::map<std::string, Target> mIds;
+    std::map<std::string, std::vector<std::string>> mPrefixes; // by prefix, the innermost last
+    size_t mnDeclarations = 0;                                 // on the element whose tag is read
 };
 
-} // namespace
+TgiAnswerReader::TgiAnswerReader(const TgiAnswerForm& form) : mpParse(std::make_unique<Parse>(form)) {}
 
-TgiAnswerVerdict TgiJudgeAnswer(const TgiAnswerBody& body, const TgiAnswerForm& form)
+TgiAnswerReader::~TgiAnswerReader() = default;
+
+void TgiAnswerReader::Add(const char* pData, size_t nLength)
 {
-    AnswerShape shape(form);
-    XmlChecker checker(body, shape);
-    if (!checker.Document())
-        return TgiAnswerVerdict::kNotSoap;
-    return shape.Verdict();
+    mpParse->Add(pData, nLength);
+}
+
+TgiAnswerVerdict TgiAnswerReader::Finish(TgiAnswerValues& values)
+{
+    return mpParse->Finish(values);
 }

@@ -1,13 +1,20 @@
 #pragma once
-// Whether the body of a host's answer is an answer at all, and the one the call expects,
-// before the SOAP library reads a value from it. The library is lenient: it reads values
-// from damaged tags, stops at a NUL, takes undefined entities and foreign namespaces, and
-// skips an element it does not know, which leaves a value empty. So the body is checked
-// whole first.
+// A host's answer read in one parse, as XML 1.0 reads it, while its bytes arrive: whether it
+// is an answer at all, and the one the call expects, and the values it gives. The parse is
+// expat's; what is added here are the bounds, the refusals that expat leaves to its user (a
+// DTD, another XML version or encoding) and the rules of a SOAP 1.1 answer and its values.
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "tgi/TgiAnswerHead.h"
+// What the answer's one child holds: a text, a boolean, or a SOAP-encoded array of texts.
+enum class TgiAnswerKind
+{
+    kText,
+    kBool,
+    kList,
+};
 
 // A call's answer: its element in its namespace as the Body's first child inside a SOAP 1.1
 // envelope, holding exactly one child element, unqualified, of the given name (or none
@@ -19,6 +26,7 @@ struct TgiAnswerForm
     std::string msElement;
     std::string msChild;
     bool mbChildOptional = false;
+    TgiAnswerKind mKind = TgiAnswerKind::kText;
 };
 
 enum class TgiAnswerVerdict
@@ -29,8 +37,42 @@ enum class TgiAnswerVerdict
     kNotThisAnswer, // well-formed, but not the answer of this form
 };
 
-// Well-formed means: UTF-8 without a byte sequence that is not one, an XML declaration (if
-// any) of version 1.0 in UTF-8, no DTD, only the five predefined entities, every character
-// (raw or referenced) one that XML 1.0 allows, names that are XML names, every tag closed
-// by its own end tag, one root element, and every prefix declared.
-TgiAnswerVerdict TgiJudgeAnswer(const TgiAnswerBody& body, const TgiAnswerForm& form);
+// What an answer gives, in UTF-8: the child's text ("" when it is nil or left out; a boolean
+// as "true" or "false"), or the array's items in their positions; for a fault, its string.
+struct TgiAnswerValues
+{
+    std::string msText;
+    std::vector<std::string> mItems;
+};
+
+// Reads one answer's body as it comes, piece by piece.
+//
+// Well-formed means what XML 1.0 with namespaces says, without a DTD, with an XML declaration
+// (if any) of version 1.0 and encoding UTF-8, elements nested at most 10,000 deep and at most
+// 1,000 attributes on an element (namespace declarations counted).
+//
+// A value (the answer's child, an array's item, or an element that an href refers to) holds
+// text only: character and entity references, CDATA, comments and processing instructions
+// may make it up, an element may not. One that is nil (xsi:nil="true") is empty. One that
+// refers (href="#id") is empty itself, and the element with that id, a child of the Body or
+// an item, holds the value and refers no further. An array holds its items, with only
+// white space, comments and processing instructions between them; it declares its type as
+// xsd:string or SOAP-ENC:string, one dimension, and its size, when it gives one, is the
+// number of its items; each item stands at its SOAP-ENC:position, or after the one before
+// (from SOAP-ENC:offset), inside the array and alone there.
+class TgiAnswerReader
+{
+public:
+    explicit TgiAnswerReader(const TgiAnswerForm& form);
+    ~TgiAnswerReader();
+    TgiAnswerReader(const TgiAnswerReader&) = delete;
+    TgiAnswerReader& operator=(const TgiAnswerReader&) = delete;
+
+    void Add(const char* pData, size_t nLength);
+    // The body has ended: the verdict, and for an answer or a fault its values.
+    TgiAnswerVerdict Finish(TgiAnswerValues& values);
+
+private:
+    class Parse;
+    std::unique_ptr<Parse> mpParse;
+};

@@ -179,7 +179,6 @@ TgiHostLink::TgiHostLink(struct soap* pSoap, const std::string& sUrl, const TgiW
     mDefaultReceive = mpSoap->frecv;
     mDefaultOpen = mpSoap->fopen;
     mpSoap->fsend = Send;
-    mpSoap->frecv = Receive;
     mpSoap->fopen = Open;
     const std::string sProblem = TgiUrlProblem(sUrl);
     if (!sProblem.empty())
@@ -190,7 +189,6 @@ bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::c
                             bool bOptional)
 {
     msCall = pCall;
-    mForm = form;
     mbOptional = bOptional;
     mbLastFailed = true; // a call that is not sent has failed too
     if (!msFailure.empty())
@@ -202,35 +200,42 @@ bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::c
     mnReceived = 0;
     mbTooLarge = false;
     msConnectProblem.clear();
-    mAnswer = TgiHttpAnswer(kTgiAnswerCap);
-    mbAnswerTaken = false;
+    mpReader = std::make_unique<TgiAnswerReader>(form);
+    mAnswer = TgiHttpAnswer(kTgiAnswerCap, [this](const char* pData, size_t nLength) { mpReader->Add(pData, nLength); });
     msAnswerProblem.clear();
-    msServedHead.clear();
-    mnServed = 0;
+    mVerdict = TgiAnswerVerdict::kNotSoap;
+    mValues = TgiAnswerValues();
     return true;
 }
 
-bool TgiHostLink::EndCall(int nResult)
+bool TgiHostLink::EndCall(int nSent)
 {
-    mAnswer.Body().Clear();
+    if (nSent == SOAP_OK)
+    {
+        TakeAnswer();
+        soap_closesock(mpSoap);
+    }
+    mpReader.reset();
     // The cause as the line tells it: init is the connection itself, every later call is named.
     const std::string sCall = msCall == "init" ? std::string() : msCall + ": ";
     if (mbTimedOut)
         Fail(sCall + "no answer within " + SecondsText(mAnswerBound));
     else if (mbTooLarge)
         Fail(sCall + "the answer is larger than " + CapText());
-    else if (nResult == SOAP_TCP_ERROR)
+    else if (nSent == SOAP_TCP_ERROR)
         Fail(sCall + ConnectionCause());
     else if (mnSocketError)
         Fail(sCall + "the connection broke (" + std::strerror(mnSocketError) + ")");
-    else if (nResult == SOAP_EOF && mnReceived == 0)
+    else if (nSent != SOAP_OK)
+        Fail(sCall + "the request could not be sent");
+    else if (mnReceived == 0)
         Fail(sCall + "the host closed the connection without answering");
     else if (!msAnswerProblem.empty())
         Fail(sCall + msAnswerProblem);
-    else if (nResult == SOAP_CLI_FAULT || nResult == SOAP_SVR_FAULT || nResult == SOAP_FAULT)
+    else if (mVerdict == TgiAnswerVerdict::kFault)
     {
-        const char* const* ppText = soap_faultstring(mpSoap);
-        const std::string sLine = RefusalLine(HostWords(ppText && *ppText ? *ppText : "a SOAP fault"));
+        const std::string sLine = RefusalLine(HostWords(mValues.msText.empty() ? "a SOAP fault" : mValues.msText));
+        mValues = TgiAnswerValues();
         mbLastFailed = true;
         if (msCall == "init")
             Lose(sLine); // a host that refuses the session is asked nothing more
@@ -238,10 +243,17 @@ bool TgiHostLink::EndCall(int nResult)
             mRecord.Add(sLine);
         return false;
     }
-    else if (nResult != SOAP_OK)
-        Fail(sCall + "the answer is not a SOAP answer");
     mbLastFailed = !msFailure.empty();
+    if (mbLastFailed)
+        mValues = TgiAnswerValues();
     return !mbLastFailed;
+}
+
+TgiAnswerValues TgiHostLink::TakeValues()
+{
+    TgiAnswerValues values = std::move(mValues);
+    mValues = TgiAnswerValues();
+    return values;
 }
 
 void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
@@ -264,6 +276,8 @@ void TgiHostLink::RecordFailure(const std::string& sLine)
 
 void TgiHostLink::TakeAnswer()
 {
+    if (!soap_valid_socket(mpSoap->socket))
+        return; // never standard input
     char chunk[64 * 1024];
     while (mAnswer.GetState() == TgiHttpAnswer::State::kPartial)
     {
@@ -291,15 +305,9 @@ void TgiHostLink::TakeAnswer()
     if (mbTooLarge || mnSocketError || mnReceived == 0)
         return;
     msAnswerProblem = AnswerProblem();
-    if (!msAnswerProblem.empty())
-        return;
-    // What the library reads: the body alone, under a head of our own that gives its length.
-    msServedHead = std::string(mAnswer.Status() == 200 ? "HTTP/1.1 200 OK" : "HTTP/1.1 500 Internal Server Error") +
-                   "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                   std::to_string(mAnswer.Body().Size()) + "\r\n\r\n";
 }
 
-std::string TgiHostLink::AnswerProblem() const
+std::string TgiHostLink::AnswerProblem()
 {
     switch (mAnswer.GetState())
     {
@@ -313,12 +321,12 @@ std::string TgiHostLink::AnswerProblem() const
     const std::string sStatus = "HTTP " + HostWords(mAnswer.StatusText());
     if (mAnswer.Status() != 200 && mAnswer.Status() != 500)
         return sStatus;
-    const TgiAnswerVerdict verdict = TgiJudgeAnswer(mAnswer.Body(), mForm);
-    if (mAnswer.Status() == 500 && verdict != TgiAnswerVerdict::kFault)
+    mVerdict = mpReader->Finish(mValues);
+    if (mAnswer.Status() == 500 && mVerdict != TgiAnswerVerdict::kFault)
         return sStatus;
-    if (verdict == TgiAnswerVerdict::kNotSoap)
+    if (mVerdict == TgiAnswerVerdict::kNotSoap)
         return "the answer is not a SOAP answer";
-    if (verdict == TgiAnswerVerdict::kNotThisAnswer)
+    if (mVerdict == TgiAnswerVerdict::kNotThisAnswer)
         return "the answer is not an answer to " + msCall;
     return std::string();
 }
@@ -409,32 +417,4 @@ bool TgiHostLink::WaitForBytes()
         nReady = poll(&entry, 1, static_cast<int>(Remaining().count()));
     while (nReady < 0 && errno == EINTR);
     return nReady != 0;
-}
-
-size_t TgiHostLink::Receive(struct soap* pSoap, char* pBuffer, size_t nLength)
-{
-    TgiHostLink& link = *static_cast<TgiHostLink*>(pSoap->user);
-    if (!soap_valid_socket(pSoap->socket))
-        return 0; // never standard input
-    // The whole answer is taken and checked before the library reads a byte of it; the
-    // library then reads it from here (each piece freed once read), and an answer that is
-    // none ends for it at once.
-    if (!link.mbAnswerTaken)
-    {
-        link.mbAnswerTaken = true;
-        link.TakeAnswer();
-    }
-    if (link.msServedHead.empty())
-        return 0;
-    const size_t nHead = link.msServedHead.size();
-    size_t nServed = 0;
-    if (link.mnServed < nHead)
-    {
-        nServed = std::min(nLength, nHead - link.mnServed);
-        std::memcpy(pBuffer, link.msServedHead.data() + link.mnServed, nServed);
-    }
-    else
-        nServed = link.mAnswer.Body().MoveOut(link.mnServed - nHead, pBuffer, nLength);
-    link.mnServed += nServed;
-    return nServed;
 }

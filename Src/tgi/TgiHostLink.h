@@ -1,7 +1,8 @@
 #pragma once
-// The SOAP client's link to the host, and the record of its calls. Every wait on the host
-// is bounded (the name lookup included), and once the host is lost the host is not waited
-// for again: later calls give their neutral answers at once, so a dead host costs one
+// The SOAP client's link to the host, and the record of its calls. The library writes and
+// sends each request; the link takes the answer and reads it (TgiAnswerReader). Every wait on
+// the host is bounded (the name lookup included), and once the host is lost the host is not
+// waited for again: later calls give their neutral answers at once, so a dead host costs one
 // bound and not one per call. The host is lost when the transport fails (no connection,
 // no answer in time, a broken connection), when an answer cannot be read (cut short,
 // larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), or not a
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tgi/TgiAnswerHead.h"
@@ -56,9 +58,12 @@ public:
     // not sent.
     bool BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
                    bool bOptional = false);
-    // After it, with the call's return code: true when the call succeeded. A fault fails
-    // the call; an answer that is missing or cannot be read loses the host.
-    bool EndCall(int nResult);
+    // After the library sent the message, with its return code: takes the answer off the
+    // connection and reads it. True when the call succeeded. A fault fails the call; an
+    // answer that is missing or cannot be read loses the host.
+    bool EndCall(int nSent);
+    // The values of the last call's answer, once, when the call succeeded; else none.
+    TgiAnswerValues TakeValues();
     // The caller cannot use the last call's answer (sWhy says why): the call counts as
     // failed, unless it failed already.
     void RefuseLastAnswer(const std::string& sWhy);
@@ -74,7 +79,6 @@ public:
 
 private:
     static int Send(struct soap* pSoap, const char* pData, size_t nLength);
-    static size_t Receive(struct soap* pSoap, char* pBuffer, size_t nLength);
     static int Open(struct soap* pSoap, const char* pEndpoint, const char* pHost, int nPort);
     // What is left of the answer's bound; the bound starts at the first use in a call.
     std::chrono::milliseconds Remaining();
@@ -82,10 +86,10 @@ private:
     std::string ConnectionCause() const;
     // Waits within the bound until the host's bytes can be read; false when the bound ran out.
     bool WaitForBytes();
-    // Takes the call's answer off the connection, whole, and checks it.
+    // Takes the call's answer off the connection, whole, reading it as it comes.
     void TakeAnswer();
-    // Why an answer that was taken is not one; "" when it is.
-    std::string AnswerProblem() const;
+    // Why an answer that was taken is not one; "" when it is (its values are then read).
+    std::string AnswerProblem();
     // Loses the host: sCause says why it cannot be reached.
     void Fail(const std::string& sCause);
     // Loses the host with the failure's whole line.
@@ -106,7 +110,6 @@ private:
 
     // The call under way, or the last one.
     std::string msCall;
-    TgiAnswerForm mForm;
     bool mbOptional = false;
     bool mbLastFailed = false;
     std::chrono::milliseconds mAnswerBound{0};
@@ -117,9 +120,9 @@ private:
     size_t mnReceived = 0;
     bool mbTooLarge = false;
     std::string msConnectProblem; // why the lookup failed
-    TgiHttpAnswer mAnswer{kTgiAnswerCap};
-    bool mbAnswerTaken = false;
-    std::string msAnswerProblem;  // why the answer taken is none
-    std::string msServedHead;     // the head under which the library reads the body
-    size_t mnServed = 0;          // how far the library has read
+    std::unique_ptr<TgiAnswerReader> mpReader; // the answer's body, read as it comes
+    TgiHttpAnswer mAnswer{kTgiAnswerCap, nullptr};
+    std::string msAnswerProblem; // why the answer taken is none
+    TgiAnswerVerdict mVerdict = TgiAnswerVerdict::kNotSoap;
+    TgiAnswerValues mValues;
 };

@@ -29,24 +29,27 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
     return pArray;
 }
 
-// An answered array as an id list of single-byte ids, held in pKept beyond the call. The
-// list ends with the last item the host sent, whatever size the array announced; a nil item
-// before it reads as "", so that callers can dereference every item.
-TgiIdList ToIdList(struct soap* pKept, const soapStringArrayType& array)
+// Single-byte ids as an id list held in pKept beyond the call.
+TgiIdList KeptIdList(struct soap* pKept, const TgiStringList& ids)
 {
-    int nCount = array.__ptr ? array.__size : 0;
-    while (nCount > 0 && !array.__ptr[nCount - 1])
-        --nCount;
-    if (nCount <= 0)
+    if (ids.empty())
         return TgiIdList();
-    auto** ppItems = static_cast<std::string**>(soap_malloc(pKept, sizeof(std::string*) * nCount));
-    for (int i = 0; i < nCount; ++i)
+    auto** ppItems = static_cast<std::string**>(soap_malloc(pKept, sizeof(std::string*) * ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
     {
         ppItems[i] = soap_new_std__string(pKept);
-        if (array.__ptr[i])
-            *ppItems[i] = Utf8ToLatin1(*array.__ptr[i]);
+        *ppItems[i] = ids[i];
     }
-    return TgiIdList(ppItems, nCount);
+    return TgiIdList(ppItems, static_cast<int>(ids.size()));
+}
+
+// An answered array's items (a nil item as "") as an id list of single-byte ids.
+TgiIdList ToIdList(struct soap* pKept, const std::vector<std::string>& items)
+{
+    TgiStringList ids;
+    for (const std::string& sItem : items)
+        ids.push_back(Utf8ToLatin1(sItem));
+    return KeptIdList(pKept, ids);
 }
 
 // A call's first parameter when it is a text (the element the call is about), else null.
@@ -70,11 +73,11 @@ std::string NamespaceOf(const struct soap* pSoap, const char* pPrefix)
 }
 
 // The answer pElement in the namespace of pPrefix ("ns2" for the standard messages, "ns4"
-// for the extensions), with its one child pChild.
+// for the extensions), with its one child pChild of the kind given.
 TgiAnswerForm AnswerForm(const struct soap* pSoap, const char* pPrefix, const std::string& sElement, const char* pChild,
-                         bool bChildOptional)
+                         bool bChildOptional, TgiAnswerKind kind = TgiAnswerKind::kText)
 {
-    return {NamespaceOf(pSoap, "SOAP-ENV"), NamespaceOf(pSoap, pPrefix), sElement, pChild, bChildOptional};
+    return {NamespaceOf(pSoap, "SOAP-ENV"), NamespaceOf(pSoap, pPrefix), sElement, pChild, bChildOptional, kind};
 }
 
 bool StartsWith(const std::string& sText, const char* pPrefix)
@@ -113,11 +116,11 @@ TgiGeneratorResult GeneratorResult(const std::string& sText)
 }
 
 // The ids of a ";"-separated answer as an id list held in pKept.
-TgiIdList SplitIdList(struct soap* pSoap, struct soap* pKept, const std::string& sIds)
+TgiIdList SplitIdList(struct soap* pKept, const std::string& sIds)
 {
     TgiStringList pieces;
     SplitString(sIds, pieces, ";");
-    return ToIdList(pKept, *NewSoapList(pSoap, pieces));
+    return KeptIdList(pKept, pieces);
 }
 
 } // namespace
@@ -127,9 +130,9 @@ TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBou
 {
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
-    bool bStatus = false;
-    if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false), bounds.mInit))
-        mLink.EndCall(soap_call_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, "", bStatus));
+    if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false, TgiAnswerKind::kBool),
+                        bounds.mInit))
+        mLink.EndCall(soap_send_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, ""));
     ForgetCall();
 }
 
@@ -139,9 +142,8 @@ void TgiclientGsoapImpl::End()
         return;
     mbEnded = true;
     // end is answered at once, like init; a host that does not answer is given up on.
-    xsd__integer sDeStatus;
     if (mLink.BeginCall("end", AnswerForm(mpSoap, "ns2", "endResponse", "de_status", false), mLink.Bounds().mInit))
-        mLink.EndCall(soap_call_ns2__end(mpSoap, msUrl.c_str(), "", "", "", sDeStatus));
+        mLink.EndCall(soap_send_ns2__end(mpSoap, msUrl.c_str(), "", "", ""));
 }
 
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
@@ -161,11 +163,10 @@ void TgiclientGsoapImpl::ForgetCall()
     soap_end(mpSoap);
 }
 
-template <class Request, class Response>
-bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&),
-                                       Request& request, std::string* Response::*answerChild, std::string& answer,
-                                       const char* pCall, const char* pAnswerElement, const char* pAnswerChild,
-                                       bool bOptional)
+template <class Request>
+bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, const char*, Request*), Request& request,
+                                       std::string& answer, const char* pCall, const char* pAnswerElement,
+                                       const char* pAnswerChild, bool bOptional)
 {
     answer.clear();
     // The answer's one child is optional.
@@ -173,57 +174,46 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
                          bOptional))
         return false;
     request.soap = mpSoap;
-    Response response;
-    response.soap = mpSoap;
-    const bool bAnswered = mLink.EndCall(call(mpSoap, msUrl.c_str(), "", &request, response));
-    if (bAnswered && response.*answerChild)
-        answer = Utf8ToLatin1(*(response.*answerChild));
+    const bool bAnswered = mLink.EndCall(send(mpSoap, msUrl.c_str(), "", &request));
+    answer = Utf8ToLatin1(mLink.TakeValues().msText);
     ForgetCall();
     return bAnswered;
 }
 
-// Start values of the answer holders, and how each kind becomes its result. A call's
-// return code is looked at only by the link: a failed call leaves the holder empty, and a
-// call that is not sent because the host is no longer reached leaves its start value.
-#define TGI_START_STRING {}
-#define TGI_START_ENDIAN {"little"}
-#define TGI_START_TWO {}
-#define TGI_START_INT {}
-#define TGI_START_BOOL {false}
-#define TGI_START_LIST {}
-// What is kept of a holder while the library's memory of the call is freed: the holder
-// itself, or for a list, the id list made from it.
-#define TGI_KEEP_STRING(holder) std::move(holder)
-#define TGI_KEEP_ENDIAN(holder) std::move(holder)
-#define TGI_KEEP_TWO(holder) std::move(holder)
-#define TGI_KEEP_INT(holder) std::move(holder)
-#define TGI_KEEP_BOOL(holder) holder
-#define TGI_KEEP_LIST(holder) ToIdList(mpKept, holder)
-#define TGI_CONVERT_STRING(kept) mHostTexts.View(pOperation, pElement, kept)
-#define TGI_CONVERT_ENDIAN(kept) Utf8ToLatin1(kept)
-#define TGI_CONVERT_TWO(kept) ((void)kept, 2)
-#define TGI_CONVERT_INT(kept) TgiStringToInt(kept)
-#define TGI_CONVERT_BOOL(kept) kept
-#define TGI_CONVERT_LIST(kept) kept
+// How each kind is asked for and becomes its result, from whether the request was sent and
+// the answer's values (none when the call failed).
+#define TGI_FORM_STRING TgiAnswerKind::kText
+#define TGI_FORM_ENDIAN TgiAnswerKind::kText
+#define TGI_FORM_TWO TgiAnswerKind::kText
+#define TGI_FORM_INT TgiAnswerKind::kText
+#define TGI_FORM_BOOL TgiAnswerKind::kBool
+#define TGI_FORM_LIST TgiAnswerKind::kList
+#define TGI_CONVERT_STRING(bSent, values) mHostTexts.View(pOperation, pElement, values.msText)
+#define TGI_CONVERT_ENDIAN(bSent, values) (bSent ? Utf8ToLatin1(values.msText) : std::string("little"))
+#define TGI_CONVERT_TWO(bSent, values) 2
+#define TGI_CONVERT_INT(bSent, values) TgiStringToInt(values.msText)
+#define TGI_CONVERT_BOOL(bSent, values) (values.msText == "true")
+#define TGI_CONVERT_LIST(bSent, values) ToIdList(mpKept, values.mItems)
 #define TGI_SEND_S(name) mHostTexts.Wire(pOperation, pElement, name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
 #define TGI_SEND_L(name) NewSoapList(mpSoap, name)
 
-#define TGI_OP(kind, operation, answer, answerType, args)                                  \
-    TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args))) \
-    {                                                                                      \
-        answerType holder TGI_START_##kind;                                                \
-        const char* const pOperation = #operation;                                         \
-        const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));   \
-        (void)pOperation, (void)pElement;                                                  \
-        if (mLink.BeginCall(#operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false), \
-                            mLink.Bounds().mAnswer) &&                                             \
-            !mLink.EndCall(soap_call_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args), holder))) \
-            holder = answerType();                                                         \
-        auto kept = TGI_KEEP_##kind(holder);                                               \
-        ForgetCall();                                                                      \
-        return TGI_CONVERT_##kind(kept);                                                   \
+#define TGI_OP(kind, operation, answer, answerType, args)                                                          \
+    TGI_RESULT_##kind TgiclientGsoapImpl::operation(TGI_ARGS_REST(_ TGI_WALK(PARAM, args)))                         \
+    {                                                                                                              \
+        const char* const pOperation = #operation;                                                                 \
+        const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));                           \
+        (void)pOperation, (void)pElement;                                                                          \
+        const bool bSent = mLink.BeginCall(                                                                        \
+            #operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false, TGI_FORM_##kind),          \
+            mLink.Bounds().mAnswer);                                                                               \
+        const TgiAnswerValues values =                                                                             \
+            bSent && mLink.EndCall(soap_send_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args)))      \
+                ? mLink.TakeValues()                                                                               \
+                : TgiAnswerValues();                                                                               \
+        ForgetCall();                                                                                              \
+        return TGI_CONVERT_##kind(bSent, values);                                                                  \
     }
 #include "tgi/TgiOperations.def"
 #undef TGI_OP
@@ -232,7 +222,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
 #define TGI_EXT_CONVERT_TEXT(bAnswered, sAnswer) sAnswer
 #define TGI_EXT_CONVERT_TRUE(bAnswered, sAnswer) (sAnswer == "true")
 #define TGI_EXT_CONVERT_SENT(bAnswered, sAnswer) bAnswered
-#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpSoap, mpKept, sAnswer)
+#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpKept, sAnswer)
 #define TGI_EXT_CONVERT_GENERATOR(bAnswered, sAnswer) GeneratorResult(sAnswer)
 #define TGI_EXT_CONVERT_IGNORED(bAnswered, sAnswer) 0
 #define TGI_OPTIONAL_NEEDED false
@@ -254,8 +244,8 @@ bool TgiclientGsoapImpl::SendExtension(int (*call)(struct soap*, const char*, co
         TGI_WALK(FILL, args)                                                                                      \
         std::string sAnswer;                                                                                      \
         const bool bAnswered =                                                                                    \
-            SendExtension(soap_call___ns4__nrvTGIExt##operation, request, &_ns4__nrvTGIExt##operation##Response::answer, \
-                          sAnswer, #operation, "nrvTGIExt" #operation "Response", #answer, TGI_OPTIONAL_##need); \
+            SendExtension(soap_send___ns4__nrvTGIExt##operation, request, sAnswer, #operation,                     \
+                          "nrvTGIExt" #operation "Response", #answer, TGI_OPTIONAL_##need);                       \
         (void)bAnswered;                                                                                          \
         return TGI_EXT_CONVERT_##kind(bAnswered, sAnswer);                                                        \
     }

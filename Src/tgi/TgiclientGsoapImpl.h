@@ -1,8 +1,9 @@
 #pragma once
 // The TGI client that sends every operation to the host's TGI server over SOAP 1.1 and
-// HTTP. Construction sends the TGI init message, destruction the end message. What the
-// library reads for a call is freed once the call's answer is taken out; the id lists
-// handed out live until the client is deleted.
+// HTTP. Construction sends the TGI init message, destruction the end message. The library
+// writes each request; its answer is read by the link (TgiHostLink). What the library made
+// for a call is freed once the call is over; the id lists handed out live until the client
+// is deleted.
 // Every wait is bounded (TgiHostLink); once the host could not be reached, no message is
 // sent any more. Texts travel as UTF-8 and are single-byte (ISO-8859-1) on this side; a
 // host's value that this side cannot hold goes back to its element as it came while it is
@@ -44,13 +45,12 @@ private:
     // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer
     // child pAnswerChild, "" when absent. True when the call succeeded. An optional call's
     // fault is not recorded: the run does without its answer.
-    template <class Request, class Response>
-    bool SendExtension(int (*call)(struct soap*, const char*, const char*, Request*, Response&), Request& request,
-                       std::string* Response::*answerChild, std::string& answer, const char* pCall,
-                       const char* pAnswerElement, const char* pAnswerChild, bool bOptional = false);
+    template <class Request>
+    bool SendExtension(int (*send)(struct soap*, const char*, const char*, Request*), Request& request,
+                       std::string& answer, const char* pCall, const char* pAnswerElement, const char* pAnswerChild,
+                       bool bOptional = false);
 
-    // Frees what the library read for the last call, once its answer is taken out: a large
-    // answer is not kept for the client's life.
+    // Frees what the library made for the last call (its request's lists), once it is over.
     void ForgetCall();
 
     struct soap* mpSoap = nullptr;

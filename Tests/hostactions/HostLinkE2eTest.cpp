@@ -4,6 +4,7 @@
 // and the cause, nothing on standard output, nothing read from standard input, and the work
 // folder untouched. A well-behaved host sees the calls it always saw.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -139,6 +140,15 @@ std::function<std::string(const std::string&)> Replace(const std::string& sFrom,
     return [sFrom, sTo](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceInBody(sAnswer, sFrom, sTo); };
 }
 
+std::function<std::string(const std::string&)> Then(std::function<std::string(const std::string&)> first,
+                                                     std::function<std::string(const std::string&)> second)
+{
+    return [first, second](const std::string& sAnswer) {
+        const std::string sFirst = first(sAnswer);
+        return sFirst.empty() ? sFirst : second(sFirst);
+    };
+}
+
 // The n-th answer to sCall changed by the edit (unchanged when null), its last nLate bytes
 // in a later write.
 TgiProxyPlan Edited(const char* pCall, int nOccurrence, std::function<std::string(const std::string&)> edit,
@@ -206,6 +216,38 @@ const std::vector<FailureCase>& FailureCases()
          "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
         {"a value in a SOAP 1.2 envelope", Edited("getValue", 1, Replace("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope")),
          "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
+        {"text between the parameter ids", Edited("getComponentModelParameterIDs", 1, Replace("</item><item>", "</item>junk<item>")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"text before the first parameter id", Edited("getComponentModelParameterIDs", 1, Replace("<item>", "junk<item>")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"an element in a parameter id", Edited("getComponentModelParameterIDs", 1, Replace("<item>p0</item>", "<item><x>p0</x></item>")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"a nil parameter id with text", Edited("getComponentModelParameterIDs", 1, Replace("<item>p0", "<item xsi:nil=\"true\">p0")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"fewer parameter ids than declared", Edited("getComponentModelParameterIDs", 1, Replace("xsd:string[3]", "xsd:string[2]")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"two parameter ids in one position", Edited("getComponentModelParameterIDs", 1, Replace("<item>p1", "<item SOAP-ENC:position=\"[0]\">p1")),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"a parameter id by reference to an element", Edited("getComponentModelParameterIDs", 1, Then(Replace("<item>p0</item>", "<item href=\"#m\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"m\">p<b/>0</multiRef></SOAP-ENV:Body>"))),
+         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+        {"an element in the program", Edited("getValue", 2, Replace("HALT", "HA<b/>LT")), "MyInstance",
+         "\": getValue: the answer is not an answer to getValue.", false},
+        {"a second Body", Edited("getValue", 1, Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><SOAP-ENV:Body/>")), "MyInstance",
+         "\": getValue: the answer is not an answer to getValue.", false},
+        {"a prefix bound to the namespace of namespaces", Edited("getValue", 1, Replace("<value>", "<value xmlns:p=\"http://www.w3.org/2000/xmlns/\">")),
+         "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+        {"a status line of HTTP/7.3", Edited("getValue", 1, [](const std::string& sAnswer) { return "HTTP/7.3" + sAnswer.substr(8); }),
+         "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+        {"a transfer coding that only holds the word chunked", Edited("getValue", 1, [](const std::string& sAnswer) {
+             // Chunks sent to the close under "xchunkedx": read as they are, they are no XML.
+             const size_t nLength = sAnswer.find("Content-Length: ");
+             const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
+             char size[16];
+             std::snprintf(size, sizeof(size), "%zx\r\n", sAnswer.size() - nBody);
+             return sAnswer.substr(0, nLength) + "Transfer-Encoding: xchunkedx" +
+                    sAnswer.substr(sAnswer.find("\r\n", nLength), nBody - sAnswer.find("\r\n", nLength)) + size +
+                    sAnswer.substr(nBody) + "\r\n0\r\n\r\n";
+         }), "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
     };
     return cases;
 }
@@ -337,6 +379,95 @@ TEST(HostLinkRun, AChangedAnswerGivesTheCleanRunOrEndsWith3AndOneLine)
         EXPECT_EQ(run.mRun.msErr.rfind("TGI Host: ", 0), 0u) << run.mRun.msErr;
         EXPECT_EQ(run.mRun.msErr.find('\n'), run.mRun.msErr.size() - 1) << run.mRun.msErr;
         EXPECT_TRUE(run.mbFolderKept);
+    }
+}
+
+// A program sent with CR LF or lone-CR line ends, in its text or in CDATA, gives the run that
+// the program with line feeds gives, file by file.
+TEST(HostLinkRun, AProgramsLineEndsAreReadAsXmlReadsThem)
+{
+    TgiTestDesign design = FailureDesign();
+    design.mParameters[1].second = "// boot\nNOP\nHALT\n";
+    struct Generation
+    {
+        ProgramRun mRun;
+        std::map<std::string, std::string> mFolder;
+    };
+    const auto generate = [&design](const TgiProxyPlan& plan) {
+        TgiTestHost host(design);
+        TgiMisbehavingProxy proxy(host.Url(), plan);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.File("work"));
+        Generation generation{RunProgram(RunArguments("TamselGenerator", proxy.Url(), sWork)), {}};
+        generation.mFolder = FolderContents(sWork);
+        return generation;
+    };
+    const Generation lineFeeds = generate({"none"});
+    ASSERT_EQ(kExitDone, lineFeeds.mRun.miStatus) << lineFeeds.mRun.msErr;
+    ASSERT_NE(lineFeeds.mFolder.size(), 0u);
+    const std::function<std::string(const std::string&)> edits[] = {
+        [](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceAllInBody(sAnswer, "\n", "\r\n"); },
+        [](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceAllInBody(sAnswer, "\n", "\r"); },
+        Replace("// boot\nNOP\nHALT\n", "<![CDATA[// boot\r\nNOP\r\nHALT\r\n]]>"),
+    };
+    for (const auto& edit : edits)
+    {
+        const Generation changed = generate(Edited("getValue", 2, edit));
+        EXPECT_EQ(kExitDone, changed.mRun.miStatus);
+        EXPECT_EQ(lineFeeds.mRun.msOut + lineFeeds.mRun.msErr, changed.mRun.msOut + changed.mRun.msErr);
+        for (const auto& [sFile, sContent] : lineFeeds.mFolder)
+        {
+            const auto found = changed.mFolder.find(sFile);
+            EXPECT_TRUE(found != changed.mFolder.end() && found->second == sContent) << sFile;
+        }
+        EXPECT_EQ(lineFeeds.mFolder.size(), changed.mFolder.size());
+    }
+}
+
+// The peak memory of a generator run given one 15 MiB value, and of one given a 15 MiB
+// program, above what the same run needs without it, in times that size; each run is a
+// process of its own, so that its peak is its own.
+TEST(HostLinkRun, A15MiBValueOrProgramCostsABoundedMultipleOfItsSize)
+{
+    constexpr size_t kSize = 15 * 1024 * 1024;
+    const auto peakKiB = [](const TgiTestDesign& design) {
+        TgiTestHost host(design);
+        TempFolder folder;
+        RunOptions options;
+        options.mBound = seconds(240);
+        const ProgramRun run = RunProgram(RunArguments("TamselGenerator", host.Url() + "/", WxToLatin1(folder.File("work"))), options);
+        EXPECT_NE(run.miStatus, kRunTimedOut);
+        EXPECT_EQ(run.msOut, "");
+        return run.mnMaxRssKiB;
+    };
+    const long nWithoutKiB = peakKiB(FailureDesign());
+    TgiTestDesign value = FailureDesign();
+    value.mParameters[2].second = std::string(kSize, '7');
+    // The longest program, 65,536 lines, each a NOP and a comment.
+    TgiTestDesign program = FailureDesign();
+    const std::string sLine = "NOP // " + std::string(kSize / 65536 - 8, 'c') + "\n";
+    program.mParameters[1].second.clear();
+    for (size_t i = 0; i < 65536; ++i)
+        program.mParameters[1].second += sLine;
+    // What the run holds of the value: as the answer's text, in single bytes, as text of four
+    // bytes a character, and what the pages and generators make of it.
+    const struct
+    {
+        const char* pWhat;
+        const TgiTestDesign& mDesign;
+        double mnMostFactor;
+    } cases[] = {{"one value", value, 15}, {"a program", program, 28}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        const double factor = (peakKiB(c.mDesign) - nWithoutKiB) * 1024.0 / kSize;
+        RecordProperty(std::string("PeakOverSize ") + c.pWhat, std::to_string(factor));
+        std::printf("%s: %.2f times its size\n", c.pWhat, factor);
+#ifdef __SANITIZE_ADDRESS__
+        EXPECT_LT(factor, 3 * c.mnMostFactor); // the sanitized allocator holds freed blocks back
+#else
+        EXPECT_LT(factor, c.mnMostFactor);
+#endif
     }
 }
 

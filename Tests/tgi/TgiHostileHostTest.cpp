@@ -88,7 +88,7 @@ TEST(TgiHostileHostTest, EveryCallEndsWithinItsBound)
         {"ids beyond Latin-1", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item>p\xce\xa9</item><item>q\xc3\xa9</item></parameterIDs>")}, kIds, "2:[p?][q\xe9]", ""},
         {"extension answer beyond Latin-1", {RawHttpResponder::SoapResponse("<ns4:nrvTGIExtGetSubsystemInstanceIdsResponse><pReturnValue>i\xe2\x80\x94" "1;\xc3\xa9</pReturnValue></ns4:nrvTGIExtGetSubsystemInstanceIdsResponse>")}, kSubsystems, "2:[i?1][\xe9]", ""},
         {"ids shared by reference", {RawHttpResponder::SoapResponse("<ns2:getComponentModelParameterIDsResponse><parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item href=\"#i1\"/><item href=\"#i1\"/></parameterIDs></ns2:getComponentModelParameterIDsResponse><multiRef id=\"i1\" xsi:type=\"xsd:string\">caf\xc3\xa9</multiRef>")}, kIds, "2:[caf\xe9][caf\xe9]", ""},
-        {"over-long array announcement", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[99999]\"><item>p0</item></parameterIDs>")}, kIds, "1:[p0]", ""},
+        {"over-long array announcement", {Rpc("getComponentModelParameterIDs", "<parameterIDs xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[99999]\"><item>p0</item></parameterIDs>")}, kIds, "0:", "the answer is not an answer to getComponentModelParameterIDs."},
     };
     for (const HostileCase& c : cases)
     {
@@ -149,6 +149,8 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"a redirect", {"HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 307 Temporary Redirect."},
         {"garbage", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"}, ": getValue: the answer is not a SOAP answer."},
         {"not even HTTP", {"hello\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"an HTTP version that is not 1.x", {"HTTP/7.3" + sValue.substr(8)}, ": getValue: the answer is not a SOAP answer."},
+        {"chunks under a coding that only holds the word", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunkedx\r\nConnection: close\r\n\r\n4\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"an empty 200", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"a broken chunk size", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
@@ -189,7 +191,10 @@ TEST(TgiHostileHostTest, AWellFormedAnswerIsNoFailure)
         }
         return sOut + "0\r\n\r\n";
     }();
-    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked})
+    // HTTP/1.0, and "chunked" as the last of two codings, in capitals.
+    const std::string sOlderChunked =
+        "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity, Chunked" + sChunked.substr(sChunked.find("\r\nConnection"));
+    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked, sOlderChunked})
     {
         RawHttpResponder host({kInitAnswer, {sAnswer}});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);

@@ -1,6 +1,7 @@
 #include "TgiMisbehavingProxy.h"
 
 #include <arpa/inet.h>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -284,7 +285,7 @@ TgiProxyPlan TgiMisbehavingProxy::SeededChange(unsigned nSeed, const std::vector
 {
     std::mt19937 random(nSeed);
     TgiProxyPlan plan{calls[random() % calls.size()], TgiMisbehaviour::kEdited};
-    enum Kind { kFlip, kInsert, kDelete, kRepeat, kCut, kSplit, kChunk, kLength, kKinds };
+    enum Kind { kFlip, kInsert, kDelete, kRepeat, kCut, kSplit, kChunk, kLength, kLineEnd, kTextBetweenItems, kElementInText, kKinds };
     const unsigned nKind = random() % kKinds;
     const unsigned nDraw = random();
     const unsigned nDraw2 = random();
@@ -341,6 +342,26 @@ TgiProxyPlan TgiMisbehavingProxy::SeededChange(unsigned nSeed, const std::vector
             sChanged += "0\r\n\r\n";
             break;
         }
+        case kLineEnd: // a line feed written as CR LF or as a lone CR, which XML reads as a line feed
+        case kTextBetweenItems:
+        case kElementInText:
+        {
+            std::vector<size_t> places;
+            const char* const pFind = nKind == kLineEnd ? "\n" : nKind == kTextBetweenItems ? "</item>" : ">";
+            for (size_t nAt = sAnswer.find(pFind, nBody); nAt != std::string::npos; nAt = sAnswer.find(pFind, nAt + 1))
+                if (nKind != kElementInText || (nAt + 1 < sAnswer.size() && sAnswer[nAt + 1] != '<' && !std::isspace(static_cast<unsigned char>(sAnswer[nAt + 1]))))
+                    places.push_back(nAt);
+            if (places.empty())
+                break; // nothing of the kind: the answer as it is
+            const size_t nAt = places[nDraw % places.size()];
+            std::string sBody = sAnswer.substr(nBody);
+            if (nKind == kLineEnd)
+                sBody.replace(nAt - nBody, 1, nDraw2 % 2 ? "\r\n" : "\r");
+            else
+                sBody.insert(nAt - nBody + (nKind == kTextBetweenItems ? 7 : 1), nKind == kTextBetweenItems ? "x" : "<b/>");
+            sChanged = WithBody(sAnswer, sBody);
+            break;
+        }
         case kLength:
         {
             const long nWrong = std::max<long>(0, static_cast<long>(sAnswer.size() - nBody) + static_cast<long>(nDraw2 % 41) - 20);
@@ -373,6 +394,16 @@ std::string TgiMisbehavingProxy::ReplaceInBody(const std::string& sAnswer, const
         return std::string();
     sBody.replace(nAt, sFrom.size(), sTo);
     return WithBody(sAnswer, sBody);
+}
+
+std::string TgiMisbehavingProxy::ReplaceAllInBody(const std::string& sAnswer, const std::string& sFrom,
+                                                  const std::string& sTo)
+{
+    std::string sBody = sAnswer.substr(sAnswer.find("\r\n\r\n") + 4);
+    size_t nFound = 0;
+    for (size_t nAt = sBody.find(sFrom); nAt != std::string::npos; nAt = sBody.find(sFrom, nAt + sTo.size()), ++nFound)
+        sBody.replace(nAt, sFrom.size(), sTo);
+    return nFound == 0 ? std::string() : WithBody(sAnswer, sBody);
 }
 
 bool TgiMisbehavingProxy::Send(int nConnection, const std::string& sBytes) const

@@ -63,13 +63,17 @@ public:
     // A plan that makes one single change, drawn from nSeed, to the first answer of one of
     // the calls: a bit flipped, or a byte inserted, deleted or repeated, in the headers or
     // the markup (never in a value's text, which a host may send as it likes); or the answer
-    // cut, split, chunked, or given a wrong Content-Length.
+    // cut, split, chunked, or given a wrong Content-Length; or in its body a line feed
+    // written as CR LF or a lone CR, text after an array's item, or an element at the start
+    // of an element's text.
     static TgiProxyPlan SeededChange(unsigned nSeed, const std::vector<std::string>& calls);
     // An HTTP answer with its body replaced and its Content-Length set to match.
     static std::string WithBody(const std::string& sAnswer, const std::string& sBody);
     // The answer with the first sFrom in its body made sTo, its Content-Length set to match;
     // "" (no answer at all) when the body holds no sFrom, so that a case that misses fails.
     static std::string ReplaceInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo);
+    // The same for every sFrom in the body.
+    static std::string ReplaceAllInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo);
 
 private:
     void Run();

@@ -87,12 +87,14 @@ size_t AnswerSize(const std::string& sOperation)
     return nSize;
 }
 
-TEST(TgiWholeAnswer, AGoodAnswerSplitAtAnyByteIsTakenWhole)
+// The reader takes an answer split at every byte (TgiAnswerReaderTest); here the link hands
+// it the pieces as they come: in the status line, at the head's end, inside a tag and a value.
+TEST(TgiWholeAnswer, AGoodAnswerSplitAnywhereIsTakenWhole)
 {
     const size_t nSize = AnswerSize("getValue");
     ASSERT_GT(nSize, 300u);
     TgiTestHost host(Design());
-    for (size_t nSplit = 1; nSplit < nSize; ++nSplit)
+    for (const size_t nSplit : {size_t(1), size_t(9), size_t(100), nSize / 2, nSize - 20, nSize - 1})
     {
         SCOPED_TRACE("split after byte " + std::to_string(nSplit));
         TgiProxyPlan plan{"getValue", M::kEdited};
@@ -161,102 +163,18 @@ std::function<std::string(const std::string&)> Replace(const std::string& sFrom,
 // Every sFrom in the body made sTo.
 std::function<std::string(const std::string&)> ReplaceAll(const std::string& sFrom, const std::string& sTo)
 {
-    return [sFrom, sTo](const std::string& sAnswer) {
-        std::string sBody = sAnswer.substr(sAnswer.find("\r\n\r\n") + 4);
-        size_t nFound = 0;
-        for (size_t nAt = sBody.find(sFrom); nAt != std::string::npos; nAt = sBody.find(sFrom, nAt + sTo.size()), ++nFound)
-            sBody.replace(nAt, sFrom.size(), sTo);
-        return nFound == 0 ? std::string() : TgiMisbehavingProxy::WithBody(sAnswer, sBody);
-    };
+    return [sFrom, sTo](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceAllInBody(sAnswer, sFrom, sTo); };
 }
 
-// " a0=\"\" a1=\"\" ...", nCount of them.
-std::string Attributes(size_t nCount)
-{
-    std::string sOut;
-    for (size_t i = 0; i < nCount; ++i)
-        sOut += " a" + std::to_string(i) + "=\"\"";
-    return sOut;
-}
-
-std::string Repeated(const std::string& sText, size_t nTimes)
-{
-    std::string sOut;
-    for (size_t i = 0; i < nTimes; ++i)
-        sOut += sText;
-    return sOut;
-}
-
-const char* const kNotSoap = "the answer is not a SOAP answer";
-
-TEST(TgiWholeAnswer, AnAnswerThatIsNotWellFormedXmlLosesTheHost)
+// What the reader makes of each answer is tested on the reader itself (TgiAnswerReaderTest);
+// here, that its verdicts reach the link: the host is lost, with the line of the verdict.
+TEST(TgiWholeAnswer, AnAnswerThatIsNotTheCallsLosesTheHost)
 {
     const SpoiltAnswerCase cases[] = {
-        {"a NUL referenced in a value", "getValue", Replace("<value>16", "<value>1&#0;6"), kNotSoap},
-        {"an undefined entity", "getValue", Replace("<value>16", "<value>16&bogus;"), kNotSoap},
-        {"an entity declared in a DTD", "getValue", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY w \"16\">]><SOAP-ENV:Envelope"), kNotSoap},
-        {"a control character referenced", "getValue", Replace("<value>16", "<value>16&#1;"), kNotSoap},
-        {"a control character referenced in hex", "getValue", Replace("<value>16", "<value>16&#x1F;"), kNotSoap},
-        {"a reference beyond Unicode", "getValue", Replace("<value>16", "<value>16&#x110000;"), kNotSoap},
-        {"a raw control character", "getValue", Replace("<value>16", "<value>16\x01"), kNotSoap},
-        {"a byte that is no UTF-8", "getValue", Replace("<value>16", "<value>16\xff"), kNotSoap},
-        {"Latin-1 in place of UTF-8", "getValue", Replace("<value>16", "<value>16\xe9"), kNotSoap},
-        {"an overlong UTF-8 form", "getValue", Replace("<value>16", "<value>16\xc0\xaf"), kNotSoap},
-        {"a UTF-8 surrogate", "getValue", Replace("<value>16", "<value>16\xed\xa0\x80"), kNotSoap},
-        {"a UTF-8 sequence cut short", "getValue", Replace("<value>16", "<value>16\xe2\x82"), kNotSoap},
-        {"a damaged start tag of a name", "getValueAttribute", Replace("<value>APB_DWIDTH", "<valu6>APB_DWIDTH"), kNotSoap},
-        {"a control character in a tag", "getValue", Replace("<value>16", "<value\x17" "16"), kNotSoap},
-        {"a misspelt start tag", "getValue", Replace("<value>16", "<vaue>16"), kNotSoap},
-        {"a damaged end tag", "getValue", Replace("16</value>", "16</valu>"), kNotSoap},
-        {"a damaged item of the parameter ids", "getComponentModelParameterIDs", Replace("</item>", "</iem>"), kNotSoap},
-        {"an item of the parameter ids left open", "getComponentModelParameterIDs", Replace("</item>", ""), kNotSoap},
-        {"a damaged instance id", "getComponentInstanceID", Replace("</componentInstanceID>", "</componentInstanceD>"), kNotSoap},
-        {"an instance id answer without its end", "getComponentInstanceID", Replace("</SOAP-ENV:Envelope>", ""), kNotSoap},
-        {"a second root element", "getValue", Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope><x/>"), kNotSoap},
-        {"text after the root", "getValue", Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>16"), kNotSoap},
-        {"an attribute without quotes", "getValue", Replace("<value", "<value a=1"), kNotSoap},
-        {"an attribute twice", "getValue", Replace("<value", "<value a=\"1\" a=\"2\""), kNotSoap},
-        {"a '<' in an attribute", "getValue", Replace("<value", "<value a=\"<\""), kNotSoap},
-        {"']]>' in text", "getValue", Replace("<value>16", "<value>16]]>"), kNotSoap},
-        {"a comment with '--'", "getValue", Replace("<value>16", "<value><!-- a--b -->16"), kNotSoap},
-        {"another encoding declared", "getValue", Replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), kNotSoap},
-        {"XML 1.1", "getValue", Replace("version=\"1.0\"", "version=\"1.1\""), kNotSoap},
-        {"an undeclared prefix", "getValue", Replace(" xmlns:ns2=\"urn:spirit:tgi\"", ""), kNotSoap},
-        {"a prefix bound to nothing", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"\""), kNotSoap},
-        {"not an envelope", "getValue", ReplaceAll("SOAP-ENV:Envelope", "SOAP-ENV:Letter"), kNotSoap},
-        {"elements nested deeper than the library's limit", "getValue", Replace("<value>16", "<value>16" + Repeated("<x>", 10001) + Repeated("</x>", 10001)), kNotSoap},
-        {"more than a thousand attributes", "getValue", Replace("<value", "<value" + Attributes(1001)), kNotSoap},
-    };
-    for (const SpoiltAnswerCase& c : cases)
-    {
-        SCOPED_TRACE(c.pWhat);
-        TgiProxyPlan plan{c.pOperation, M::kEdited};
-        plan.mEdit = c.mEdit;
-        ExpectLost(SessionThrough(plan), c.pOperation, c.pCause);
-    }
-}
-
-// Two edits, one after the other.
-std::function<std::string(const std::string&)> Then(std::function<std::string(const std::string&)> first,
-                                                     std::function<std::string(const std::string&)> second)
-{
-    return [first, second](const std::string& sAnswer) { return second(first(sAnswer)); };
-}
-
-TEST(TgiWholeAnswer, AnAnswerOfAnotherFormIsNotTheCallsAnswer)
-{
-    const char* const kNotIt = "the answer is not an answer to getValue";
-    const SpoiltAnswerCase cases[] = {
-        {"the answer in a foreign namespace", "getValue", Then(Replace("<ns2:getValueResponse", "<ns9:getValueResponse xmlns:ns9=\"urn:not:tgi\""), Replace("</ns2:getValueResponse>", "</ns9:getValueResponse>")), kNotIt},
-        {"the TGI prefix bound to another namespace", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:spirit:tgi2\""), kNotIt},
-        {"a SOAP 1.2 envelope", "getValue", Replace("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope"), kNotIt},
-        {"a misnamed child", "getValue", ReplaceAll("value>", "name>"), kNotIt},
-        {"a qualified child", "getValue", ReplaceAll("value>", "ns2:value>"), kNotIt},
-        {"no child", "getValue", Replace("<value>16</value>", ""), kNotIt},
-        {"a second child", "getValue", Replace("16</value>", "16</value><value>17</value>"), kNotIt},
-        {"text beside the child", "getValue", Replace("<value>16", "17<value>16"), kNotIt},
-        {"an element before the Body", "getValue", Replace("<SOAP-ENV:Body", "<x/><SOAP-ENV:Body"), kNotIt},
-        {"an empty Body", "getValue", Then(Replace("<ns2:getValueResponse", "<!--"), Replace("</ns2:getValueResponse>", "-->")), kNotIt},
+        {"a NUL referenced in a value", "getValue", Replace("<value>16", "<value>1&#0;6"), "the answer is not a SOAP answer"},
+        {"an entity declared in a DTD", "getValue", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY w \"16\">]><SOAP-ENV:Envelope"), "the answer is not a SOAP answer"},
+        {"the answer in a foreign namespace", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:not:tgi\""), "the answer is not an answer to getValue"},
+        {"text between items", "getComponentModelParameterIDs", Replace("</item><item>", "</item>junk<item>"), "the answer is not an answer to getComponentModelParameterIDs"},
     };
     for (const SpoiltAnswerCase& c : cases)
     {
@@ -270,18 +188,22 @@ TEST(TgiWholeAnswer, AnAnswerOfAnotherFormIsNotTheCallsAnswer)
 TEST(TgiWholeAnswer, AnAnswerWrittenOtherwiseGivesTheSameSession)
 {
     const std::function<std::string(const std::string&)> edits[] = {
-        Replace("<SOAP-ENV:Body", "<!-- a comment --><SOAP-ENV:Header></SOAP-ENV:Header>\n<SOAP-ENV:Body"),
-        Replace("<value>16</value>", "<value><![CDATA[16]]></value>"),
-        Replace("<value>16</value>", "<value>&#49;&#x36;</value>"),
+        Replace("<SOAP-ENV:Body", "<!-- a comment --><SOAP-ENV:Header></SOAP-ENV:Header>\r\n<SOAP-ENV:Body"),
+        Replace("<value>16</value>", "<value><![CDATA[1]]>&#x0000036;</value>"),
         Replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xEF\xBB\xBF<?xml version='1.0'?><?note for people?>"),
-        Replace("<value>16</value>", "<value >16</value >"),
-        Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>\n<!-- done -->\n"),
-        Replace("<value", "<value" + Attributes(1000)),
     };
     for (const auto& edit : edits)
     {
         TgiProxyPlan plan{"getValue", M::kEdited};
         plan.mEdit = edit;
+        const ProxiedSession session = SessionThrough(plan);
+        EXPECT_TRUE(session.mbMisbehaved);
+        EXPECT_EQ(session.msText, CleanSession());
+    }
+    // A program whose line ends are CR LF or lone CRs is the program with line feeds.
+    for (const char* pLineEnd : {"\r\n", "\r"})
+    {
+        TgiProxyPlan plan{"getValue", M::kEdited, false, 2, ReplaceAll("\n", pLineEnd)};
         const ProxiedSession session = SessionThrough(plan);
         EXPECT_TRUE(session.mbMisbehaved);
         EXPECT_EQ(session.msText, CleanSession());
@@ -305,7 +227,7 @@ TEST(TgiWholeAnswer, TheBodyIsTheFirstContentLengthBytes)
     // Bytes past the length are not read, whether they would complete the answer or spoil it.
     TgiProxyPlan shorter{"getValue", M::kEdited};
     shorter.mEdit = LengthTo("<value>1");
-    ExpectLost(SessionThrough(shorter), "getValue", kNotSoap);
+    ExpectLost(SessionThrough(shorter), "getValue", "the answer is not a SOAP answer");
 
     TgiProxyPlan more{"getValue", M::kEdited};
     more.mEdit = LengthTo("", "<x>17</x>garbage\x01");
@@ -367,7 +289,7 @@ std::string LargeValueAnswer(size_t nValueSize)
     return sAnswer;
 }
 
-TEST(TgiWholeAnswer, OneLargeAnswerCostsAboutFourTimesItsSize)
+TEST(TgiWholeAnswer, OneLargeAnswerCostsAboutTwiceItsSize)
 {
     constexpr size_t kValueSize = 15 * 1024 * 1024;
     std::string sAnswer = LargeValueAnswer(kValueSize);
@@ -386,12 +308,16 @@ TEST(TgiWholeAnswer, OneLargeAnswerCostsAboutFourTimesItsSize)
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_EQ(nValueSize, kValueSize);
-    // ru_maxrss is in KiB. The SOAP library holds a long value three times over as it ends
-    // its read, and its call copies it once more into the client's: one answer costs just
-    // over four times its size, the body the client took being freed as the library reads it.
+    // ru_maxrss is in KiB. The answer's bytes are not kept: the reader holds the value's text
+    // as it comes, and the client takes it in single bytes, so that one answer costs about
+    // twice its size (each test runs in a process of its own, whose peak this is).
     const double factor = (after.ru_maxrss - before.ru_maxrss) * 1024.0 / nAnswerSize;
     RecordProperty("PeakOverAnswerSize", std::to_string(factor));
+#ifdef __SANITIZE_ADDRESS__
     EXPECT_LT(factor, kPeakMemoryFactor + 0.5) << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+#else
+    EXPECT_LT(factor, 2.5) << (after.ru_maxrss - before.ru_maxrss) << " KiB";
+#endif
 }
 
 // A few hundred single changes to the host's real answers, each drawn from a fixed seed: a
