@@ -80,10 +80,15 @@ void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInp
     component.AddFileSet(newSet, group.msView);
 }
 
-wxString ComponentFilePath(const ComponentFileInputs& inputs)
+wxString ComponentFileName(const ComponentFileInputs& inputs)
 {
     // The host names the component: its name must not lead the file out of the folder.
-    return WorkDirectory(inputs) + inputs.msUniqueName + SafeFileNameComponent(inputs.msVlnvName) + ".cxf";
+    return inputs.msUniqueName + SafeFileNameComponent(inputs.msVlnvName) + ".cxf";
+}
+
+wxString ComponentFilePath(const ComponentFileInputs& inputs)
+{
+    return WorkDirectory(inputs) + ComponentFileName(inputs);
 }
 
 bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)
@@ -93,9 +98,12 @@ bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)
     for (int flag : {2, 4, 8})
         AddCxfFileSets(component, flag, inputs);
     const wxString path = ComponentFilePath(inputs);
-    if ((!directory.empty() && !MakeDirectories(directory)) || !component.Write(WxToLatin1(path)))
+    if (!directory.empty() && !MakeDirectories(directory, error))
+        return false;
+    std::string sError;
+    if (!component.Write(WxToLatin1(path), sError))
     {
-        error = "Could not write the component file " + path;
+        error = Latin1ToWx(sError);
         return false;
     }
     ShuttleTgi::Connect();

@@ -26,8 +26,10 @@ constexpr int kIncludeFileFlag = 0x10;
 // Simulation) with every written file that has a bit of the flag.
 void AddCxfFileSets(SpiritComponent& component, int flag, const ComponentFileInputs& inputs);
 
-// Work directory + unique name + "VLNV_N" + ".cxf", the name made one safe file-name
-// component (SafeFileNameComponent).
+// Unique name + "VLNV_N" + ".cxf", the name made one safe file-name component
+// (SafeFileNameComponent).
+wxString ComponentFileName(const ComponentFileInputs& inputs);
+// The work directory + ComponentFileName.
 wxString ComponentFilePath(const ComponentFileInputs& inputs);
 
 // Writes the component file with its three views; on success announces it to the host

@@ -173,9 +173,8 @@ bool GenCxf()
     wxString error;
     if (WriteCxf(inputs, error))
         return true;
-    std::fprintf(stderr, "%s\n", WxToLatin1(error).c_str());
-    if (gGenerationLink.mAppendProgress)
-        gGenerationLink.mAppendProgress("<font color=\"red\">" + error + "</font><br>\n");
+    if (gGenerationLink.mTellWriteFailure)
+        gGenerationLink.mTellWriteFailure(ComponentFileName(inputs), error);
     return false;
 }
 

@@ -31,7 +31,8 @@ wxString ExpandPathAndCreateFolders(const wxString& path);
 // it can neither climb nor descend a folder. Other names come back unchanged.
 wxString SafeFileNameComponent(const wxString& name);
 // Creates the folder and every missing parent, outermost first. True when the folder
-// exists afterwards.
+// exists afterwards; otherwise the levels it made are removed again and error says why.
+bool MakeDirectories(const wxString& folder, wxString& error);
 bool MakeDirectories(const wxString& folder);
 // "%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt" with its folders created, or
 // "./KuvoConfig.txt" when APPDATA is not set.

@@ -113,6 +113,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
         ADD_FAILURE() << args[0] << " did not start: " << std::strerror(spawnError);
     else
     {
+        if (options.mWhileRunning)
+            options.mWhileRunning(pid);
         rusage usage{};
         const int status = WaitBounded(pid, start + options.mBound, usage);
         if (status == kRunTimedOut)

@@ -5,7 +5,9 @@
 // delivers a byte (a run that read it would wait), and standard output and error kept.
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // The status of a run that its bound ended: no exit status of any program.
@@ -16,6 +18,9 @@ struct RunOptions
     std::chrono::seconds mBound = std::chrono::seconds(60);
     std::vector<std::string> mUnsetVariables; // names taken out of the test's environment
     std::vector<std::string> mSetVariables;   // "NAME=value", set after those are taken out
+    // Called with the started program's process id before the run is waited for (to signal
+    // it, or to watch what it does); the run's bound counts from the start all the same.
+    std::function<void(pid_t pid)> mWhileRunning;
 };
 
 struct ProgramRun
