@@ -79,7 +79,9 @@ TEST(GeneratorRun, PathThroughAFileFailsWithAMessage)
     const ProgramRun generator = RunGenerator(std::string(folder.File("plain").utf8_str()) + "/", "VHDL");
     EXPECT_NE(kExitDone, generator.miStatus);
     EXPECT_NE(kRunTimedOut, generator.miStatus);
-    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.vhd"))
+    EXPECT_EQ(0u, generator.msErr.find("Generation: could not write coreparameters_tgi.vhd: Could not create the "
+                                       "folder \"" + std::string(folder.File("plain").utf8_str()) +
+                                       "\": Not a directory\n"))
         << generator.msErr;
 }
 
