@@ -147,6 +147,12 @@ std::string TemporaryPattern(const std::string& target)
     return folder + kTemporaryPrefix + std::string(kTemporaryLetters, 'X');
 }
 
+void RemoveTemporary(const std::string& temp)
+{
+    ::unlink(temp.c_str());
+    ForgetTemporaryFile(temp, false);
+}
+
 // Writes the bytes to a new temporary file beside target, with the access; its name goes to
 // temp. On failure nothing is left behind.
 bool WriteTemporary(const std::string& target, const std::string& bytes, const FileAccess& access,
@@ -170,8 +176,7 @@ bool WriteTemporary(const std::string& target, const std::string& bytes, const F
         error = SystemError("write", target);
         if (!written)
             ::close(fd);
-        ::unlink(temp.c_str());
-        ForgetTemporaryFile(temp, false);
+        RemoveTemporary(temp);
         return false;
     }
     return true;
@@ -193,12 +198,6 @@ bool ReplaceTarget(const std::string& temp, const std::string& target)
     const bool renamed = std::rename(temp.c_str(), target.c_str()) == 0;
     ForgetTemporaryFile(temp, renamed);
     return renamed;
-}
-
-void RemoveTemporary(const std::string& temp)
-{
-    ::unlink(temp.c_str());
-    ForgetTemporaryFile(temp, false);
 }
 
 // Gives a replaced target its old bytes back, or removes it when it did not exist.
