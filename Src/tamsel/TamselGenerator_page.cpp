@@ -113,8 +113,10 @@ void PrintGenerationProblems()
     const TamselGenerator& generator = *TamselGenerator::Get();
     if (!generator.msUniqueNameProblem.empty())
         std::fprintf(stderr, "%s\n", WxToLatin1(generator.msUniqueNameProblem).c_str());
-    if (!generator.msWorkFolderBusy.empty())
-        PrintGenerationProblem(generator.msWorkFolderBusy);
+    if (!generator.msWorkFolderBusy.empty()) {
+        PrintGenerationProblem(generator.msWorkFolderBusy); // the run's one line: it wrote nothing
+        return;
+    }
     for (const wxString& error : generator.mWriteErrors)
         PrintGenerationProblem(error);
     for (const wxString& note : generator.mAcmNotes)
