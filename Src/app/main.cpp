@@ -1,10 +1,12 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
 // with TheApp on a copy that the toolkit can read in any locale. Every run ends here, with
-// one of the statuses of framework/ExitStatus.h.
+// one of the statuses of framework/ExitStatus.h, or, on SIGINT, SIGTERM or SIGHUP, in the
+// stop-signal handler with 128 + the signal.
 #include "app/DisplayProbe.h"
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"
 #include "framework/ExitStatus.h"
+#include "framework/StopSignals.h"
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
@@ -16,6 +18,7 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 
 int main(int argc, char** argv)
 {
+    InstallStopSignalHandlers();
     SetProgramArguments(argc, argv);
     // A generator or validator run started without a display it can open (a host's suite
     // on a build server, a stale DISPLAY) brings its own for the toolkit; an interactive run

@@ -1,5 +1,7 @@
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/StopSignals.h"
+#include "framework/TextUtils.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,7 +29,8 @@ bool ReadFileBytes(const wxString& path, std::string& bytes)
     return ok;
 }
 
-std::vector<wxString> RegularFileNames(const wxString& folder)
+std::vector<wxString> RegularFileNames(const wxString& folder,
+                                       const std::function<bool(const char* name)>& wanted)
 {
     std::vector<wxString> names;
     const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
@@ -35,12 +38,50 @@ std::vector<wxString> RegularFileNames(const wxString& folder)
     if (!dir)
         return names;
     while (const dirent* entry = ::readdir(dir)) {
+        if (wanted && !wanted(entry->d_name))
+            continue;
         struct stat info;
         if (::stat((path + "/" + entry->d_name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
             names.push_back(Latin1ToWx(entry->d_name));
     }
     ::closedir(dir);
     return names;
+}
+
+namespace {
+
+const char kTemporaryPrefix[] = ".tamsel-";
+const size_t kTemporaryLetters = 6; // mkstemp's "XXXXXX"
+
+} // namespace
+
+bool IsTemporaryFileName(const char* name)
+{
+    const size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryLetters)
+        return false;
+    for (const char* c = name + prefix; *c; ++c)
+        if (!(('a' <= *c && *c <= 'z') || ('A' <= *c && *c <= 'Z') || ('0' <= *c && *c <= '9')))
+            return false;
+    return true;
+}
+
+void RemoveLeftoverTemporaryFiles(const wxString& folder)
+{
+    const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryFileName(entry->d_name))
+            continue;
+        // Never through a link: only a file of the program's own is its temporary file.
+        const std::string file = path + "/" + entry->d_name;
+        struct stat info;
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(file.c_str());
+    }
+    ::closedir(dir);
 }
 
 FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
@@ -51,7 +92,8 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
         return FileDeletion::Absent;
     if (::unlink(bytesPath.c_str()) == 0)
         return FileDeletion::Deleted;
-    error = wxString::Format("Could not delete \"%s\": %s", path, Latin1ToWx(std::strerror(errno)));
+    error = wxString::Format("Could not delete \"%s\": %s", Latin1ToWx(TextUtils::OneLine(bytesPath)),
+                             Latin1ToWx(std::strerror(errno)));
     return FileDeletion::Failed;
 }
 
@@ -59,7 +101,7 @@ namespace {
 
 wxString SystemError(const char* what, const std::string& path)
 {
-    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(path),
+    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(TextUtils::OneLine(path)),
                             Latin1ToWx(std::strerror(errno)));
 }
 
@@ -78,12 +120,22 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// Who may do what with a file: the mode and group that a written file gets.
+struct FileAccess
+{
+    mode_t mMode = 0;
+    bool mbKeepGroup = false; // a file that existed: its group too, where the user may set it
+    gid_t mGroup = 0;
+};
+
 // The permissions a new file gets.
-mode_t NewFileMode()
+FileAccess NewFileAccess()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    FileAccess access;
+    access.mMode = 0666 & ~mask;
+    return access;
 }
 
 // A short name of the program's own beside target, so that a target whose name is near the
@@ -92,29 +144,39 @@ std::string TemporaryPattern(const std::string& target)
 {
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    return folder + ".tamsel-XXXXXX";
+    return folder + kTemporaryPrefix + std::string(kTemporaryLetters, 'X');
 }
 
-// Writes the bytes to a new temporary file beside target, with the mode; its name goes to
+void RemoveTemporary(const std::string& temp)
+{
+    ::unlink(temp.c_str());
+    ForgetTemporaryFile(temp, false);
+}
+
+// Writes the bytes to a new temporary file beside target, with the access; its name goes to
 // temp. On failure nothing is left behind.
-bool WriteTemporary(const std::string& target, const std::string& bytes, mode_t mode,
+bool WriteTemporary(const std::string& target, const std::string& bytes, const FileAccess& access,
                     std::string& temp, wxString& error)
 {
     temp = TemporaryPattern(target);
-    const int fd = ::mkstemp(&temp[0]);
+    const int fd = CreateTemporaryFile(temp, target);
     if (fd < 0) {
         error = SystemError("create a temporary file for", target);
         return false;
     }
-    // mkstemp creates the file private to its owner.
-    ::fchmod(fd, mode);
+    if (access.mbKeepGroup && ::fchown(fd, static_cast<uid_t>(-1), access.mGroup) != 0) {
+        // A group the user is no member of: the file keeps the user's own.
+    }
+    // mkstemp creates the file private to its owner. The mode goes after the group, whose
+    // change may clear the set-group-ID bit.
+    ::fchmod(fd, access.mMode);
 
     const bool written = WriteAll(fd, bytes);
     if (!written || ::close(fd) != 0) {
         error = SystemError("write", target);
         if (!written)
             ::close(fd);
-        ::unlink(temp.c_str());
+        RemoveTemporary(temp);
         return false;
     }
     return true;
@@ -127,8 +189,16 @@ struct PendingFile
     std::string mTemp;
     bool mbExisted = false;
     std::string mOld;
-    mode_t mOldMode = 0;
+    FileAccess mOldAccess;
 };
+
+// Renames the temporary file over its target.
+bool ReplaceTarget(const std::string& temp, const std::string& target)
+{
+    const bool renamed = std::rename(temp.c_str(), target.c_str()) == 0;
+    ForgetTemporaryFile(temp, renamed);
+    return renamed;
+}
 
 // Gives a replaced target its old bytes back, or removes it when it did not exist.
 bool Restore(const PendingFile& file)
@@ -137,11 +207,11 @@ bool Restore(const PendingFile& file)
         return ::unlink(file.mTarget.c_str()) == 0;
     std::string temp;
     wxString ignored;
-    if (!WriteTemporary(file.mTarget, file.mOld, file.mOldMode, temp, ignored))
+    if (!WriteTemporary(file.mTarget, file.mOld, file.mOldAccess, temp, ignored))
         return false;
-    if (std::rename(temp.c_str(), file.mTarget.c_str()) == 0)
+    if (ReplaceTarget(temp, file.mTarget))
         return true;
-    ::unlink(temp.c_str());
+    RemoveTemporary(temp);
     return false;
 }
 
@@ -157,12 +227,26 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
     std::vector<PendingFile> pending;
     const auto removeTemps = [&pending](size_t from) {
         for (size_t i = from; i < pending.size(); ++i)
-            ::unlink(pending[i].mTemp.c_str());
+            RemoveTemporary(pending[i].mTemp);
     };
     for (const FileToWrite& file : files) {
         PendingFile next;
         next.mTarget = WxToLatin1(file.mPath);
-        if (!WriteTemporary(next.mTarget, file.mBytes, NewFileMode(), next.mTemp, error)) {
+        struct stat info;
+        next.mbExisted = ::stat(next.mTarget.c_str(), &info) == 0;
+        next.mOldAccess = NewFileAccess();
+        if (next.mbExisted && S_ISREG(info.st_mode)) {
+            // What an ordinary open for writing would refuse is not replaced either.
+            if (::access(next.mTarget.c_str(), W_OK) != 0) {
+                error = SystemError("open for writing", next.mTarget);
+                removeTemps(0);
+                return false;
+            }
+            next.mOldAccess.mMode = info.st_mode & 07777;
+            next.mOldAccess.mbKeepGroup = true;
+            next.mOldAccess.mGroup = info.st_gid;
+        }
+        if (!WriteTemporary(next.mTarget, file.mBytes, next.mOldAccess, next.mTemp, error)) {
             removeTemps(0);
             return false;
         }
@@ -172,10 +256,6 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
     // rename is the last step, so it needs nothing kept.
     for (size_t i = 0; i + 1 < pending.size(); ++i) {
         PendingFile& file = pending[i];
-        struct stat info;
-        file.mbExisted = ::stat(file.mTarget.c_str(), &info) == 0;
-        if (file.mbExisted)
-            file.mOldMode = info.st_mode & 07777;
         if (file.mbExisted && !ReadFileBytes(Latin1ToWx(file.mTarget), file.mOld)) {
             error = SystemError("keep the old contents of", file.mTarget);
             removeTemps(0);
@@ -183,14 +263,14 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
         }
     }
     for (size_t i = 0; i < pending.size(); ++i) {
-        if (std::rename(pending[i].mTemp.c_str(), pending[i].mTarget.c_str()) == 0)
+        if (ReplaceTarget(pending[i].mTemp, pending[i].mTarget))
             continue;
         error = SystemError("replace", pending[i].mTarget);
         removeTemps(i);
         for (size_t j = 0; j < i; ++j)
             if (!Restore(pending[j]))
                 error += wxString::Format("; \"%s\" could not be given its old contents back",
-                                          Latin1ToWx(pending[j].mTarget));
+                                          Latin1ToWx(TextUtils::OneLine(pending[j].mTarget)));
         return false;
     }
     error.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and writing of single-byte text.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -10,8 +11,17 @@
 bool ReadFileBytes(const wxString& path, std::string& bytes);
 
 // The names of the regular files in the folder ("" is the current one), unsorted; none when
-// it cannot be read.
-std::vector<wxString> RegularFileNames(const wxString& folder);
+// it cannot be read. With wanted, only the names (bytes) it takes are looked at.
+std::vector<wxString> RegularFileNames(const wxString& folder,
+                                       const std::function<bool(const char* name)>& wanted = {});
+
+// Whether the name is one that the writes below give their temporary files: ".tamsel-"
+// and the six letters and digits that mkstemp chose.
+bool IsTemporaryFileName(const char* name);
+// Removes the regular files of the folder named as temporary files (IsTemporaryFileName),
+// left by a run that was stopped; a caller that may hold others' temporary files (another
+// run's writing into the folder) must not call it.
+void RemoveLeftoverTemporaryFiles(const wxString& folder);
 
 // What deleting a file did.
 enum class FileDeletion
@@ -24,8 +34,12 @@ enum class FileDeletion
 FileDeletion DeleteRegularFile(const wxString& path, wxString& error);
 
 // Writes the bytes to a temporary file in the target's folder and renames it over the
-// target, so a reader never sees a half-written file. The folder must exist. On failure
-// the target is untouched, the temporary file is removed and error says what failed.
+// target, so a reader never sees a half-written file. The folder must exist. A target that
+// exists keeps its permission bits, and its group where the user may set it; one that an
+// open for writing would refuse to this user is not replaced. A link (symbolic, or a second
+// hard link) is replaced by a file of its own, and its target keeps its bytes. On failure
+// the target is untouched, the temporary file is removed and error says what failed. A stop
+// signal removes the temporary file (StopSignals.h).
 bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& error);
 
 // One file of WriteFilesWhole.

@@ -7,6 +7,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CommandLineStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExitStatus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FolderLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntegerText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
@@ -14,6 +15,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PageRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StopSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StyledLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextUtils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TypedValueRef.cpp

@@ -164,8 +164,9 @@ public:
     void SetVlnv(const Vlnv& vlnv) { mVlnv = vlnv; }
 
     // Writes the component file to sPath, or to directory/name.cxf when sPath is empty; the
-    // file is replaced whole. False when it could not be written. Throws
-    // SpiritComponentExcept when neither a path nor a directory is given.
+    // file is replaced whole. False when it could not be written, with the reason in sError.
+    // Throws SpiritComponentExcept when neither a path nor a directory is given.
+    bool Write(const std::string& sPath, std::string& sError) const;
     bool Write(const std::string& sPath) const;
 
     // The part of a path after its last '/' or '\\'.

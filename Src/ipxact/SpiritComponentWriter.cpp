@@ -110,10 +110,19 @@ std::string SpiritComponent::Text() const
 
 bool SpiritComponent::Write(const std::string& sPath) const
 {
+    std::string sError;
+    return Write(sPath, sError);
+}
+
+bool SpiritComponent::Write(const std::string& sPath, std::string& sError) const
+{
     if (msDirectory.empty() && sPath.empty())
         throw SpiritComponentExcept("Cannot write Spirit Component " + (GetName().empty() ? "" : GetName() + " ") +
                                     "Path not specified.");
     const std::string sTarget = sPath.empty() ? msDirectory + "/" + GetName() + ".cxf" : sPath;
-    wxString sError;
-    return WriteFileWhole(Latin1ToWx(sTarget), Text(), sError);
+    wxString error;
+    if (WriteFileWhole(Latin1ToWx(sTarget), Text(), error))
+        return true;
+    sError = WxToLatin1(error);
+    return false;
 }

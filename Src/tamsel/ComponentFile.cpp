@@ -93,9 +93,12 @@ bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)
     for (int flag : {2, 4, 8})
         AddCxfFileSets(component, flag, inputs);
     const wxString path = ComponentFilePath(inputs);
-    if ((!directory.empty() && !MakeDirectories(directory)) || !component.Write(WxToLatin1(path)))
+    if (!directory.empty() && !MakeDirectories(directory, error))
+        return false;
+    std::string sError;
+    if (!component.Write(WxToLatin1(path), sError))
     {
-        error = "Could not write the component file " + path;
+        error = Latin1ToWx(sError);
         return false;
     }
     ShuttleTgi::Connect();

@@ -18,6 +18,7 @@
 #include "tamsel/TamselGenerator.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
+#include "tamsel/UniqueName.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiClientTestImpl.h"
 
@@ -173,9 +174,9 @@ bool GenCxf()
     wxString error;
     if (WriteCxf(inputs, error))
         return true;
-    std::fprintf(stderr, "%s\n", WxToLatin1(error).c_str());
-    if (gGenerationLink.mAppendProgress)
-        gGenerationLink.mAppendProgress("<font color=\"red\">" + error + "</font><br>\n");
+    if (gGenerationLink.mTellWriteFailure)
+        gGenerationLink.mTellWriteFailure(
+            ComponentFileName(inputs.msUniqueName, inputs.msVlnvName), error);
     return false;
 }
 

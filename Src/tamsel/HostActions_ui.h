@@ -32,6 +32,8 @@ struct GenerationLink
     std::function<void(wxArrayString& files, wxArrayInt& flags)> mWrittenFiles; // of the last run
     std::function<void(const wxString& html)> mShowProgress;          // replaces the "Progress" pane
     std::function<void(const wxString& html)> mAppendProgress;        // appends to it
+    // a file of the run (the component file) that could not be written, after the others
+    std::function<void(const wxString& name, const wxString& reason)> mTellWriteFailure;
 };
 void SetGenerationLink(const GenerationLink& link);
 
@@ -55,7 +57,8 @@ void GuiToTgi();
 // kExitHostFailure. After a failure at start nothing is written over the host's values.
 void WriteBackToHost();
 void TgiToGui();
-// Writes and announces the component file; only with a host. False when it failed.
+// Writes and announces the component file; only with a host. False when it failed (told
+// through the generation link as a file of the run).
 bool GenCxf();
 void SetFrameTitle(TheFrame* frame);
 void Stringify();

@@ -9,7 +9,6 @@
 #include "tamsel/PathHelpers.h"
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -39,27 +38,23 @@ std::string BlockImage(const std::vector<std::string>& words, size_t first, size
     return image;
 }
 
-// Every image that a run for the unique name may leave out, by its exact name: the RAM
-// blocks of the largest store, the joined RAM image and the NVM images.
-std::set<wxString> OptionalImageNames(const wxString& uniqueName)
-{
-    std::set<wxString> names = {RamFileName(uniqueName), NvmHexFileName(uniqueName), NvmMemFileName(uniqueName)};
-    const MemoryGeometry largest = LargestRamGeometry();
-    for (int row = 0; row < largest.miBlockRows; ++row)
-        for (int column = 0; column < largest.miBlockColumns; ++column)
-            names.insert(RamBlockFileName(uniqueName, row, column));
-    return names;
-}
-
 } // namespace
 
 std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
                                       const std::vector<wxString>& written)
 {
-    const std::set<wxString> images = OptionalImageNames(uniqueName);
+    // Every image that a run for the unique name may leave out: the RAM blocks of the
+    // largest store, the joined RAM image and the NVM images.
+    static const MemoryGeometry largest = LargestRamGeometry();
+    const std::string unique = WxToLatin1(uniqueName);
+    const std::string joined = WxToLatin1(RamFileName(uniqueName)), nvmHex = WxToLatin1(NvmHexFileName(uniqueName)),
+                      nvmMem = WxToLatin1(NvmMemFileName(uniqueName));
+    const auto optional = [&](const char* name) {
+        return name == joined || name == nvmHex || name == nvmMem || IsRamBlockFileName(name, unique, largest);
+    };
     std::vector<wxString> stale;
-    for (const wxString& name : RegularFileNames(ExpandPercentVariables(OutputFilePath(folder, wxString()))))
-        if (images.count(name) && std::find(written.begin(), written.end(), name) == written.end())
+    for (const wxString& name : RegularFileNames(ExpandPercentVariables(OutputFilePath(folder, wxString())), optional))
+        if (std::find(written.begin(), written.end(), name) == written.end())
             stale.push_back(name);
     std::sort(stale.begin(), stale.end());
     return stale;

@@ -25,16 +25,10 @@ OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxStri
         }
         return OutputFileResult::Failed;
     }
-    const wxString path = ExpandPathAndCreateFolders(OutputFilePath(directory, name));
+    const wxString path = ExpandPercentVariables(OutputFilePath(directory, name));
     const int slash = path.Find('/', true);
-    if (slash > 0) {
-        // Made by the expansion already; a folder that could not be made is reported here.
-        const wxString folder = path.Left(static_cast<size_t>(slash));
-        if (!MakeDirectories(folder)) {
-            error = wxString::Format("Could not create the folder \"%s\"", folder);
-            return OutputFileResult::Failed;
-        }
-    }
+    if (slash > 0 && !MakeDirectories(path.Left(static_cast<size_t>(slash)), error))
+        return OutputFileResult::Failed;
     return WriteFileWhole(path, WxToLatin1(text), error) ? OutputFileResult::Written
                                                          : OutputFileResult::Failed;
 }

@@ -1,5 +1,11 @@
 #include "tamsel/PathHelpers.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,21 +126,54 @@ wxString ExpandPathAndCreateFolders(const wxString& path)
     return expanded;
 }
 
-bool MakeDirectories(const wxString& folder)
+namespace {
+
+// Why the entry at path, which mkdir found there, is no folder.
+wxString NoFolderReason(const std::string& path)
 {
-    if (folder.empty())
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0)
+        return Latin1ToWx(std::strerror(ENOTDIR));
+    if (errno == ENOENT && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return "it is a symbolic link to nothing";
+    return Latin1ToWx(std::strerror(errno));
+}
+
+} // namespace
+
+bool MakeDirectories(const wxString& folder, wxString& error)
+{
+    if (folder.empty()) {
+        error = "No folder is named";
         return false;
+    }
     if (IsFolder(folder))
         return true;
     // Every level from the outermost down; only the root itself is never created.
+    std::vector<std::string> made;
     for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        const wxString level = slash == wxString::npos ? folder : folder.Left(slash);
-        if (!IsFolder(level))
-            ::mkdir(WxToLatin1(level).c_str(), 0777);
+        const std::string level = WxToLatin1(slash == wxString::npos ? folder : folder.Left(slash));
+        if (!IsFolder(Latin1ToWx(level))) {
+            if (::mkdir(level.c_str(), 0777) == 0) {
+                made.push_back(level);
+            } else {
+                const wxString reason = errno == EEXIST ? NoFolderReason(level) : Latin1ToWx(std::strerror(errno));
+                error = "Could not create the folder \"" + Latin1ToWx(TextUtils::OneLine(level)) + "\": " + reason;
+                for (auto it = made.rbegin(); it != made.rend(); ++it)
+                    ::rmdir(it->c_str());
+                return false;
+            }
+        }
         if (slash == wxString::npos)
             break;
     }
-    return IsFolder(folder);
+    return true;
+}
+
+bool MakeDirectories(const wxString& folder)
+{
+    wxString ignored;
+    return MakeDirectories(folder, ignored);
 }
 
 long FileNameLimit(const wxString& folder)

@@ -37,7 +37,8 @@ wxString SafeFileNameComponent(const wxString& name);
 long FileNameLimit(const wxString& folder);
 constexpr long kDefaultFileNameLimit = 255;
 // Creates the folder and every missing parent, outermost first. True when the folder
-// exists afterwards.
+// exists afterwards; otherwise the levels it made are removed again and error says why.
+bool MakeDirectories(const wxString& folder, wxString& error);
 bool MakeDirectories(const wxString& folder);
 // "%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt" with its folders created, or
 // "./KuvoConfig.txt" when APPDATA is not set.

@@ -1,10 +1,13 @@
 #include "tamsel/TamselGenerator.h"
 
 #include "framework/CommandLineStore.h"
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/MemoryImages.h"
+#include "tamsel/PathHelpers.h"
 #include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
 
@@ -69,6 +72,11 @@ void TamselGenerator::SetHostCheck(HostCheck check)
 void TamselGenerator::SetValidityCheck(ValidityCheck check)
 {
     mValidityCheck = std::move(check);
+}
+
+void TamselGenerator::SetWorkFolderWait(std::chrono::milliseconds wait)
+{
+    mWorkFolderWait = wait;
 }
 
 const TamselParameterSet& TamselGenerator::Parameters() const
@@ -177,6 +185,8 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     mAcmNotes.clear();
     msInvalidReason.clear();
     mbHostLost = false;
+    msWorkFolderBusy.clear();
+    msWorkFolderProblem.clear();
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
@@ -205,6 +215,8 @@ bool TamselGenerator::RunGeneration(bool vhdl)
         return false;
     }
     const wxString rtl = RtlFolder();
+    if (!TakeWorkFolder(ExpandPercentVariables(OutputFilePath(dir, wxString()))))
+        return false;
 
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
     if (Param("Family") != "KESTA4")
@@ -229,6 +241,38 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     return mWriteErrors.empty();
 }
 
+bool TamselGenerator::TakeWorkFolder(const wxString& workFolder)
+{
+    if (!workFolder.empty() && !MakeDirectories(workFolder, msWorkFolderProblem))
+        return true;
+    switch (mWorkFolderLock.Lock(workFolder, mWorkFolderWait, msWorkFolderProblem)) {
+    case FolderLock::Outcome::Locked:
+        break;
+    case FolderLock::Outcome::Failed:
+        return true;
+    case FolderLock::Outcome::Busy: {
+        const long seconds = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count());
+        msWorkFolderBusy = wxString::Format(
+            "another run has been writing into the work folder \"%s\" for more than %ld s: nothing was written.",
+            Latin1ToWx(TextUtils::OneLine(WxToLatin1(workFolder.empty() ? wxString(".") : workFolder))), seconds);
+        wxString html = "<br><font color=\"red\">";
+        TextUtils::EscapeHtml(html, msWorkFolderBusy);
+        AppendProgress(html + "</font>\n");
+        return false;
+    }
+    }
+    // Only a run that holds the lock may take a temporary file for a leftover.
+    RemoveLeftoverTemporaryFiles(workFolder);
+    RemoveLeftoverTemporaryFiles(OutputFilePath(workFolder, RtlFolder()));
+    return true;
+}
+
+void TamselGenerator::ReleaseWorkFolder()
+{
+    mWorkFolderLock.Release();
+}
+
 void TamselGenerator::WriteMemoryImages()
 {
     ::WriteMemoryImages(Analysis(), Parameters(),
@@ -243,6 +287,10 @@ void TamselGenerator::WriteOutputFile(const wxString& directory, const wxString&
     else
         wxLogDebug("\nWrite to \"%s\"\n", name);
 
+    if (!msWorkFolderProblem.empty()) {
+        TellFileFailure(name, text.empty(), msWorkFolderProblem);
+        return;
+    }
     wxString error;
     switch (WriteOrDeleteOutputFile(directory, name, text, error)) {
     case OutputFileResult::Absent:
@@ -264,8 +312,14 @@ void TamselGenerator::WriteOutputFile(const wxString& directory, const wxString&
         break;
     }
     // A file that could not be written is not listed; the run goes on with the next one.
-    wxString html = (text.empty() ? "<br>Deleting " : "<br>...writing ") + name + " <b>failed</b>: ";
-    TextUtils::EscapeHtml(html, error);
+    TellFileFailure(name, text.empty(), error);
+}
+
+void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const wxString& reason)
+{
+    wxString html = (deleting ? "<br>Deleting " : "<br>...writing ") + name + " <b>failed</b>: ";
+    TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
-    mWriteErrors.Add(name + ": " + error);
+    mWriteErrors.Add((deleting ? "could not delete " : "could not write ") +
+                     Latin1ToWx(TextUtils::OneLine(WxToLatin1(name))) + ": " + reason);
 }

@@ -7,9 +7,11 @@
 // the validity check are plugged in; the "Generation" page (TamselGenerator_page) is the pane
 // and plugs in the host side's ACM table and the pages' verdict.
 
+#include "framework/FolderLock.h"
 #include "tamsel/OutputFiles.h"
 #include "tamsel/TamselParameters.h"
 
+#include <chrono>
 #include <functional>
 #include <wx/arrstr.h>
 #include <wx/dynarray.h>
@@ -32,6 +34,9 @@ constexpr int kFileSetDebugLog = 1;
 constexpr int kFileSetInclude = 0x10;
 // The file-set bits that make a written file part of the component file.
 constexpr int kFileSetListed = kFileSetHdl | kFileSetOther | kFileSetSimulation;
+
+// How long a run waits for another run that writes into its work folder.
+constexpr std::chrono::seconds kWorkFolderWait{60};
 
 // Where a text goes (HTML or plain, as its use says).
 using TextSink = std::function<void(const wxString& text)>;
@@ -84,12 +89,20 @@ public:
     void SetHostCheck(HostCheck check);
     // Without a validity check the configuration counts as valid (the program is still judged).
     void SetValidityCheck(ValidityCheck check);
+    // How long a run waits for the work folder; kWorkFolderWait unless set.
+    void SetWorkFolderWait(std::chrono::milliseconds wait);
 
     // One run; true when every file was written (or deleted) as asked. A run whose unique
     // name is refused (msUniqueNameProblem) or whose host check fails (mbHostLost) writes
     // and deletes nothing, and asks neither the verdict nor the host. An invalid
     // configuration is written all the same and its reason kept (msInvalidReason).
+    // Before the first file the run makes the work folder and takes its lock (FolderLock),
+    // then removes the temporary files that stopped runs left there and in its RTL folder.
+    // The lock is held until ReleaseWorkFolder, so that the component file joins the run; a
+    // run that finds it held past the wait writes and deletes nothing (msWorkFolderBusy).
+    // A work folder that cannot be made or opened fails every file with its reason.
     bool RunGeneration(bool vhdl);
+    void ReleaseWorkFolder();
     void SetFileNames();
     // The folder of the two modules under the work directory.
     wxString RtlFolder() const;
@@ -104,6 +117,9 @@ public:
     // file-set bit is remembered; a failure is reported and remembered in mWriteErrors.
     void WriteOutputFile(const wxString& directory, const wxString& name, const wxString& text,
                          int flags) override;
+    // A file of the run (the name as the pane shows it) that could not be written, or
+    // deleted, for the reason: reported in the pane and remembered in mWriteErrors.
+    void TellFileFailure(const wxString& name, bool deleting, const wxString& reason);
     void WriteMemoryImages();
 
     wxString Param(const wxString& key) const;
@@ -118,11 +134,14 @@ public:
     wxString msSdcFile;
     wxArrayString mWrittenFiles; // names as passed to WriteOutputFile, this run
     wxArrayInt mWrittenFlags;    // their flags, same index
-    wxArrayString mWriteErrors;  // one line per file that could not be written, this run
+    // "could not write NAME: reason" (or "could not delete") for each file that failed, in
+    // the order of writing, this run
+    wxArrayString mWriteErrors;
     wxArrayString mAcmNotes;     // the ACM table's notes (plain text), this run
     wxString msInvalidReason;    // why the inputs of this run are invalid; "" when valid
     wxString msUniqueNameProblem; // why this run's unique name was refused; "" when it was not
     bool mbHostLost = false;     // this run stopped before writing: the host failed it
+    wxString msWorkFolderBusy;   // this run stopped before writing: another held the work folder
 
 private:
     // The ACM table as the builder gives it; its notes go to mAcmNotes.
@@ -133,6 +152,10 @@ private:
         wxString msReport;
     };
     AcmTableRead ReadAcmTable(bool vhdl);
+    // Makes and locks the work folder and clears it of leftover temporary files; false when
+    // another run held it past the wait. A folder that cannot be made or opened is kept in
+    // msWorkFolderProblem.
+    bool TakeWorkFolder(const wxString& workFolder);
     const TamselParameterSet& Parameters() const;
     AssemblerAnalysis& Analysis() const;
 
@@ -144,6 +167,9 @@ private:
     HostCheck mHostCheck;
     ValidityCheck mValidityCheck;
     TamselParameterSet mDefaultParameters;
+    std::chrono::milliseconds mWorkFolderWait = kWorkFolderWait;
+    FolderLock mWorkFolderLock;
+    wxString msWorkFolderProblem; // why no file of this run can be written; "" when they can
 };
 
 // The one generator; null until TamselGenerator::Get makes it.

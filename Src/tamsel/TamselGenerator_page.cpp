@@ -67,13 +67,19 @@ void PrintGenerationProblem(const wxString& line)
 void LinkToHostActions()
 {
     GenerationLink link;
-    link.mGenerate = [](bool vhdl) { RunGeneration(vhdl); };
+    link.mGenerate = [](bool vhdl) {
+        RunGeneration(vhdl);
+        TamselGenerator::Get()->ReleaseWorkFolder();
+    };
     link.mWrittenFiles = [](wxArrayString& files, wxArrayInt& flags) {
         files = TamselGenerator::Get()->mWrittenFiles;
         flags = TamselGenerator::Get()->mWrittenFlags;
     };
     link.mShowProgress = [](const wxString& html) { TamselGenerator::Get()->SetProgress(html); };
     link.mAppendProgress = [](const wxString& html) { TamselGenerator::Get()->AppendProgress(html); };
+    link.mTellWriteFailure = [](const wxString& name, const wxString& reason) {
+        TamselGenerator::Get()->TellFileFailure(name, false, reason);
+    };
     SetGenerationLink(link);
 }
 
@@ -107,8 +113,12 @@ void PrintGenerationProblems()
     const TamselGenerator& generator = *TamselGenerator::Get();
     if (!generator.msUniqueNameProblem.empty())
         std::fprintf(stderr, "%s\n", WxToLatin1(generator.msUniqueNameProblem).c_str());
+    if (!generator.msWorkFolderBusy.empty()) {
+        PrintGenerationProblem(generator.msWorkFolderBusy); // the run's one line: it wrote nothing
+        return;
+    }
     for (const wxString& error : generator.mWriteErrors)
-        PrintGenerationProblem("could not write " + error);
+        PrintGenerationProblem(error);
     for (const wxString& note : generator.mAcmNotes)
         PrintGenerationProblem(note);
     if (!generator.msInvalidReason.empty())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -84,4 +85,35 @@ TEST(FileIo, ATargetGivenBackKeepsItsOwnMode)
         ASSERT_TRUE(ReadFileBytes(folder.File("a"), back));
         EXPECT_EQ("old", back);
     }
+}
+
+// Only the names that the writes give their temporary files (".tamsel-" and six of mkstemp's
+// letters and digits), as regular files, are leftovers; every other name stays.
+TEST(FileIo, LeftoverTemporaryFilesAreOnlyThoseOfTheWritesOwnForm)
+{
+    TempFolder folder;
+    const std::vector<std::string> leftovers = {".tamsel-4LKwXy", ".tamsel-000000", ".tamsel-zzzzzz"};
+    const std::vector<std::string> others = {
+        ".tamsel-4LKwX", ".tamsel-4LKwXyz", ".tamsel-4LK-Xy", ".tamsel-4LKw\xE9y", ".tamsel-4LKwXy.bak",
+        "x.tamsel-4LKwXy", ".Tamsel-4LKwXy", ".tamsel-", "u_RAM_03.mem.tmp-4LKwXy", "u_RAM_03.mem"};
+    wxString error;
+    for (const auto* names : {&leftovers, &others})
+        for (const std::string& name : *names)
+            ASSERT_TRUE(WriteFileWhole(folder.File(Latin1ToWx(name)), "x", error)) << error;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File(".tamsel-abcdef")));                       // a folder
+    ASSERT_EQ(0, ::symlink("u_RAM_03.mem", WxToLatin1(folder.File(".tamsel-abcdeg")).c_str())); // a link
+
+    RemoveLeftoverTemporaryFiles(folder.Path());
+    // By the name's bytes: the toolkit would convert a name above 127 by the locale.
+    const auto exists = [&folder](const std::string& name) {
+        struct stat info;
+        return ::lstat((WxToLatin1(folder.Path()) + "/" + name).c_str(), &info) == 0;
+    };
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(exists(name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(exists(name)) << name;
+    EXPECT_TRUE(wxFileName::DirExists(folder.File(".tamsel-abcdef")));
+    EXPECT_TRUE(exists(".tamsel-abcdeg"));
+    RemoveLeftoverTemporaryFiles(folder.File("missing")); // nothing to do, nothing fails
 }

@@ -7,6 +7,7 @@
 #include "framework/ExitStatus.h"
 #include "support/TestSupport.h"
 #include "framework/FileIo.h"
+#include "framework/FolderLock.h"
 #include "framework/Latin1.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselGenerator_page.h"
@@ -16,6 +17,7 @@
 #include "widgets/ExtHtmlWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
@@ -100,6 +102,27 @@ TEST_F(GenerationPageTest, ARefusedUniqueNameIsShownAndNothingIsWritten)
     GenerateVerilog(); // Verilog takes the name
     EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
     EXPECT_EQ(wxString::npos, Page()->mpProgressPane->ToText().find("refused"));
+}
+
+// The "Log: Generate" commands take their turn in the work folder like any run: past the wait
+// a run writes nothing and says so; a run lets the folder go when it ends.
+TEST_F(GenerationPageTest, TheGenerateCommandsTakeTheirTurnInTheWorkFolder)
+{
+    ASSERT_NE(nullptr, Page());
+    TamselGenerator::Get()->SetWorkFolderWait(std::chrono::seconds(1));
+    wxString error;
+    FolderLock other; // another run writing into the folder
+    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
+    GenerateVhdl();
+    EXPECT_NE(wxString::npos, Page()->mpProgressPane->ToText().find("for more than 1 s: nothing was written."))
+        << Page()->mpProgressPane->ToText();
+    EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
+    other.Release();
+
+    GenerateVerilog();
+    EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
+    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
+    TamselGenerator::Get()->SetWorkFolderWait(kWorkFolderWait);
 }
 
 TEST_F(GenerationPageTest, TheCommandGeneratesTheProgramOnScreenWhileTypingDoesNotAssemble)

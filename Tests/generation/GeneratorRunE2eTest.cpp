@@ -9,8 +9,12 @@
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -79,7 +83,9 @@ TEST(GeneratorRun, PathThroughAFileFailsWithAMessage)
     const ProgramRun generator = RunGenerator(std::string(folder.File("plain").utf8_str()) + "/", "VHDL");
     EXPECT_NE(kExitDone, generator.miStatus);
     EXPECT_NE(kRunTimedOut, generator.miStatus);
-    EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.vhd"))
+    EXPECT_EQ(0u, generator.msErr.find("Generation: could not write coreparameters_tgi.vhd: Could not create the "
+                                       "folder \"" + std::string(folder.File("plain").utf8_str()) +
+                                       "\": Not a directory\n"))
         << generator.msErr;
 }
 
@@ -91,6 +97,27 @@ TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
     EXPECT_NE(kRunTimedOut, generator.miStatus);
     EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.v"))
         << generator.msErr;
+}
+
+// A run that finds its work folder held by another for longer than its wait (60 s) gives up
+// with one line and status 1, having written nothing.
+TEST(GeneratorRun, AWorkFolderHeldPastTheWaitIsRefusedWithOneLine)
+{
+    TempFolder folder;
+    const std::string work = std::string(folder.Path().utf8_str()) + "/";
+    const int held = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // the run inherits no lock
+    ASSERT_EQ(0, ::flock(held, LOCK_EX));
+    RunOptions options;
+    options.mBound = std::chrono::seconds(120);
+    const ProgramRun generator = RunBuiltProgram(
+        "TamselGenerator", {"-WorkDirectory", work, "-HDL", "VHDL", "-UniqueName", "x_"}, options);
+    ::close(held);
+    EXPECT_EQ(kExitFailed, generator.miStatus);
+    EXPECT_GE(generator.mElapsed, std::chrono::seconds(60));
+    EXPECT_EQ("Generation: another run has been writing into the work folder \"" + work +
+                  "\" for more than 60 s: nothing was written.\n",
+              generator.msErr);
+    EXPECT_TRUE(FolderContents(work).empty());
 }
 
 struct UniqueNameCase

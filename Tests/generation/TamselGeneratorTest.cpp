@@ -4,6 +4,7 @@
 #include "../encoder/EncoderTestSupport.h"
 
 #include "framework/FileIo.h"
+#include "framework/FolderLock.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "support/TestSupport.h"
@@ -14,10 +15,18 @@
 #include "templates/TemplateRtl.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <poll.h>
+#include <pwd.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <wx/filefn.h>
 
@@ -241,8 +250,8 @@ TEST(TamselGenerator, FailedWritesAreReportedNotListedAndTheRunGoesOn)
     EXPECT_TRUE(g.mGenerator.mWrittenFiles.empty());
     // All six files were tried.
     ASSERT_EQ(6u, g.mGenerator.mWriteErrors.size());
-    EXPECT_TRUE(g.mGenerator.mWriteErrors[0].StartsWith("coreparameters_tgi.vhd: "));
-    EXPECT_TRUE(g.mGenerator.mWriteErrors[5].StartsWith("x_Mem.c: "));
+    EXPECT_TRUE(g.mGenerator.mWriteErrors[0].StartsWith("could not write coreparameters_tgi.vhd: "));
+    EXPECT_TRUE(g.mGenerator.mWriteErrors[5].StartsWith("could not write x_Mem.c: "));
     const std::string pane = WxToLatin1(g.mPane.mText);
     EXPECT_NE(std::string::npos, pane.find("<br>...writing rtl/vhdl/core/acmtable.vhd <b>failed</b>: "));
     EXPECT_EQ(std::string::npos, pane.find("<i>done</i>"));
@@ -672,6 +681,177 @@ TEST(TamselGenerator, ImagesTheParametersNoLongerWriteAreDeletedAndTold)
         for (const std::string& written : g.Written())
             EXPECT_TRUE(g.Exists(written.substr(0, written.find(' ')))) << c.name << " " << written;
     }
+}
+
+} // namespace
+
+// ---- the work folder: its lock, leftovers, reasons ------------------------------------------
+
+namespace {
+
+TEST(TamselGenerator, ARunWaitsForTheWorkFolderAndPastTheWaitWritesNothing)
+{
+    GeneratorRig g;
+    g.mRig.Assemble(kProgram);
+    g.mGenerator.SetWorkFolderWait(std::chrono::seconds(1));
+    const std::string root = WxToLatin1(g.mFolder.Path());
+    {
+        FolderLock other; // another run writing into the folder
+        wxString error;
+        ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
+        EXPECT_FALSE(g.mGenerator.RunGeneration(true));
+        EXPECT_EQ("another run has been writing into the work folder \"" + g.mFolder.Path() +
+                      "/\" for more than 1 s: nothing was written.",
+                  g.mGenerator.msWorkFolderBusy);
+        EXPECT_TRUE(FolderContents(root).empty());
+        EXPECT_TRUE(g.mGenerator.mWriteErrors.empty());
+        EXPECT_NE(wxString::npos, g.mPane.mText.find("nothing was written.</font>")) << g.mPane.mText;
+    }
+    // Released in time: the run takes its turn, and holds the folder until it lets go.
+    EXPECT_TRUE(g.mGenerator.RunGeneration(true));
+    EXPECT_TRUE(g.mGenerator.msWorkFolderBusy.empty());
+    EXPECT_TRUE(g.Exists("coreparameters_tgi.vhd"));
+    FolderLock next;
+    wxString error;
+    EXPECT_EQ(FolderLock::Outcome::Busy, next.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
+    g.mGenerator.ReleaseWorkFolder();
+    EXPECT_EQ(FolderLock::Outcome::Locked, next.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
+}
+
+// Temporary files that a stopped run left go before the run writes, in the folders it writes.
+TEST(TamselGenerator, ARunRemovesLeftoverTemporaryFilesOfTheFoldersItWrites)
+{
+    GeneratorRig g;
+    g.mRig.Assemble(kProgram);
+    const std::vector<std::string> leftovers = {".tamsel-4LKwXy", "rtl/vhdl/core/.tamsel-jrl96O"};
+    const std::vector<std::string> others = {"rtl/vlog/core/.tamsel-4LKwXy", ".tamsel-4LKwX", "x_RAM_03.mem.tmp-4LKwXy"};
+    wxString error;
+    for (const auto* names : {&leftovers, &others})
+        for (const std::string& name : *names) {
+            ASSERT_TRUE(MakeDirectories(g.mFolder.File(name).BeforeLast('/')));
+            ASSERT_TRUE(WriteFileWhole(g.mFolder.File(name), std::string(5120, '1'), error)) << error;
+        }
+    ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(g.Exists(name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(g.Exists(name)) << name;
+}
+
+struct FolderReasonCase
+{
+    const char* name;
+    std::function<void(const std::string& root)> setUp;
+    std::string work;   // under the root
+    std::string folder; // the folder named in the reason, under the root
+    const char* reason;
+    const char* firstFile;
+};
+
+// A folder that cannot be made fails each file that goes there with the one line
+// "could not write NAME: reason", and the levels that the run made are removed again.
+TEST(TamselGenerator, AFolderThatCannotBeMadeIsToldWithItsReasonAndLeavesNoFolders)
+{
+    const std::string name300(300, 'n');
+    std::string deep; // more than 4,096 bytes: the levels up to the limit can be made
+    for (int level = 0; level < 21; ++level)
+        deep += std::string(200, 'd') + "/";
+    const auto link = [](const char* target, const char* name) {
+        return [=](const std::string& root) { ASSERT_EQ(0, ::symlink(target, (root + "/" + name).c_str())); };
+    };
+    const FolderReasonCase cases[] = {
+        {"a file", [](const std::string& root) { ASSERT_EQ(0, ::close(::creat((root + "/plain").c_str(), 0644))); },
+         "plain/", "plain", "Not a directory", "coreparameters_tgi.vhd"},
+        {"a link loop", link("loop", "loop"), "loop/", "loop", "Too many levels of symbolic links",
+         "coreparameters_tgi.vhd"},
+        {"a dangling rtl link", [](const std::string& root) { ASSERT_EQ(0, ::symlink("nowhere", (root + "/rtl").c_str())); },
+         "", "rtl", "it is a symbolic link to nothing", "rtl/vhdl/core/instructions.vhd"},
+        {"a 300-byte name", [](const std::string&) {}, name300 + "/", name300, "File name too long",
+         "coreparameters_tgi.vhd"},
+    };
+    for (const FolderReasonCase& c : cases) {
+        GeneratorRig g;
+        const std::string root = WxToLatin1(g.mFolder.Path());
+        c.setUp(root);
+        g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(root + "/" + c.work);
+        g.mRig.Assemble(kProgram);
+        EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << c.name;
+        ASSERT_FALSE(g.mGenerator.mWriteErrors.empty()) << c.name;
+        EXPECT_EQ("could not write " + std::string(c.firstFile) + ": Could not create the folder \"" + root + "/" +
+                      c.folder + "\": " + c.reason,
+                  WxToLatin1(g.mGenerator.mWriteErrors[0]))
+            << c.name;
+    }
+
+    GeneratorRig g;
+    g.mRig.mCommandLine["WorkDirectory"] = g.mFolder.Path() + "/" + deep;
+    EXPECT_FALSE(g.mGenerator.RunGeneration(true));
+    ASSERT_FALSE(g.mGenerator.mWriteErrors.empty());
+    EXPECT_TRUE(g.mGenerator.mWriteErrors[0].EndsWith(": File name too long")) << g.mGenerator.mWriteErrors[0];
+    EXPECT_TRUE(FolderContents(WxToLatin1(g.mFolder.Path())).empty());
+}
+
+} // namespace
+
+namespace {
+
+// As a user without the superuser's rights ("nobody", in a child process): a file that the
+// user made read-only is not replaced, and a stale image that the user may not delete is
+// told as such.
+TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "switching to an unprivileged user needs the superuser and a user \"nobody\"";
+    GeneratorRig g;
+    const std::string root = WxToLatin1(g.mFolder.Path());
+    // Shared like /tmp: nobody may write there, but not delete the superuser's files.
+    ASSERT_EQ(0, ::chmod(root.c_str(), 01777));
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(g.mFolder.File("x_NVM.hex"), "the superuser's\n", error)); // stale for a hard store
+    int report[2];
+    ASSERT_EQ(0, ::pipe(report));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(2);
+        g.mRig.Assemble(kProgram);
+        g.mGenerator.RunGeneration(true); // the user's own files
+        ::chmod((root + "/Tamsel.log").c_str(), 0444);
+        const std::string log = g.Read("Tamsel.log");
+        g.mGenerator.RunGeneration(true);
+        std::string lines;
+        for (const wxString& line : g.mGenerator.mWriteErrors)
+            lines += WxToLatin1(line) + "\n";
+        lines += g.Read("Tamsel.log") == log ? "kept\n" : "replaced\n";
+        const bool sent = ::write(report[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(report[1]);
+    std::string lines;
+    char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready = {report[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
+            break;
+        const ssize_t got = ::read(report[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        lines.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(report[0]);
+    ::kill(child, SIGKILL); // ended already, unless it outlasted the bound
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ("could not write Tamsel.log: Could not open for writing \"" + root + "/Tamsel.log\": Permission denied\n"
+              "could not delete x_NVM.hex: Could not delete \"" + root + "/x_NVM.hex\": Operation not permitted\n"
+              "kept\n",
+              lines);
 }
 
 } // namespace

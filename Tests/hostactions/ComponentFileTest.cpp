@@ -199,7 +199,7 @@ TEST_F(ComponentFileTest, AFileThatCannotBeWrittenIsReportedAndNotAnnounced)
     ASSERT_TRUE(WriteFileWhole(folder.File("blocked"), "x", writeError));
     wxString error;
     EXPECT_FALSE(WriteCxf(Inputs(folder.File("blocked"), true, {{"a.vhd", 2}}), error));
-    EXPECT_NE(wxNOT_FOUND, error.Find("d_core_0_Tamsel.cxf"));
+    EXPECT_EQ("Could not create the folder \"" + folder.File("blocked") + "\": Not a directory", error);
     EXPECT_TRUE(HostCalls(host).empty());
 }
 } // namespace

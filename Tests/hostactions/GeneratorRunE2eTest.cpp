@@ -8,6 +8,15 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <thread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <sys/file.h>
+#include <unistd.h>
+#include <sys/types.h>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -288,7 +297,12 @@ TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
     EXPECT_NE(kExitDone, run.miStatus);
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
-    EXPECT_NE(std::string::npos, run.msErr.find("blocked\xE9/d_core_0_Tamsel.cxf")) << run.msErr;
+    // One line a file, in the order of writing: the component file's last.
+    const std::string sReason = ": Could not create the folder \"" + sBlocked + "\": Not a directory\n";
+    EXPECT_EQ(0u, run.msErr.find("Generation: could not write coreparameters_tgi.v" + sReason)) << run.msErr;
+    const std::string sLast = "Generation: could not write d_core_0_Tamsel.cxf" + sReason;
+    ASSERT_GE(run.msErr.size(), sLast.size()) << run.msErr;
+    EXPECT_EQ(sLast, run.msErr.substr(run.msErr.size() - sLast.size())) << run.msErr;
 }
 
 // ---- a host lost part-way, invalid inputs, notes ------------------------------------------
@@ -568,5 +582,124 @@ TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
     ASSERT_EQ(kExitDone,
               RunBuiltProgram("TamselGenerator", {"-UniqueName", "d_core_0_", "-WorkDirectory", sWork}).miStatus);
     EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+}
+
+// ---- stop signals and two runs at once ------------------------------------------------------
+
+// A soft store of 8,192 words of the widest word (with -Family QX, 256-word blocks: 32 rows
+// of 7), whose block images a run writes one by one; or a small one of three blocks.
+TgiTestDesign StoreDesign(bool bLarge)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"}};
+    if (bLarge)
+        design.mParameters.insert(design.mParameters.end(), {{"APB_SDEPTH", "16"}, {"APB_DWIDTH", "32"},
+                                                             {"APB_AWIDTH", "16"}, {"ICWIDTH", "13"},
+                                                             {"INITWIDTH", "16"}});
+    else
+        design.mParameters.insert(design.mParameters.end(), {{"APB_DWIDTH", "8"}, {"ICWIDTH", "8"}});
+    return design;
+}
+
+std::vector<std::string> StoreRunArguments(const TgiTestHost& host, const std::string& sWork)
+{
+    return HostRunArguments(host.Url(), host.Design(), sWork, {"-Family", "QX"});
+}
+
+// The temporary files under the folder, by the form the writes give them.
+std::vector<std::string> TemporaryFiles(const std::string& sFolder)
+{
+    std::vector<std::string> temporary;
+    for (const auto& entry : FolderContents(sFolder))
+        if (entry.first.find(".tamsel-") != std::string::npos)
+            temporary.push_back(entry.first);
+    return temporary;
+}
+
+// Waits, within a bound, until the file exists.
+bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!wxFileExists(Latin1ToWx(sPath)))
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A stop signal during a large run, once it writes the block images: the run removes the
+// temporary file it has open, says where it stopped, and ends with 128 + the signal.
+TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusTheSignal)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    {
+        SCOPED_TRACE(signal);
+        TgiTestHost host(StoreDesign(true));
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        bool bSignalled = false;
+        const ProgramRun run =
+            RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), {}, [&](pid_t pid) {
+                bSignalled = WaitForFile(sWork + "d_core_0_RAM_00.mem", std::chrono::seconds(50)) &&
+                             ::kill(pid, signal) == 0;
+            });
+        ASSERT_TRUE(bSignalled) << run.msErr;
+        EXPECT_EQ(128 + signal, run.miStatus) << run.msErr;
+        EXPECT_TRUE(TemporaryFiles(sWork).empty());
+        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_316.mem"))) << "the run had ended";
+        // Where it stopped: in a file, left as it was, or between two.
+        const std::string sStopped =
+            std::string("Stopped by ") + (signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP");
+        const auto says = [&run](const std::string& sStart, const std::string& sEnd) {
+            return run.msErr.rfind(sStart, 0) == 0 && run.msErr.size() >= sStart.size() + sEnd.size() &&
+                   run.msErr.compare(run.msErr.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+        };
+        EXPECT_TRUE(says(sStopped + " while writing \"" + sWork, "\", which was left as it was.\n") ||
+                    says(sStopped + " after writing \"" + sWork, "\".\n"))
+            << run.msErr;
+        EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+    }
+}
+// Two runs into one folder at once, a large store's and, started while that one writes its
+// block images, a small one's of the same unique name: the second waits for the first, so
+// the folder ends as the second run alone leaves it (without the wait, its deletion of stale
+// images and the first run's later blocks would mix), and neither run is refused.
+TEST(GeneratorRunWithHost, TwoRunsIntoOneFolderTakeTurns)
+{
+    TgiTestHost large(StoreDesign(true));
+    TgiTestHost small(StoreDesign(false));
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/work/";
+    // What each run leaves alone in the folder.
+    std::vector<std::map<std::string, std::string>> whole;
+    std::vector<ProgramRun> alone;
+    for (const TgiTestHost* pHost : {&large, &small})
+    {
+        std::filesystem::remove_all(sWork);
+        alone.push_back(RunBuiltProgram("TamselGenerator", StoreRunArguments(*pHost, sWork)));
+        ASSERT_NE(kRunTimedOut, alone.back().miStatus);
+        whole.push_back(FolderContents(sWork));
+    }
+    ASSERT_GT(whole[0].size(), 200u);
+    ASSERT_LT(whole[1].size(), 20u);
+
+    std::filesystem::remove_all(sWork);
+    ProgramRun runs[2];
+    std::thread second;
+    runs[0] = RunBuiltProgram("TamselGenerator", StoreRunArguments(large, sWork), {}, [&](pid_t) {
+        ASSERT_TRUE(WaitForFile(sWork + "d_core_0_RAM_00.mem", std::chrono::seconds(50)));
+        second = std::thread([&] { runs[1] = RunBuiltProgram("TamselGenerator", StoreRunArguments(small, sWork)); });
+    });
+    if (second.joinable())
+        second.join();
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(alone[i].miStatus, runs[i].miStatus) << runs[i].msErr;
+        EXPECT_EQ(alone[i].msErr, runs[i].msErr);
+    }
+    const auto contents = FolderContents(sWork);
+    EXPECT_TRUE(whole[1] == contents) << contents.size() << " entries, " << whole[1].size() << " expected";
 }
 } // namespace

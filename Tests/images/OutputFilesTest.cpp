@@ -1,9 +1,11 @@
 #include "support/TestSupport.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "tamsel/OutputFiles.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
@@ -120,4 +122,55 @@ TEST(OutputFiles, PercentVariablesOfThePathAreExpanded)
         EXPECT_FALSE(wxFileExists(c.path)) << c.path;
     }
     wxUnsetEnv("TAMSEL_TEST_OUT");
+}
+
+// A regenerated file keeps the mode and group that its user gave it; a linked output gets a
+// file of its own, and the link's target keeps its old text.
+TEST(OutputFiles, ARegeneratedFileKeepsItsModeAndGroupAndALinkGetsAFileOfItsOwn)
+{
+    enum class Kind { Plain, HardLink, SymbolicLink };
+    struct Case { const char* name; Kind kind; mode_t mode; };
+    const Case cases[] = {
+        {"private", Kind::Plain, 0600},
+        {"executable", Kind::Plain, 0755},
+        {"read-only, written by the superuser", Kind::Plain, 0444},
+        {"second hard link", Kind::HardLink, 0640},
+        {"symbolic link", Kind::SymbolicLink, 0664},
+    };
+    for (const Case& c : cases) {
+        if (c.mode == 0444 && ::geteuid() != 0)
+            continue; // refused to a user: see the unprivileged generation test
+        TempFolder folder;
+        const std::string target = WxToLatin1(folder.File("x_Mem.c"));
+        const std::string other = WxToLatin1(folder.File(c.kind == Kind::SymbolicLink ? "real.c" : "x_Mem.c"));
+        wxString error;
+        ASSERT_TRUE(WriteFileWhole(Latin1ToWx(other), "old\n", error)) << error;
+        if (c.kind == Kind::HardLink) {
+            ASSERT_EQ(0, ::link(target.c_str(), WxToLatin1(folder.File("second.c")).c_str()));
+        }
+        if (c.kind == Kind::SymbolicLink) {
+            ASSERT_EQ(0, ::symlink("real.c", target.c_str()));
+        }
+        ASSERT_EQ(0, ::chmod(other.c_str(), c.mode));
+        // The superuser may give the file any group; a user keeps the one it has.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(0, ::chown(other.c_str(), static_cast<uid_t>(-1), 65534));
+        }
+        struct stat before;
+        ASSERT_EQ(0, ::stat(other.c_str(), &before));
+
+        EXPECT_EQ(WriteOrDeleteOutputFile(folder.Path(), "x_Mem.c", "new\n", error), OutputFileResult::Written)
+            << c.name << " " << error;
+        struct stat after;
+        ASSERT_EQ(0, ::lstat(target.c_str(), &after));
+        EXPECT_TRUE(S_ISREG(after.st_mode)) << c.name;
+        EXPECT_EQ(c.mode, after.st_mode & 07777) << c.name;
+        EXPECT_EQ(before.st_gid, after.st_gid) << c.name;
+        EXPECT_EQ(1u, after.st_nlink) << c.name;
+        EXPECT_EQ(Bytes(folder.File("x_Mem.c")), "new\n") << c.name;
+        const char* const linked = c.kind == Kind::HardLink ? "second.c" : c.kind == Kind::SymbolicLink ? "real.c" : nullptr;
+        if (linked) {
+            EXPECT_EQ(Bytes(folder.File(linked)), "old\n") << c.name;
+        }
+    }
 }

@@ -82,7 +82,8 @@ int WaitBounded(pid_t pid, Clock::time_point deadline, rusage& usage)
 }
 } // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options)
+ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options,
+                      const WhileRunning& whileRunning)
 {
     const TempFolder streams;
     const std::string sOutPath = WxToLatin1(streams.File("stdout"));
@@ -113,6 +114,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
         ADD_FAILURE() << args[0] << " did not start: " << std::strerror(spawnError);
     else
     {
+        if (whileRunning)
+            whileRunning(pid);
         rusage usage{};
         const int status = WaitBounded(pid, start + options.mBound, usage);
         if (status == kRunTimedOut)
@@ -133,11 +136,12 @@ std::string BuiltProgram(const char* pName)
     return WxToLatin1(BinaryDir()) + "/" + pName;
 }
 
-ProgramRun RunBuiltProgram(const char* pName, const std::vector<std::string>& arguments, const RunOptions& options)
+ProgramRun RunBuiltProgram(const char* pName, const std::vector<std::string>& arguments, const RunOptions& options,
+                           const WhileRunning& whileRunning)
 {
     std::vector<std::string> args = {BuiltProgram(pName)};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    return RunProgram(args, options);
+    return RunProgram(args, options, whileRunning);
 }
 
 std::string CommandText(const std::vector<std::string>& words)

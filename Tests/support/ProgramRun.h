@@ -5,7 +5,9 @@
 // delivers a byte (a run that read it would wait), and standard output and error kept.
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // The status of a run that its bound ended: no exit status of any program.
@@ -28,14 +30,19 @@ struct ProgramRun
     long mnMaxRssKiB = 0; // the run's peak memory
 };
 
+// Called with a started program's process id before its run is waited for (to signal it, or
+// to watch what it does); the run's bound counts from the start all the same.
+using WhileRunning = std::function<void(pid_t pid)>;
+
 // Runs args[0] (a path) with the arguments that follow it.
-ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options = {});
+ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& options = {},
+                      const WhileRunning& whileRunning = {});
 
 // The path of a program of the build: "Tamsel", "TamselGenerator" or "TamselValidator".
 std::string BuiltProgram(const char* pName);
 // Runs that program of the build with the arguments.
 ProgramRun RunBuiltProgram(const char* pName, const std::vector<std::string>& arguments,
-                           const RunOptions& options = {});
+                           const RunOptions& options = {}, const WhileRunning& whileRunning = {});
 
 // The words joined by spaces, for a test's messages.
 std::string CommandText(const std::vector<std::string>& words);
