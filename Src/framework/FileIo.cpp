@@ -1,5 +1,6 @@
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -51,7 +52,8 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
         return FileDeletion::Absent;
     if (::unlink(bytesPath.c_str()) == 0)
         return FileDeletion::Deleted;
-    error = wxString::Format("Could not delete \"%s\": %s", path, Latin1ToWx(std::strerror(errno)));
+    const wxString reason = Latin1ToWx(std::strerror(errno));
+    error = wxString::Format("Could not delete \"%s\": %s", Latin1ToWx(TextUtils::OneLine(bytesPath)), reason);
     return FileDeletion::Failed;
 }
 
@@ -59,8 +61,8 @@ namespace {
 
 wxString SystemError(const char* what, const std::string& path)
 {
-    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(path),
-                            Latin1ToWx(std::strerror(errno)));
+    const wxString reason = Latin1ToWx(std::strerror(errno));
+    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(TextUtils::OneLine(path)), reason);
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -190,7 +192,7 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
         for (size_t j = 0; j < i; ++j)
             if (!Restore(pending[j]))
                 error += wxString::Format("; \"%s\" could not be given its old contents back",
-                                          Latin1ToWx(pending[j].mTarget));
+                                          Latin1ToWx(TextUtils::OneLine(pending[j].mTarget)));
         return false;
     }
     error.clear();

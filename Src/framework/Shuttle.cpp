@@ -1,6 +1,7 @@
 #include "framework/Shuttle.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
+#include "framework/TextUtils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -183,7 +184,7 @@ bool Shuttle::TransferEnum(const wxString& name, int& index, const int& def,
         const int position = choices.Index(mValueString, true);
         if (position == wxNOT_FOUND) {
             ReportInitialisation(
-                wxString::Format("Could not set %s to \"%s\"", name, mValueString));
+                wxString::Format("Could not set %s to \"%s\"", name, TextUtils::Quoted(mValueString)));
             index = 0;
         } else {
             index = position;

@@ -1,6 +1,7 @@
 #include "tamsel/ComponentFile.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "ipxact/SpiritComponent.h"
 #include "tamsel/PathHelpers.h"
 #include "tgi/ShuttleTgi.h"
@@ -95,7 +96,7 @@ bool WriteCxf(const ComponentFileInputs& inputs, wxString& error)
     const wxString path = ComponentFilePath(inputs);
     if ((!directory.empty() && !MakeDirectories(directory)) || !component.Write(WxToLatin1(path)))
     {
-        error = "Could not write the component file " + path;
+        error = "Could not write the component file " + TextUtils::OneLine(path);
         return false;
     }
     ShuttleTgi::Connect();

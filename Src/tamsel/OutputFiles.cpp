@@ -2,6 +2,7 @@
 
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tamsel/PathHelpers.h"
 
 wxString OutputFilePath(const wxString& directory, const wxString& name)
@@ -31,7 +32,7 @@ OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxStri
         // Made by the expansion already; a folder that could not be made is reported here.
         const wxString folder = path.Left(static_cast<size_t>(slash));
         if (!MakeDirectories(folder)) {
-            error = wxString::Format("Could not create the folder \"%s\"", folder);
+            error = "Could not create the folder \"" + TextUtils::OneLine(folder) + "\"";
             return OutputFileResult::Failed;
         }
     }

@@ -7,7 +7,7 @@
 
 wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
 {
-    const wxString refused = "-UniqueName \"" + Latin1ToWx(TextUtils::OneLine(WxToLatin1(uniqueName))) + "\" is refused: ";
+    const wxString refused = "-UniqueName \"" + TextUtils::Quoted(uniqueName) + "\" is refused: ";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +
@@ -19,7 +19,7 @@ wxString UniqueNameProblem(const wxString& uniqueName, bool vhdl)
             fault = "is longer than the " + std::to_string(kMaxHdlIdentifierLength) +
                     " characters the HDL tools take";
         if (!fault.empty())
-            return refused + (vhdl ? "the VHDL name \"" : "the Verilog name \"") + Latin1ToWx(TextUtils::OneLine(bytes)) + "\" " +
+            return refused + (vhdl ? "the VHDL name \"" : "the Verilog name \"") + Latin1ToWx(TextUtils::Quoted(bytes)) + "\" " +
                    Latin1ToWx(fault) + ".";
     }
     return wxString();

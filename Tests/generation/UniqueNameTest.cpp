@@ -25,12 +25,14 @@ struct NameCase
     std::string name;
     std::string vhdl;    // the reason after the name's quote; "" when accepted
     std::string verilog;
+    std::string shownName = {}; // how the refusal quotes the name; "": whole
 };
 
 TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
 {
     const std::string slash = "it holds '/', so the files named after it would not lie in the work directory.";
     const std::string longName(1012, 'a'); // Verilog's longest name, "...INSTRUCTIONS", is 1024 long
+    const std::string quotedStart(200, 'a'); // a refusal quotes a long name's start and its length
     const NameCase cases[] = {
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},
@@ -52,15 +54,19 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
         {"../../up_", slash, slash},
         {"up\\_", "it holds '\\', so the files named after it would not lie in the work directory.",
          "it holds '\\', so the files named after it would not lie in the work directory."},
-        {longName, "the VHDL name \"" + longName + "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
-         "the Verilog name \"" + longName + "INSTRUCTIONS\" is longer than the 1023 characters the HDL tools take."},
-        {longName.substr(1), "the VHDL name \"" + longName.substr(1) +
-                                 "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.", ""},
+        {longName,
+         "the VHDL name \"" + quotedStart + "... (1,030 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         "the Verilog name \"" + quotedStart + "... (1,024 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         quotedStart + "... (1,012 characters in all)"},
+        {longName.substr(1),
+         "the VHDL name \"" + quotedStart + "... (1,029 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         "", quotedStart + "... (1,011 characters in all)"},
     };
     for (const NameCase& c : cases) {
         for (bool vhdl : {true, false}) {
             const std::string& reason = vhdl ? c.vhdl : c.verilog;
-            const std::string expected = reason.empty() ? "" : "-UniqueName \"" + c.name + "\" is refused: " + reason;
+            const std::string shownName = c.shownName.empty() ? c.name : c.shownName;
+            const std::string expected = reason.empty() ? "" : "-UniqueName \"" + shownName + "\" is refused: " + reason;
             EXPECT_EQ(expected, WxToLatin1(UniqueNameProblem(Latin1ToWx(c.name), vhdl)))
                 << c.name.substr(0, 40) << (vhdl ? " VHDL" : " Verilog");
         }
