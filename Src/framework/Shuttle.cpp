@@ -110,7 +110,7 @@ bool Shuttle::TransferString(const wxString& name, wxString& var, const wxString
         return Collect(name, var);
     var = def;
     if (StoredText(name))
-        var = mValueString;
+        var.swap(mValueString); // a long text is not held twice
     return true;
 }
 
@@ -214,7 +214,8 @@ bool ShuttleStrings::Exchange(const wxString& name)
 {
     if (!mbStoreInVariables) {
         mNames.Add(name);
-        mValues.Add(mValueString);
+        mValues.Add(wxString());
+        mValues.Last().swap(mValueString); // taken, not copied: a value may be long
         mHostIds.Add(mHostId);
         return true;
     }

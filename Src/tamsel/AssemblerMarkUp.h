@@ -10,6 +10,7 @@
 
 #include "framework/MarkUp.h"
 #include "tamsel/AssemblerLanguage.h"
+#include "tamsel/LineMessages.h"
 #include "tamsel/NameIndex.h"
 
 #include <cstdint>
@@ -63,7 +64,7 @@ public:
     std::string msRunText; // the text of the last run
     int miLine = 1;    // current source line, from 1
     int miAddress = 0; // address of the next instruction word
-    std::vector<std::string> mLineMessages;    // one per source line of the last run
+    LineMessages mLineMessages;                 // one per source line of the last run
     std::vector<std::string> mUsedInstructions; // forms used, each once, in order of first use
     bool mbCommentsToGenerators = true;
 

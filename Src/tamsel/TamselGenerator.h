@@ -96,7 +96,7 @@ public:
 
     wxString BuildCoreParametersTgi() const;
     wxString BuildSdcText() const;
-    wxString BuildInstructionsRtl(bool vhdl) const;
+    std::string BuildInstructionsRtl(bool vhdl) const; // bytes: a long program's module is long
     wxString BuildAcmTableRtl(bool vhdl, const wxString& rows) const;
 
     // Writes the text at the name under the directory, or deletes the file there when the
@@ -104,6 +104,7 @@ public:
     // file-set bit is remembered; a failure is reported and remembered in mWriteErrors.
     void WriteOutputFile(const wxString& directory, const wxString& name, const wxString& text,
                          int flags) override;
+    void WriteOutputBytes(const wxString& directory, const wxString& name, const std::string& bytes, int flags);
     void WriteMemoryImages();
 
     wxString Param(const wxString& key) const;

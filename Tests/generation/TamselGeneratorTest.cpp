@@ -456,7 +456,7 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
         });
         std::string reason = c.reason;
         if (reason == "@errors") {
-            const std::vector<std::string>& messages = g.mRig.mAssembler.mLineMessages;
+            const LineMessages& messages = g.mRig.mAssembler.mLineMessages;
             ASSERT_TRUE(messages.size() > 2 && messages[0].empty() && !messages[1].empty() &&
                         !messages[2].empty())
                 << c.name;

@@ -38,7 +38,7 @@ ProgramRun RunGenerator(const std::vector<std::pair<std::string, std::string>>& 
     options.mBound = std::chrono::seconds(std::getenv("HUGE_WRAP") ? 600 : 120);
     std::vector<std::string> wrap;
     if (const char* p = std::getenv("HUGE_WRAP"))
-        wrap = {"/usr/bin/heaptrack", "-o", p};
+        wrap = {"/usr/bin/valgrind", "--tool=massif", "--massif-out-file=" + std::string(p), "--depth=14", "--threshold=2"};
     wrap.push_back(BuiltProgram("TamselGenerator"));
     std::vector<std::string> args = {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
                             design.msInstanceName, "-UniqueName", "d_core_0_", "-HDL", "VHDL", "-WorkDirectory",
