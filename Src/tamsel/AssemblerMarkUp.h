@@ -32,7 +32,7 @@ public:
 
     // The run on bytes: one marked-up line per source line, joined by "\n". The line
     // generators' texts of the run are made when they are first asked for.
-    std::string MarkUpBytes(int pass, std::string_view text);
+    std::string MarkUpBytes(int pass, std::string_view text) override;
     // Parses one line (without its line end) and returns its marked-up text; the per-line
     // fields below stay for the caller.
     const std::string& AssembleLine(std::string_view line);

@@ -396,11 +396,12 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
     });
     const auto before = FolderContents(root);
 
-    for (const char* name : {"x__", "../../up_", "9x_"}) {
+    for (const char* name : {"x__", "../../up_", "9x_", "a\nb\x7F_"}) {
         g.mRig.mCommandLine["UniqueName"] = name;
         EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << name;
         const wxString problem = UniqueNameProblem(name, true);
         ASSERT_FALSE(problem.empty()) << name;
+        EXPECT_EQ(wxString::npos, problem.find_first_of("\n\x7F")) << name; // one line on the page too
         EXPECT_EQ(problem, g.mGenerator.msUniqueNameProblem);
         EXPECT_EQ(before, FolderContents(root)) << name;
         EXPECT_TRUE(asked.empty()) << name;

@@ -6,6 +6,7 @@
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -75,10 +76,18 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierOrLeavesTheFolder)
 
 TEST(UniqueName, AControlByteInTheNameKeepsTheRefusalOnOneLine)
 {
-    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte 0x0A.",
-              WxToLatin1(UniqueNameProblem("a\nb_", true)));
-    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte 0x0A.",
-              WxToLatin1(UniqueNameProblem("a\nb_", false)));
+    // A line feed, DEL and a C1 control.
+    for (const char* byte : {"\n", "\x7F", "\x85"}) {
+        const wxString name = Latin1ToWx(std::string("a") + byte + "b_");
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(*byte));
+        EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte " +
+                      std::string(hex) + ".",
+                  WxToLatin1(UniqueNameProblem(name, true)));
+        EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte " +
+                      std::string(hex) + ".",
+                  WxToLatin1(UniqueNameProblem(name, false)));
+    }
 }
 
 TEST(UniqueName, IdentifierFaultsOfEachLanguage)

@@ -143,6 +143,7 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"a SOAP fault", {kFault}, " refused getValue: no such?element."},
         {"a SOAP fault with HTTP 500", {WithStatus(kFault, "500 Internal Server Error")}, " refused getValue: no such?element."},
         {"a fault in UTF-8", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Client</faultcode><faultstring>caf\xc3\xa9 \xce\xa9</faultstring></SOAP-ENV:Fault>")}, " refused getValue: caf\xe9 ?."},
+        {"a fault with DEL and a C1 control", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>x</faultcode><faultstring>del\x7F c1\xc2\x85</faultstring></SOAP-ENV:Fault>")}, " refused getValue: del? c1?."},
         {"a long fault", {RawHttpResponder::SoapResponse("<SOAP-ENV:Fault><faultcode>x</faultcode><faultstring>" + std::string(300, 'w') + "</faultstring></SOAP-ENV:Fault>")}, " refused getValue: " + std::string(200, 'w') + "... (300 characters in all)."},
         {"HTTP 500 without a fault", {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: HTTP 500 Internal Server Error."},
         {"an HTTP error page", {"HTTP/1.1 501 Not Implemented\r\nContent-Type: text/html\r\nContent-Length: 17\r\nConnection: close\r\n\r\n<html>nope</html>"}, ": getValue: HTTP 501 Not Implemented."},
