@@ -1,6 +1,7 @@
 #include "tamsel/AssemblerAnalysis.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tamsel/AssemblerMarkUp.h"
 
 #include <algorithm>
@@ -193,11 +194,21 @@ wxString AssemblerAnalysis::BuildAnalysisReport()
 
 wxString AssemblerAnalysis::ErrorsSection() const
 {
+    // A program of faulty lines alone would make a report many times its own size: the
+    // report lists the first of them and counts the rest.
+    constexpr size_t kMostListedErrors = 1000;
     wxString rows;
-    if (mpMarkUp)
-        for (const LineMessages::Fault& fault : mpMarkUp->mLineMessages.Faults())
+    if (mpMarkUp) {
+        const std::vector<LineMessages::Fault>& faults = mpMarkUp->mLineMessages.Faults();
+        const size_t listed = std::min(faults.size(), kMostListedErrors);
+        for (size_t i = 0; i < listed; ++i)
             rows += wxString::Format("<tr><td><b>Line %i:</b></td><td>%s</td></tr>\n",
-                                     ShownLineNumber(static_cast<int>(fault.first)), Latin1ToWx(fault.second));
+                                     ShownLineNumber(static_cast<int>(faults[i].first)), Latin1ToWx(faults[i].second));
+        if (faults.size() > listed)
+            rows += "<tr><td></td><td>and " +
+                    TextUtils::FormatThousands(static_cast<int>(faults.size() - listed)) +
+                    " more lines with errors</td></tr>\n";
+    }
     return "\n<h3>Programming Errors</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
 }
 

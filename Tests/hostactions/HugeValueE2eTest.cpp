@@ -1,8 +1,7 @@
-// One huge value from the host, of each kind of parameter: the generator run ends as the same
-// run with a short value of its kind does, tells the value in one line that quotes only its
-// start, and peaks at a bounded multiple of the value above the run without it.
+// One huge value from the host, of each kind of parameter: the generator run ends as it did
+// before values were bounded, tells the value in one line that quotes only its start, and
+// peaks at no more than 30 times the value above the same run with a short value.
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,67 +16,79 @@
 namespace
 {
 constexpr size_t kHugeSize = 15 * 1024 * 1024;
+// What the run may hold at its peak, in times the value, above the run with a short value.
+constexpr double kMostPeakFactor = 30;
+// What the run may take, far above what it needs (one to three seconds).
+constexpr std::chrono::seconds kMostTime(30);
 
-// The value's text repeated up to kHugeSize bytes.
+// The piece repeated as often as it fits in kHugeSize bytes.
 std::string Repeated(const std::string& sPiece)
 {
     std::string sText;
-    sText.reserve(kHugeSize + sPiece.size());
+    sText.reserve(kHugeSize);
     while (sText.size() + sPiece.size() <= kHugeSize)
         sText += sPiece;
     return sText;
 }
 
-ProgramRun RunGenerator(const std::vector<std::pair<std::string, std::string>>& parameters)
+ProgramRun RunGenerator(const std::string& sName, const std::string& sValue)
 {
     TgiTestDesign design;
-    design.mParameters = parameters;
+    design.mParameters = {{sName, sValue}};
     TgiTestHost host(design);
     TempFolder folder;
     RunOptions options;
-    options.mBound = std::chrono::seconds(std::getenv("HUGE_WRAP") ? 600 : 120);
-    std::vector<std::string> wrap;
-    if (const char* p = std::getenv("HUGE_WRAP"))
-        wrap = {"/usr/bin/valgrind", "--tool=massif", "--massif-out-file=" + std::string(p), "--depth=14", "--threshold=2"};
-    wrap.push_back(BuiltProgram("TamselGenerator"));
-    std::vector<std::string> args = {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+    options.mBound = std::chrono::seconds(120);
+    return RunBuiltProgram("TamselGenerator",
+                           {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
                             design.msInstanceName, "-UniqueName", "d_core_0_", "-HDL", "VHDL", "-WorkDirectory",
-                            WxToLatin1(folder.Path()) + "/out/"};
-    wrap.insert(wrap.end(), args.begin(), args.end());
-    return RunProgram(wrap, options);
+                            WxToLatin1(folder.Path()) + "/out/"},
+                           options);
 }
 
 struct HugeValueCase
 {
+    const char* pWhat;
     const char* pName;
-    std::string msPiece; // repeated to the huge value
+    std::string msPiece;           // repeated to the huge value; alone, the short value
+    int miStatus;                  // of the run with the huge value
+    std::string msLine;            // its stderr
 };
 
-TEST(HugeValueRun, AFifteenMebibyteValuePeaksAtABoundedMultipleOfItsSize)
+TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultiple)
 {
+    const std::string sStart(200, 'x');
+    const std::string sInvalid = "Generation: written from an invalid configuration: ";
     const HugeValueCase cases[] = {
-        {"TESTBENCH", "x"},
-        {"UNIQ_STRING", "u"},
-        {"TMSCODE", "NOP\n"},
-        {"TMSCODE", "// a comment line\n"},
-        {"TMSCODE", "; not a line\n"},
+        {"a choice", "TESTBENCH", "x", kExitFailed,
+         sInvalid + "TESTBENCH " + sStart + "... (15,728,640 characters in all) is not one of its choices.\n"},
+        {"a number", "ISRADDR", "1", kExitFailed,
+         sInvalid + "ISRADDR " + std::string(200, '1') + "... (15,728,640 characters in all) is not a whole number.\n"},
+        {"the unique string, which the unique name replaces", "UNIQ_STRING", "u", kExitDone, ""},
+        {"a program of NOP lines", "TMSCODE", "NOP\n", kExitFailed,
+         sInvalid + "the program needs 3932160 words; the store holds 256\n"},
+        {"a program of comment lines", "TMSCODE", "// a comment line\n", kExitDone, ""},
+        {"a program of faulty lines", "TMSCODE", "; not a line\n", kExitFailed,
+         sInvalid + "the program has 1209895 assembly errors; line 1: Unexpected characters at end of line\n"},
     };
     for (const HugeValueCase& c : cases)
     {
-        if (std::getenv("HUGE_ONLY") && std::string(std::getenv("HUGE_ONLY")) != std::string(c.pName) + std::to_string(c.msPiece.size()))
-            continue;
-        SCOPED_TRACE(std::string(c.pName) + " of \"" + c.msPiece.substr(0, 5) + "\"");
-        const ProgramRun without = RunGenerator({{c.pName, c.msPiece}});
+        SCOPED_TRACE(c.pWhat);
+        const ProgramRun shortRun = RunGenerator(c.pName, c.msPiece);
         const std::string sValue = Repeated(c.msPiece);
-        const ProgramRun run = RunGenerator({{c.pName, sValue}});
-        const double factor = (run.mnMaxRssKiB - without.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
-        RecordProperty(std::string(c.pName) + "_" + std::to_string(c.msPiece.size()) + "_PeakFactor",
-                       std::to_string(factor));
-        RecordProperty(std::string(c.pName) + "_" + std::to_string(c.msPiece.size()) + "_Ms",
-                       std::to_string(run.mElapsed.count()));
-        std::printf("%s %zu: factor %.2f, %lld ms, status %d, stderr %zu bytes\n", c.pName, c.msPiece.size(),
-                    factor, static_cast<long long>(run.mElapsed.count()), run.miStatus, run.msErr.size());
-        std::printf("  %s\n", run.msErr.substr(0, 400).c_str());
+        const ProgramRun run = RunGenerator(c.pName, sValue);
+        EXPECT_EQ(c.miStatus, run.miStatus);
+        EXPECT_EQ(c.msLine, run.msErr);
+        EXPECT_LE(run.mElapsed, kMostTime);
+        const double factor =
+            (run.mnMaxRssKiB - shortRun.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
+        RecordProperty(std::string(c.pName) + " (" + c.pWhat + ") peak factor", std::to_string(factor));
+        RecordProperty(std::string(c.pName) + " (" + c.pWhat + ") ms", std::to_string(run.mElapsed.count()));
+#ifndef __SANITIZE_ADDRESS__
+        // The sanitized build's allocator holds freed blocks back (up to 256 MiB), which its
+        // peak counts; there the figure is only recorded.
+        EXPECT_LE(factor, kMostPeakFactor) << run.mnMaxRssKiB << " KiB, against " << shortRun.mnMaxRssKiB << " KiB";
+#endif
     }
 }
 } // namespace
