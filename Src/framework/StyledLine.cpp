@@ -6,9 +6,6 @@
 namespace {
 // Beyond every index of the text, so that the last run never ends inside it.
 constexpr int kEndMargin = 10000;
-} // namespace
-
-namespace {
 
 // The runs of a stream of characters that m[i] reads as code points.
 template <typename Chars>

@@ -62,7 +62,7 @@ void AssemblerMarkUp::MakeGeneratorTexts()
                      [](const RtlGenerator* generator) { return generator->IsOutdated(); }))
         return;
     mbGeneratorTextsMade = true;
-    // The repeat makes messages of its own: this run's, one a line, are not copied.
+    // The repeat keeps no messages: this run's are not copied into it.
     LineMessages messages = std::move(mLineMessages);
     AssemblerMarkUp repeat(*this);
     mLineMessages = std::move(messages);
