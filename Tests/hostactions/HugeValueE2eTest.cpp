@@ -18,8 +18,13 @@ namespace
 constexpr size_t kHugeSize = 15 * 1024 * 1024;
 // What the run may hold at its peak, in times the value, above the run with a short value.
 constexpr double kMostPeakFactor = 30;
-// What the run may take, far above what it needs (one to three seconds).
+// What the run may take, far above what it needs (one to three seconds; the sanitized build
+// runs several times slower).
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::chrono::seconds kMostTime(90);
+#else
 constexpr std::chrono::seconds kMostTime(30);
+#endif
 
 // The piece repeated as often as it fits in kHugeSize bytes.
 std::string Repeated(const std::string& sPiece)
