@@ -35,7 +35,7 @@ wxString BuildCoreParametersTgi(bool vhdl, const TamselParameterSet& parameters,
         text += parameters.VerilogParameterText();
         text += "\n";
     }
-    return WithUniqueName(text, uniqueName);
+    return WithUniqueName(std::move(text), uniqueName);
 }
 
 wxString BuildSdcText(const wxString& uniqueName)
