@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ExitStatus.h"
+#include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
@@ -36,12 +37,11 @@ std::string Repeated(const std::string& sPiece)
     return sText;
 }
 
-ProgramRun RunGenerator(const std::string& sName, const std::string& sValue)
+ProgramRun RunGenerator(const std::string& sName, const std::string& sValue, const TempFolder& folder)
 {
     TgiTestDesign design;
     design.mParameters = {{sName, sValue}};
     TgiTestHost host(design);
-    TempFolder folder;
     RunOptions options;
     options.mBound = std::chrono::seconds(120);
     return RunBuiltProgram("TamselGenerator",
@@ -58,6 +58,7 @@ struct HugeValueCase
     std::string msPiece;           // repeated to the huge value; alone, the short value
     int miStatus;                  // of the run with the huge value
     std::string msLine;            // its stderr
+    bool mbInPackage;              // the parameter package holds the value whole
 };
 
 TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultiple)
@@ -66,24 +67,32 @@ TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultipl
     const std::string sInvalid = "Generation: written from an invalid configuration: ";
     const HugeValueCase cases[] = {
         {"a choice", "TESTBENCH", "x", kExitFailed,
-         sInvalid + "TESTBENCH " + sStart + "... (15,728,640 characters in all) is not one of its choices.\n"},
+         sInvalid + "TESTBENCH " + sStart + "... (15,728,640 characters in all) is not one of its choices.\n", true},
         {"a number", "ISRADDR", "1", kExitFailed,
-         sInvalid + "ISRADDR " + std::string(200, '1') + "... (15,728,640 characters in all) is not a whole number.\n"},
-        {"the unique string, which the unique name replaces", "UNIQ_STRING", "u", kExitDone, ""},
+         sInvalid + "ISRADDR " + std::string(200, '1') + "... (15,728,640 characters in all) is not a whole number.\n",
+         true},
+        {"the unique string, which the unique name replaces", "UNIQ_STRING", "u", kExitDone, "", false},
         {"a program of NOP lines", "TMSCODE", "NOP\n", kExitFailed,
-         sInvalid + "the program needs 3932160 words; the store holds 256\n"},
-        {"a program of comment lines", "TMSCODE", "// a comment line\n", kExitDone, ""},
+         sInvalid + "the program needs 3932160 words; the store holds 256\n", false},
+        {"a program of comment lines", "TMSCODE", "// a comment line\n", kExitDone, "", false},
         {"a program of faulty lines", "TMSCODE", "; not a line\n", kExitFailed,
-         sInvalid + "the program has 1209895 assembly errors; line 1: Unexpected characters at end of line\n"},
+         sInvalid + "the program has 1209895 assembly errors; line 1: Unexpected characters at end of line\n", false},
     };
     for (const HugeValueCase& c : cases)
     {
         SCOPED_TRACE(c.pWhat);
-        const ProgramRun shortRun = RunGenerator(c.pName, c.msPiece);
+        const ProgramRun shortRun = RunGenerator(c.pName, c.msPiece, TempFolder());
         const std::string sValue = Repeated(c.msPiece);
-        const ProgramRun run = RunGenerator(c.pName, sValue);
+        const TempFolder folder;
+        const ProgramRun run = RunGenerator(c.pName, sValue, folder);
         EXPECT_EQ(c.miStatus, run.miStatus);
         EXPECT_EQ(c.msLine, run.msErr);
+        if (c.mbInPackage)
+        {
+            std::string sPackage;
+            ASSERT_TRUE(ReadFileBytes(folder.File("out/coreparameters_tgi.vhd"), sPackage));
+            EXPECT_NE(std::string::npos, sPackage.find(sValue)) << "the value is written whole";
+        }
         EXPECT_LE(run.mElapsed, kMostTime);
         const double factor =
             (run.mnMaxRssKiB - shortRun.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
