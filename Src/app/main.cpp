@@ -7,6 +7,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/ExitStatus.h"
 #include "framework/StopSignals.h"
+#include "framework/TextUtils.h"
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     VirtualDisplay display;
     if (arguments.IsUnattended() && !probe.CanOpenDisplay() && !display.Start()) {
         const std::string sNamed = NamedDisplay();
-        const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + sNamed + "\" cannot be opened";
+        const std::string sWhy = sNamed.empty() ? "none is set" : "\"" + TextUtils::Quoted(sNamed) + "\" cannot be opened";
         std::fprintf(stderr, "Display: %s and no virtual display could be started: %s\n", sWhy.c_str(),
                      display.Failure().c_str());
         return kExitNoDisplay;

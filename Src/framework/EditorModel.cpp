@@ -91,18 +91,19 @@ void EditorModel::NotifyTextChanged()
 // ---------------------------------------------------------------------------------
 // Colouring
 
-wxString EditorModel::MarkUpText(const wxString& text) const
+std::string EditorModel::MarkUpBytes(const wxString& text) const
 {
+    std::string bytes = WxToLatin1(text);
     if (!mbMarkUpOn || !mpMarkUp)
-        return text;
+        return bytes;
     // The first pass collects the labels and symbols that the second one reads.
-    mpMarkUp->MarkUpText(0, text);
-    return mpMarkUp->MarkUpText(1, text);
+    mpMarkUp->MarkUpBytes(0, bytes);
+    return mpMarkUp->MarkUpBytes(1, bytes);
 }
 
 void EditorModel::ApplyMarkUp()
 {
-    mShownRuns.FromMarkUp(MarkUpText(mText));
+    mShownRuns.FromMarkUp(MarkUpBytes(mText));
     mPristineRuns = mShownRuns;
     miRunSelStart = miRunSelEnd = -1;
 }

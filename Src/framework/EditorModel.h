@@ -48,7 +48,7 @@ public:
     void NotifyTextChanged();
 
     // Colouring.
-    wxString MarkUpText(const wxString& text) const;
+    std::string MarkUpBytes(const wxString& text) const;
     void ApplyMarkUp();
     void UpdateSelectionRuns();
 

@@ -1,18 +1,15 @@
 #include "framework/Latin1.h"
 
-// Both directions fill a buffer of the final length in one loop: the texts that cross here
-// on every key (the whole program, its mark-up) are hundreds of kilobytes long.
+// Both directions fill the result at its final length in one loop: the texts that cross here
+// on every key (the whole program, its mark-up) are hundreds of kilobytes long. The toolkit's
+// string buffer would hold a second copy while it is handed over.
 
 wxString Latin1ToWx(const char* bytes, size_t length)
 {
-    wxString text;
-    {
-        wxStringBufferLength buffer(text, length);
-        wxChar* out = buffer;
-        for (size_t i = 0; i < length; ++i)
-            out[i] = static_cast<wxChar>(static_cast<unsigned char>(bytes[i]));
-        buffer.SetLength(length);
-    }
+    wxString text(length, wxUniChar(0));
+    wxString::iterator out = text.begin();
+    for (size_t i = 0; i < length; ++i, ++out)
+        *out = wxUniChar(static_cast<unsigned>(static_cast<unsigned char>(bytes[i])));
     return text;
 }
 

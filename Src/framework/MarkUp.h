@@ -4,6 +4,10 @@
 // every line for which the engine holds a message. The editor knows nothing of the engine
 // behind it (in this program the assembler), and the engine nothing of windows.
 
+#include "framework/Latin1.h"
+
+#include <string>
+#include <string_view>
 #include <wx/string.h>
 
 // A style switch in a marked-up text is this character followed by one digit '0' to '5';
@@ -46,6 +50,12 @@ public:
     {
         (void)pass;
         return text;
+    }
+    // The same on single-byte text, which the editor colours by: a long program's mark-up
+    // need not be held at four bytes a character. The default goes through MarkUpText.
+    virtual std::string MarkUpBytes(int pass, std::string_view text)
+    {
+        return WxToLatin1(MarkUpText(pass, Latin1ToWx(text.data(), text.size())));
     }
 
     virtual ~MarkUp() = default;

@@ -1,5 +1,6 @@
 #include "framework/MessageBoxHook.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 
 #include <cstdio>
 #include <wx/defs.h>
@@ -19,7 +20,9 @@ int DefaultMessageBoxAnswer(int flags)
 
 int WriteMessageToStderr(const wxString& message, const wxString& caption, int flags)
 {
-    std::fprintf(stderr, "%s: %s\n", WxToLatin1(caption).c_str(), WxToLatin1(message).c_str());
+    // One line, whatever the box's text holds.
+    const std::string line = TextUtils::OneLine(WxToLatin1(caption + ": " + message));
+    std::fprintf(stderr, "%s\n", line.c_str());
     return DefaultMessageBoxAnswer(flags);
 }
 

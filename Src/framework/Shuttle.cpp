@@ -2,6 +2,7 @@
 #include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
+#include "framework/TextUtils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -110,7 +111,7 @@ bool Shuttle::TransferString(const wxString& name, wxString& var, const wxString
         return Collect(name, var);
     var = def;
     if (StoredText(name))
-        var = mValueString;
+        var.swap(mValueString); // a long text is not held twice
     return true;
 }
 
@@ -184,7 +185,7 @@ bool Shuttle::TransferEnum(const wxString& name, int& index, const int& def,
         const int position = choices.Index(mValueString, true);
         if (position == wxNOT_FOUND) {
             ReportInitialisation(
-                wxString::Format("Could not set %s to \"%s\"", name, mValueString));
+                wxString::Format("Could not set %s to \"%s\"", name, TextUtils::Quoted(mValueString)));
             index = 0;
         } else {
             index = position;
@@ -214,7 +215,8 @@ bool ShuttleStrings::Exchange(const wxString& name)
 {
     if (!mbStoreInVariables) {
         mNames.Add(name);
-        mValues.Add(mValueString);
+        mValues.Add(wxString());
+        mValues.Last().swap(mValueString); // taken, not copied: a value may be long
         mHostIds.Add(mHostId);
         return true;
     }

@@ -2,6 +2,8 @@
 #include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <strings.h>
 
@@ -173,10 +175,42 @@ wxString TextUtils::FormatInt(int value, int base, int minDigits, int signBit)
 std::string TextUtils::OneLine(const std::string& text)
 {
     std::string out = text;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20)
+    for (char& c : out) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
             c = '?';
+    }
     return out;
+}
+
+wxString TextUtils::OneLine(const wxString& text)
+{
+    return Latin1ToWx(OneLine(WxToLatin1(text)));
+}
+
+namespace {
+
+// What Quoted adds after the start of a text of length characters.
+std::string CutNote(size_t length)
+{
+    const int shown = static_cast<int>(std::min<size_t>(length, INT_MAX));
+    return "... (" + WxToLatin1(TextUtils::FormatThousands(shown)) + " characters in all)";
+}
+
+} // namespace
+
+std::string TextUtils::Quoted(std::string_view text)
+{
+    if (text.size() <= kQuotedLength)
+        return OneLine(std::string(text));
+    return OneLine(std::string(text.substr(0, kQuotedLength))) + CutNote(text.size());
+}
+
+wxString TextUtils::Quoted(const wxString& text)
+{
+    if (text.length() <= kQuotedLength)
+        return OneLine(text);
+    return OneLine(text.substr(0, kQuotedLength)) + Latin1ToWx(CutNote(text.length()));
 }
 
 int TextUtils::CompareNoCase(const wxString& a, const wxString& b)

@@ -3,6 +3,7 @@
 // long is: number texts and hashes must give the same results everywhere.
 
 #include <string>
+#include <string_view>
 #include <wx/string.h>
 
 class TextUtils
@@ -42,9 +43,19 @@ public:
     static wxString FormatInt(int value, int base, int minDigits, int signBit);
 
     static int CompareNoCase(const wxString& a, const wxString& b); // as strcasecmp
-    // text with each control byte (below 0x20) as '?', so that a value taken from outside
-    // keeps a one-line message on one line.
+    // text with each control character (the bytes below 0x20, DEL and 0x80 to 0x9F, the C1
+    // controls of ISO-8859-1) as '?', so that a text taken from outside keeps a one-line
+    // message on one line.
     static std::string OneLine(const std::string& text);
+    static wxString OneLine(const wxString& text); // a character above 255 as '?' too
+    // How many characters of a text from outside a message quotes at most.
+    static constexpr size_t kQuotedLength = 200;
+    // A text from outside as a message quotes it: OneLine of its first kQuotedLength
+    // characters, followed, when the text is longer, by "... (N characters in all)".
+    // Only that start is copied, however long the text is.
+    static std::string Quoted(std::string_view text);
+    static std::string Quoted(const std::string& text) { return Quoted(std::string_view(text)); }
+    static wxString Quoted(const wxString& text);
     // Number of binary digits of a; 0 for 0 and when the top bit is set.
     static int BitsNeeded(unsigned a);
 };

@@ -2,13 +2,14 @@
 
 #include "framework/IntegerText.h"
 #include "framework/Shuttle.h"
+#include "framework/TextUtils.h"
 
 namespace {
 
-// How a kept value is named in a message: an empty one as "".
+// How a kept value is named in a message: its start on one line, an empty one as "".
 wxString Shown(const wxString& text)
 {
-    return text.empty() ? wxString("\"\"") : text;
+    return text.empty() ? wxString("\"\"") : TextUtils::Quoted(text);
 }
 
 } // namespace
@@ -66,8 +67,10 @@ wxString UnlistedChoices::Problem(const wxString& name, int index,
 {
     if (entries.Holds(index))
         return wxString();
-    const wxString text = Text(name, index, entries);
-    return wxString::Format("%s %s is not one of its choices.", name, Shown(text));
+    // The kept text is named without a copy of the whole: it may be long.
+    const auto kept = mTexts.find(name);
+    const wxString shown = kept != mTexts.end() ? Shown(kept->second) : wxString::Format("%d", index);
+    return name + " " + shown + " is not one of its choices.";
 }
 
 // The shuttle's own pattern (default, then the exchange): a name the shuttle lacks keeps
@@ -110,7 +113,7 @@ wxString UnlistedChoices::NumberProblem(const wxString& name) const
     const auto kept = mTexts.find(name);
     if (kept == mTexts.end())
         return wxString();
-    return wxString::Format("%s %s is not a whole number.", name, Shown(kept->second));
+    return name + " " + Shown(kept->second) + " is not a whole number.";
 }
 
 void UnlistedChoices::Forget(const wxString& name)

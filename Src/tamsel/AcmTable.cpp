@@ -51,7 +51,7 @@ std::string Text(const wxString& text) { return WxToLatin1(text); }
 wxString OverWideRegisterNote(int row, const wxString& name, const std::string& sValue,
                               unsigned lowBits)
 {
-    return wxString::Format("ACM row %d: the value of %s, ", row, name) + Latin1ToWx(sValue) +
+    return wxString::Format("ACM row %d: the value of %s, ", row, name) + Latin1ToWx(TextUtils::Quoted(sValue)) +
            wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
@@ -60,7 +60,7 @@ wxString OverWideRegisterNote(int row, const wxString& name, const std::string& 
 wxString UnlistedChoiceNote(const wxString& rows, const wxString& name, const std::string& sValue,
                             int entry)
 {
-    return rows + ": the value of " + name + ", " + Latin1ToWx(sValue) +
+    return rows + ": the value of " + name + ", " + Latin1ToWx(TextUtils::Quoted(sValue)) +
            wxString::Format(", is none of its entries 0 to %d; the rows hold the bits of entry %d",
                             kAcmChoices - 1, entry);
 }
@@ -69,8 +69,17 @@ wxString UnlistedChoiceNote(const wxString& rows, const wxString& name, const st
 wxString NotAWholeNumberNote(const wxString& rows, const wxString& name, const std::string& sValue,
                              const std::string& sRead)
 {
-    return rows + ": the value of " + name + ", " + Latin1ToWx(sValue) +
-           ", is no whole number (decimal, or hexadecimal after 0x); it was read as " + Latin1ToWx(sRead);
+    return rows + ": the value of " + name + ", " + Latin1ToWx(TextUtils::Quoted(sValue)) +
+           ", is no whole number (decimal, or hexadecimal after 0x); it was read as " +
+           Latin1ToWx(TextUtils::Quoted(sRead));
+}
+
+// A text of the host in the instances' report: its start, on one line, as HTML text.
+wxString HostHtml(const std::string& sText)
+{
+    wxString html;
+    TextUtils::EscapeHtml(html, Latin1ToWx(TextUtils::Quoted(sText)));
+    return html;
 }
 
 wxString ZeroImage()
@@ -141,8 +150,8 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
     wxString html;
     for (const std::string& sId : ids)
     {
-        html += "Subsystem Instance ID: " + Latin1ToWx(sId) + "<br>\n";
-        html += "\tSubsystem Instance Name: " + Latin1ToWx(gpTgiClient->getComponentInstanceName(sId)) + "<br>\n";
+        html += "Subsystem Instance ID: " + HostHtml(sId) + "<br>\n";
+        html += "\tSubsystem Instance Name: " + HostHtml(gpTgiClient->getComponentInstanceName(sId)) + "<br>\n";
         const std::vector<std::string> vlnv = TgiIdListToStrings(gpTgiClient->getComponentInstanceVLNV(sId));
         if (vlnv.size() < 4)
         {
@@ -155,8 +164,8 @@ std::string ListSubsystemInstances(const std::string& sName, const AcmReportSink
             sFound = sId;
             html += "<b>";
         }
-        html += "\tVendor: " + Latin1ToWx(vlnv[0]) + "\tLibrary: " + Latin1ToWx(vlnv[1]) + "\tName: " +
-                Latin1ToWx(vlnv[2]) + "\tVersion: " + Latin1ToWx(vlnv[3]) + "<br>\n";
+        html += "\tVendor: " + HostHtml(vlnv[0]) + "\tLibrary: " + HostHtml(vlnv[1]) + "\tName: " +
+                HostHtml(vlnv[2]) + "\tVersion: " + HostHtml(vlnv[3]) + "<br>\n";
         if (bMatch)
             html += "</b>";
         html += "<br>\n";

@@ -1,6 +1,7 @@
 #include "tamsel/AssemblerAnalysis.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tamsel/AssemblerMarkUp.h"
 
 #include <algorithm>
@@ -117,6 +118,18 @@ void AssemblerAnalysis::MakeGeneratorTexts() const
         mpMarkUp->MakeGeneratorTexts();
 }
 
+const std::string& AssemblerAnalysis::StoreConstantsBytes(bool vhdl) const
+{
+    MakeGeneratorTexts();
+    return vhdl ? mVhdlGenerator.msConstants : mVerilogGenerator.msConstants;
+}
+
+const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl) const
+{
+    MakeGeneratorTexts();
+    return vhdl ? mVhdlGenerator.msCode : mVerilogGenerator.msCode;
+}
+
 wxString AssemblerAnalysis::GetVhdlConstants() const
 {
     MakeGeneratorTexts();
@@ -151,15 +164,13 @@ wxString AssemblerAnalysis::ProgramProblem() const
 {
     if (!mpMarkUp)
         return wxString();
-    const std::vector<std::string>& messages = mpMarkUp->mLineMessages;
-    const auto first = std::find_if(messages.begin(), messages.end(),
-                                    [](const std::string& message) { return !message.empty(); });
-    if (first != messages.end()) {
-        const auto errors = messages.size() - std::count(messages.begin(), messages.end(), std::string());
-        const int line = ShownLineNumber(static_cast<int>(first - messages.begin()));
+    const std::vector<LineMessages::Fault>& faults = mpMarkUp->mLineMessages.Faults();
+    if (!faults.empty()) {
+        const size_t errors = faults.size();
+        const int line = ShownLineNumber(static_cast<int>(faults.front().first));
         return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
                                 errors == 1 ? "" : "s", line) +
-               Latin1ToWx(*first);
+               Latin1ToWx(faults.front().second);
     }
     MemoryGeometry store;
     store.ComputeMemoryGeometry(Parameters(), CommandLineParam("Family"));
@@ -183,13 +194,21 @@ wxString AssemblerAnalysis::BuildAnalysisReport()
 
 wxString AssemblerAnalysis::ErrorsSection() const
 {
+    // A program of faulty lines alone would make a report many times its own size: the
+    // report lists the first of them and counts the rest.
+    constexpr size_t kMostListedErrors = 1000;
     wxString rows;
-    if (mpMarkUp)
-        for (size_t i = 0; i < mpMarkUp->mLineMessages.size(); ++i)
-            if (!mpMarkUp->mLineMessages[i].empty())
-                rows += wxString::Format("<tr><td><b>Line %i:</b></td><td>%s</td></tr>\n",
-                                         ShownLineNumber(static_cast<int>(i)),
-                                         Latin1ToWx(mpMarkUp->mLineMessages[i]));
+    if (mpMarkUp) {
+        const std::vector<LineMessages::Fault>& faults = mpMarkUp->mLineMessages.Faults();
+        const size_t listed = std::min(faults.size(), kMostListedErrors);
+        for (size_t i = 0; i < listed; ++i)
+            rows += wxString::Format("<tr><td><b>Line %i:</b></td><td>%s</td></tr>\n",
+                                     ShownLineNumber(static_cast<int>(faults[i].first)), Latin1ToWx(faults[i].second));
+        if (faults.size() > listed)
+            rows += "<tr><td></td><td>and " +
+                    TextUtils::FormatThousands(static_cast<int>(faults.size() - listed)) +
+                    " more lines with errors</td></tr>\n";
+    }
     return "\n<h3>Programming Errors</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
 }
 

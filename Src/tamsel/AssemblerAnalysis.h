@@ -46,6 +46,10 @@ public:
     static wxString HtmlToText(const wxString& html);
 
     // The generators' texts of the last assembly, made on the first of these calls after it.
+    // The instruction store's constants and case lines of a language as bytes, as the
+    // module is made of them.
+    const std::string& StoreConstantsBytes(bool vhdl) const;
+    const std::string& StoreCodeBytes(bool vhdl) const;
     wxString GetVhdlConstants() const;
     wxString GetVhdlCode() const;
     wxString GetVerilogConstants() const;

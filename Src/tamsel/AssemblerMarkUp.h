@@ -10,6 +10,7 @@
 
 #include "framework/MarkUp.h"
 #include "tamsel/AssemblerLanguage.h"
+#include "tamsel/LineMessages.h"
 #include "tamsel/NameIndex.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
 
     // The run on bytes: one marked-up line per source line, joined by "\n". The line
     // generators' texts of the run are made when they are first asked for.
-    std::string MarkUpBytes(int pass, std::string_view text);
+    std::string MarkUpBytes(int pass, std::string_view text) override;
     // Parses one line (without its line end) and returns its marked-up text; the per-line
     // fields below stay for the caller.
     const std::string& AssembleLine(std::string_view line);
@@ -63,7 +64,7 @@ public:
     std::string msRunText; // the text of the last run
     int miLine = 1;    // current source line, from 1
     int miAddress = 0; // address of the next instruction word
-    std::vector<std::string> mLineMessages;    // one per source line of the last run
+    LineMessages mLineMessages;                 // one per source line of the last run
     std::vector<std::string> mUsedInstructions; // forms used, each once, in order of first use
     bool mbCommentsToGenerators = true;
 

@@ -5,6 +5,7 @@
 
 #include "framework/Latin1.h"
 #include "framework/ScriptVariables.h"
+#include "tamsel/MemoryGeometry.h"
 #include "tamsel/RtlGenerator.h"
 
 #include <algorithm>
@@ -61,7 +62,10 @@ void AssemblerMarkUp::MakeGeneratorTexts()
                      [](const RtlGenerator* generator) { return generator->IsOutdated(); }))
         return;
     mbGeneratorTextsMade = true;
+    // The repeat keeps no messages: this run's are not copied into it.
+    LineMessages messages = std::move(mLineMessages);
     AssemblerMarkUp repeat(*this);
+    mLineMessages = std::move(messages);
     repeat.mpScriptVariables = nullptr; // the rules have this run's variables already
     repeat.mbFeedGenerators = true;
     repeat.Run(miPass, repeat.msRunText);
@@ -131,15 +135,22 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         for (RtlGenerator* generator : mGenerators)
             generator->Attach(this);
 
+    // The repeat that feeds the generators keeps neither the marked-up text nor the messages:
+    // the run before it has them.
+    const bool keepLines = !mbFeedGenerators;
     std::string result;
-    result.reserve(text.size() + text.size() / 2 + 16);
+    if (keepLines)
+        result.reserve(2 * text.size() + 16); // a short statement's line doubles with its switches
     size_t start = 0;
     for (;;) {
         const size_t found = text.find('\n', start);
         const size_t end = found == std::string_view::npos ? text.size() : found;
-        result += AssembleLine(text.substr(start, end - start));
-        result += '\n';
-        mLineMessages.push_back(msLineMessage);
+        const std::string& marked = AssembleLine(text.substr(start, end - start));
+        if (keepLines) {
+            result += marked;
+            result += '\n';
+            mLineMessages.push_back(msLineMessage);
+        }
         if (msLineMessage.empty() &&
             (mbStatementLine || mbLabelLine || (mbCommentLine && mbCommentsToGenerators)))
             RecordInstructionUse();
@@ -148,7 +159,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
             break;
         start = found + 1;
     }
-    result.pop_back(); // as many lines as the text
+    if (keepLines)
+        result.pop_back(); // as many lines as the text
 
     if (miPass == 1) {
         if (mbFeedGenerators)
@@ -175,7 +187,9 @@ bool AssemblerMarkUp::IsUsed(std::string_view form) const
 
 void AssemblerMarkUp::RecordInstructionUse()
 {
-    if (miPass == 1 && mbFeedGenerators)
+    // The texts stop where no store could hold more: a longer program is refused by every
+    // store, and its texts would grow with it.
+    if (miPass == 1 && mbFeedGenerators && miAddress < LargestStoreWords())
         for (RtlGenerator* generator : mGenerators)
             generator->GenerateLine();
     if (!mbStatementLine || !mpStatement)

@@ -1,6 +1,7 @@
 #include "tamsel/AssemblerText.h"
 
 #include "framework/NameValidator.h"
+#include "framework/TextUtils.h"
 
 #include <array>
 
@@ -40,13 +41,13 @@ size_t NameLength(std::string_view text)
     return n;
 }
 
-// Fills "%s" with the name and "%i" with the value, wherever they stand.
+// Fills "%s" with the name (its start, when it is long) and "%i" with the value, wherever they stand.
 std::string FormatMessage(const char* format, std::string_view name, int value)
 {
     std::string text;
     for (const char* p = format; *p; ++p) {
         if (p[0] == '%' && p[1] == 's') {
-            text.append(name.data(), name.size());
+            text += TextUtils::Quoted(name);
             ++p;
         } else if (p[0] == '%' && p[1] == 'i') {
             text += std::to_string(value);

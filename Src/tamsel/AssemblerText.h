@@ -29,7 +29,7 @@ bool IsNameChar(char c);
 // The length of the run of name characters at the front of text.
 size_t NameLength(std::string_view text);
 
-// A message with its one "%s" or "%i" filled in.
+// A message with its one "%s" (as TextUtils::Quoted gives the name) or "%i" filled in.
 std::string FormatMessage(const char* format, std::string_view name);
 std::string FormatMessage(const char* format, int value);
 std::string FormatMessage(const char* format, std::string_view name, int value);

@@ -1,6 +1,7 @@
 #include "tamsel/ComponentFile.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "ipxact/SpiritComponent.h"
 #include "tamsel/PathHelpers.h"
 #include "tamsel/UniqueName.h"

@@ -1,5 +1,6 @@
 #include "tamsel/HdlTexts.h"
 
+#include "framework/Latin1.h"
 #include "tamsel/TamselParameters.h"
 #include "templates/TemplateRtl.h"
 
@@ -34,7 +35,7 @@ wxString BuildCoreParametersTgi(bool vhdl, const TamselParameterSet& parameters,
         text += parameters.VerilogParameterText();
         text += "\n";
     }
-    return WithUniqueName(text, uniqueName);
+    return WithUniqueName(std::move(text), uniqueName);
 }
 
 wxString BuildSdcText(const wxString& uniqueName)
@@ -43,23 +44,33 @@ wxString BuildSdcText(const wxString& uniqueName)
            "set_false_path -through [ get_pins { NSYSRESET* } ]";
 }
 
-wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert)
+std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert)
 {
-    wxString result;
+    // Made at its final size: the insert may be a whole long program.
+    std::string result;
+    result.reserve(text.size() + insert.size() + 2);
     size_t start = 0;
-    while (start < text.length()) {
+    while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == wxString::npos)
-            end = text.length();
+        if (end == std::string_view::npos)
+            end = text.size();
         if (end > start) {
-            const wxString line = text.substr(start, end - start);
-            result += line + "\n";
-            if (line.find(marker) != wxString::npos)
-                result += insert + "\n";
+            const std::string_view line = text.substr(start, end - start);
+            result += line;
+            result += '\n';
+            if (line.find(marker) != std::string_view::npos) {
+                result += insert;
+                result += '\n';
+            }
         }
         start = end + 1;
     }
     return result;
+}
+
+wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert)
+{
+    return Latin1ToWx(InsertAfterDirectiveBytes(WxToLatin1(text), WxToLatin1(marker), WxToLatin1(insert)));
 }
 
 wxString AcmPlaceLine(bool vhdl)
@@ -68,15 +79,21 @@ wxString AcmPlaceLine(bool vhdl)
            " ACM table: its words are placed in the memory images";
 }
 
+std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std::string_view constants,
+                                      std::string_view code)
+{
+    // The name goes in before the inserts, so generated texts keep any placeholder they hold.
+    const std::string text = WxToLatin1(WithUniqueName(
+        TemplateRtlText(vhdl ? kTemplateVhdlInstructions : kTemplateVerilogInstructions), uniqueName));
+    const std::string withConstants = InsertAfterDirectiveBytes(text, kDirectiveConstants, constants);
+    const std::string withCode = InsertAfterDirectiveBytes(withConstants, kDirectiveCode, code);
+    return InsertAfterDirectiveBytes(withCode, kDirectiveAcm, WxToLatin1(AcmPlaceLine(vhdl)));
+}
+
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
                               const wxString& code)
 {
-    // The name goes in before the inserts, so generated texts keep any placeholder they hold.
-    wxString text = WithUniqueName(
-        TemplateRtlText(vhdl ? kTemplateVhdlInstructions : kTemplateVerilogInstructions), uniqueName);
-    text = InsertAfterDirective(text, kDirectiveConstants, constants);
-    text = InsertAfterDirective(text, kDirectiveCode, code);
-    return InsertAfterDirective(text, kDirectiveAcm, AcmPlaceLine(vhdl));
+    return Latin1ToWx(BuildInstructionsRtlBytes(vhdl, uniqueName, WxToLatin1(constants), WxToLatin1(code)));
 }
 
 wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString& rows)

@@ -5,6 +5,8 @@
 // (the unique name, the parameter values, the line generators' texts, the ACM rows), so
 // nothing here reads a page, the command line or the assembler.
 
+#include <string>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
@@ -31,6 +33,8 @@ wxString BuildSdcText(const wxString& uniqueName);
 // after every line that contains the marker (case-sensitive). Blank lines of the text are
 // dropped; the insert is copied as it is.
 wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert);
+// The same on bytes (ISO-8859-1).
+std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert);
 
 // The line put after each place where the program includes the ACM table. The table's words
 // live in the memory images, so the HDL store only notes the place, as a comment of the
@@ -41,6 +45,9 @@ wxString AcmPlaceLine(bool vhdl);
 // and symbol constants and its case statement over ADDRINT inserted; no empty line remains.
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
                               const wxString& code);
+// The same on bytes: a long program's texts need not be converted.
+std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std::string_view constants,
+                                      std::string_view code);
 
 // The ACM lookup-table module: the template with the unique name and the ACM rows inserted.
 wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString& rows);

@@ -11,7 +11,7 @@ namespace {
 const char kAcmRowLead[] = "                            | ";
 
 // About how many bytes of listing a byte of source makes: the texts are reserved from the
-// run's text, so that they grow without moving.
+// run's text, so that an ordinary program's grow without moving.
 constexpr size_t kListingBytesPerSourceByte = 4;
 
 // B - 1 zero bytes, each followed by a blank: the bytes above an ACM row's byte.
@@ -92,6 +92,13 @@ bool HexDumpGenerator::IsOutdated() const
     return mbAcmImageRead && mAcmImageSource && mAcmImageSource() != msAcmImageRead;
 }
 
+void HexDumpGenerator::Finish()
+{
+    // A text that grew as it was made keeps no room beyond its end.
+    msOutput.shrink_to_fit();
+    msHexText.shrink_to_fit();
+}
+
 void HexDumpGenerator::Begin()
 {
     msHexText.clear();
@@ -100,9 +107,8 @@ void HexDumpGenerator::Begin()
     if (mGeometrySource)
         mGeometry = mGeometrySource();
     const MemoryGeometry& g = mGeometry;
-    const size_t source = mpMarkUp ? mpMarkUp->msRunText.size() : 0;
-    msOutput.reserve(kListingBytesPerSourceByte * source);
-    msHexText.reserve(source);
+    msOutput.reserve(TextReserve(kListingBytesPerSourceByte));
+    msHexText.reserve(TextReserve(1));
     msOutput += "Data Bits: ";
     AppendDecimal(msOutput, g.miDataBits, 2);
     msOutput += "\nAddr Bits: ";

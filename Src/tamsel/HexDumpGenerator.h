@@ -25,7 +25,7 @@ public:
 
     void Begin() override;
     void GenerateLine() override;
-    void Finish() override {}
+    void Finish() override;
     bool IsOutdated() const override;
 
     // The packed word of (data part, low word) for the geometry: its bytes most significant

@@ -54,6 +54,12 @@ MemoryGeometry LargestRamGeometry()
     return geometry;
 }
 
+int LargestStoreWords()
+{
+    static const int words = LargestRamGeometry().miMaxInstructions;
+    return words;
+}
+
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
 {
     return wxString::Format("%sRAM_%i%i.mem", uniqueName, row, column);

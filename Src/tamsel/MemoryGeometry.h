@@ -33,6 +33,8 @@ struct MemoryGeometry
 // The store of the most RAM blocks that any parameters give: every size at the last entry of
 // its list, in the family of the smallest blocks.
 MemoryGeometry LargestRamGeometry();
+// The most instruction words that any store holds: a program beyond them fits none.
+int LargestStoreWords();
 
 // Instruction-store modes (the INSMODE selection).
 constexpr int kInsModeHard = 0;

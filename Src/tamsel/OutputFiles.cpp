@@ -14,7 +14,13 @@ wxString OutputFilePath(const wxString& directory, const wxString& name)
 OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxString& name,
                                          const wxString& text, wxString& error)
 {
-    if (text.empty()) {
+    return WriteOrDeleteOutputBytes(directory, name, WxToLatin1(text), error);
+}
+
+OutputFileResult WriteOrDeleteOutputBytes(const wxString& directory, const wxString& name,
+                                          const std::string& bytes, wxString& error)
+{
+    if (bytes.empty()) {
         switch (DeleteRegularFile(ExpandPercentVariables(OutputFilePath(directory, name)), error)) {
         case FileDeletion::Deleted:
             return OutputFileResult::Deleted;
@@ -29,6 +35,6 @@ OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxStri
     const int slash = path.Find('/', true);
     if (slash > 0 && !MakeDirectories(path.Left(static_cast<size_t>(slash)), error))
         return OutputFileResult::Failed;
-    return WriteFileWhole(path, WxToLatin1(text), error) ? OutputFileResult::Written
+    return WriteFileWhole(path, bytes, error) ? OutputFileResult::Written
                                                          : OutputFileResult::Failed;
 }

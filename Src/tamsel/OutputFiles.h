@@ -3,6 +3,7 @@
 // through (the generation driver records each file with its file-set flags and logs it), and
 // the display-free writing itself.
 
+#include <string>
 #include <wx/string.h>
 
 // File-set flags passed with every output file; a file whose flags have any of the bits
@@ -41,3 +42,6 @@ enum class OutputFileResult
 // at the path is never deleted.
 OutputFileResult WriteOrDeleteOutputFile(const wxString& directory, const wxString& name,
                                          const wxString& text, wxString& error);
+// The same for a text already in bytes (ISO-8859-1), which a long text need not leave.
+OutputFileResult WriteOrDeleteOutputBytes(const wxString& directory, const wxString& name,
+                                          const std::string& bytes, wxString& error);

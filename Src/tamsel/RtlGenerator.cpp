@@ -2,6 +2,8 @@
 
 #include "tamsel/AssemblerMarkUp.h"
 
+#include <algorithm>
+
 void RtlGenerator::GenerateLine()
 {
     miPopIndex = 0;
@@ -12,6 +14,13 @@ void RtlGenerator::Attach(AssemblerMarkUp* markUp)
     msOutput.clear();
     mpMarkUp = markUp;
     Begin();
+}
+
+size_t RtlGenerator::TextReserve(size_t bytesPerSourceByte) const
+{
+    constexpr size_t kLargestReserve = 4 << 20;
+    const size_t source = mpMarkUp ? mpMarkUp->msRunText.size() : 0;
+    return std::min(bytesPerSourceByte * source, kLargestReserve);
 }
 
 bool RtlGenerator::TokensLeft() const

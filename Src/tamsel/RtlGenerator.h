@@ -32,6 +32,10 @@ public:
 
     // Empties the output, remembers the assembler and calls Begin.
     void Attach(AssemblerMarkUp* markUp);
+    // The room to reserve for a text of about bytesPerSourceByte times the source: never more
+    // than a few MiB, so that a huge source (of comments, say) is not held many times over in
+    // reserve; a longer text grows as it is made.
+    size_t TextReserve(size_t bytesPerSourceByte) const;
 
     // The current line's next token, or "BAD-POP" (index unchanged) when none is left.
     std::string_view PopToken();

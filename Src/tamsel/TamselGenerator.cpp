@@ -131,12 +131,11 @@ wxString TamselGenerator::BuildSdcText() const
     return ::BuildSdcText(Param("UniqueName"));
 }
 
-wxString TamselGenerator::BuildInstructionsRtl(bool vhdl) const
+std::string TamselGenerator::BuildInstructionsRtl(bool vhdl) const
 {
     const AssemblerAnalysis& analysis = Analysis();
-    return ::BuildInstructionsRtl(vhdl, Param("UniqueName"),
-                                  vhdl ? analysis.GetVhdlConstants() : analysis.GetVerilogConstants(),
-                                  vhdl ? analysis.GetVhdlCode() : analysis.GetVerilogCode());
+    return BuildInstructionsRtlBytes(vhdl, Param("UniqueName"), analysis.StoreConstantsBytes(vhdl),
+                                     analysis.StoreCodeBytes(vhdl));
 }
 
 wxString TamselGenerator::BuildAcmTableRtl(bool vhdl, const wxString& rows) const
@@ -225,7 +224,7 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     for (const wxString& note : mAcmNotes)
         log += note + "\n";
     WriteOutputFile(dir, msLogFile, log, kFileSetOther);
-    WriteOutputFile(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
+    WriteOutputBytes(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
     // The instances' report takes the pane here, where the module's rows are made.
     if (acm.mbReported)
         SetProgress(acm.msReport);
@@ -282,8 +281,14 @@ void TamselGenerator::WriteMemoryImages()
 void TamselGenerator::WriteOutputFile(const wxString& directory, const wxString& name,
                                       const wxString& text, int flags)
 {
+    WriteOutputBytes(directory, name, WxToLatin1(text), flags);
+}
+
+void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString& name, const std::string& text,
+                                       int flags)
+{
     if (flags & kFileSetDebugLog)
-        wxLogDebug("\nWrite to \"%s\"\n%s", name, text);
+        wxLogDebug("\nWrite to \"%s\"\n%s", name, Latin1ToWx(text));
     else
         wxLogDebug("\nWrite to \"%s\"\n", name);
 
@@ -292,7 +297,7 @@ void TamselGenerator::WriteOutputFile(const wxString& directory, const wxString&
         return;
     }
     wxString error;
-    switch (WriteOrDeleteOutputFile(directory, name, text, error)) {
+    switch (WriteOrDeleteOutputBytes(directory, name, text, error)) {
     case OutputFileResult::Absent:
         return;
     case OutputFileResult::Deleted:

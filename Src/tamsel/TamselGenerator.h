@@ -109,7 +109,7 @@ public:
 
     wxString BuildCoreParametersTgi() const;
     wxString BuildSdcText() const;
-    wxString BuildInstructionsRtl(bool vhdl) const;
+    std::string BuildInstructionsRtl(bool vhdl) const; // bytes: a long program's module is long
     wxString BuildAcmTableRtl(bool vhdl, const wxString& rows) const;
 
     // Writes the text at the name under the directory, or deletes the file there when the
@@ -117,6 +117,8 @@ public:
     // file-set bit is remembered; a failure is reported and remembered in mWriteErrors.
     void WriteOutputFile(const wxString& directory, const wxString& name, const wxString& text,
                          int flags) override;
+    void WriteOutputBytes(const wxString& directory, const wxString& name, const std::string& bytes,
+                          int flags);
     // A file of the run (the name as the pane shows it) that could not be written, or
     // deleted, for the reason: reported in the pane and remembered in mWriteErrors.
     void TellFileFailure(const wxString& name, bool deleting, const wxString& reason);

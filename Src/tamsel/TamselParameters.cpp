@@ -243,12 +243,18 @@ wxString TamselParameterSet::VhdlParameterText() const
             // for one- and two-digit names.
             const int length = static_cast<int>(value.length());
             const wxString field = wxString::Format(p.kind == K::HiddenString ? "%-2d" : "%d", length);
-            text += " : string( 1 to " + field + " ) := \"" + value + "\";\n";
+            // Appended piece by piece: a value from outside may be long.
+            text += " : string( 1 to ";
+            text += field;
+            text += " ) := \"";
+            text += value;
+            text += "\";\n";
         }
         else
             text += " : integer := " + VhdlIntegerValue(value) + ";\n";
     }
-    return text + "\n";
+    text += "\n";
+    return text;
 }
 
 wxString TamselParameterSet::VerilogParameterText() const
@@ -258,10 +264,14 @@ wxString TamselParameterSet::VerilogParameterText() const
     {
         const wxString value = p.HdlValue(*this);
         text += wxString::Format("  parameter %-20s = ", p.name);
-        text += IsStringKind(p.kind) ? "\"" + value + "\"" : value;
+        const char* quote = IsStringKind(p.kind) ? "\"" : "";
+        text += quote;
+        text += value;
+        text += quote;
         text += ";\n";
     }
-    return text + "\n";
+    text += "\n";
+    return text;
 }
 
 void TamselParameterSet::TransferParameters(Shuttle& S)

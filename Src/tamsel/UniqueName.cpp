@@ -11,7 +11,7 @@ namespace {
 
 wxString Quoted(const wxString& text)
 {
-    return "\"" + Latin1ToWx(TextUtils::OneLine(WxToLatin1(text))) + "\"";
+    return "\"" + TextUtils::Quoted(text) + "\"";
 }
 
 // The longest name of a file that a run writes into the work folder from the unique name:

@@ -58,7 +58,7 @@ constexpr size_t kDecimalDigits = 10;
 constexpr size_t kVerilogTokenLength = 16000;
 
 // About how many bytes of case statement a byte of source makes: the texts are reserved
-// from the run's text, so that they grow without moving.
+// from the run's text, so that an ordinary program's grow without moving.
 constexpr size_t kCodeBytesPerSourceByte = 3;
 
 } // namespace
@@ -131,7 +131,7 @@ void VhdlGenerator::Begin()
     mIdentifiers.Clear();
     mShortNames.Clear();
     const AssemblerMarkUp& markUp = *mpMarkUp;
-    const size_t expected = kCodeBytesPerSourceByte * markUp.msRunText.size();
+    const size_t expected = TextReserve(kCodeBytesPerSourceByte);
     msCode.reserve(expected);
     msOutput.reserve(expected);
     const size_t symbols = std::min(markUp.mSymbolNames.size(), markUp.mSymbolValues.size());
@@ -209,6 +209,9 @@ void VhdlGenerator::Finish()
     msCode += texts.mpCaseTail;
     msOutput += texts.mpCaseTail;
     msOutput += texts.mpOutputTail;
+    // A text that grew as it was made keeps no room beyond its end.
+    msCode.shrink_to_fit();
+    msOutput.shrink_to_fit();
 }
 
 void VhdlGenerator::AppendInstruction(std::string& out, int address, std::string_view mnemonic)

@@ -6,6 +6,7 @@
 
 #include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "tgi/TgiClientTestImpl.h"
 #include "tgi/TgiclientGsoapImpl.h"
 
@@ -31,7 +32,7 @@ std::string ConfiguredComponentId()
     const std::string sInstance = TgiConfiguredInstanceId();
     const std::string sComponent = gpTgiClient->getComponentInstanceComponentID(sInstance);
     if (sComponent.empty())
-        gpTgiClient->RefuseLastAnswer("it knows no component of the instance \"" + sInstance + "\"");
+        gpTgiClient->RefuseLastAnswer("it knows no component of the instance \"" + TextUtils::Quoted(sInstance) + "\"");
     return sComponent;
 }
 } // namespace
@@ -40,15 +41,16 @@ std::string TgiConfiguredInstanceId()
 {
     const std::string sInstance = gpTgiClient->getComponentInstanceID(gsTgiDesignName, gsTgiInstanceName);
     if (sInstance.empty())
-        gpTgiClient->RefuseLastAnswer("it knows no instance \"" + gsTgiInstanceName + "\" in the design \"" +
-                                      gsTgiDesignName + "\"");
+        gpTgiClient->RefuseLastAnswer("it knows no instance \"" + TextUtils::Quoted(gsTgiInstanceName) +
+                                      "\" in the design \"" + TextUtils::Quoted(gsTgiDesignName) + "\"");
     return sInstance;
 }
 
 void RefuseTgiConfiguredInstance(const std::string& sWhy)
 {
-    gpTgiClient->RecordFailure("The instance \"" + gsTgiInstanceName + "\" in the design \"" + gsTgiDesignName +
-                               "\" on the TGI host \"" + gsTgiUrl + "\" " + sWhy + ".");
+    gpTgiClient->RecordFailure("The instance \"" + TextUtils::Quoted(gsTgiInstanceName) + "\" in the design \"" +
+                               TextUtils::Quoted(gsTgiDesignName) + "\" on the TGI host \"" +
+                               TextUtils::Quoted(gsTgiUrl) + "\" " + sWhy + ".");
 }
 
 ShuttleTgi::~ShuttleTgi() = default;

@@ -86,9 +86,7 @@ int GsoapTimeout(std::chrono::milliseconds wait)
 // The host's own words in a one-line message: single-byte, and not longer than a line should be.
 std::string HostWords(const std::string& sUtf8)
 {
-    constexpr size_t kLongest = 200;
-    const std::string sText = Utf8ToLatin1(sUtf8);
-    return TextUtils::OneLine(sText.size() > kLongest ? sText.substr(0, kLongest) + "..." : sText);
+    return TextUtils::Quoted(Utf8ToLatin1(sUtf8));
 }
 
 std::string CapText()
@@ -138,11 +136,11 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
     std::unique_lock<std::mutex> lock(pLookup->mMutex);
     if (!pLookup->mDone.wait_for(lock, bound, [&] { return pLookup->mbDone; }))
     {
-        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found within " + SecondsText(bound);
+        sProblem = "the name \"" + TextUtils::Quoted(sHost) + "\" was not found within " + SecondsText(bound);
         return std::string();
     }
     if (pLookup->mnResult != 0)
-        sProblem = "the name \"" + TextUtils::OneLine(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
+        sProblem = "the name \"" + TextUtils::Quoted(sHost) + "\" was not found (" + gai_strerror(pLookup->mnResult) + ")";
     return pLookup->mnResult == 0 ? pLookup->msAddress : std::string();
 }
 
@@ -266,7 +264,7 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
 
 std::string TgiHostLink::RefusalLine(const std::string& sWords) const
 {
-    return "The TGI host \"" + TextUtils::OneLine(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+    return "The TGI host \"" + TextUtils::Quoted(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
 }
 
 void TgiHostLink::RecordFailure(const std::string& sLine)
@@ -357,7 +355,7 @@ std::chrono::milliseconds TgiHostLink::Remaining()
 
 void TgiHostLink::Fail(const std::string& sCause)
 {
-    Lose("Cannot reach the TGI host \"" + TextUtils::OneLine(msUrl) + "\": " + sCause + ".");
+    Lose("Cannot reach the TGI host \"" + TextUtils::Quoted(msUrl) + "\": " + sCause + ".");
 }
 
 void TgiHostLink::Lose(const std::string& sLine)

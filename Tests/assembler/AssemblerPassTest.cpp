@@ -4,6 +4,7 @@
 #include "AssemblerTestSupport.h"
 
 #include "framework/Latin1.h"
+#include "tamsel/MemoryGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,15 @@ TEST(AssemblerPasses, LineMessagesByIndex)
     EXPECT_EQ(assembler.GetLineMessage(2), "");
     EXPECT_EQ(assembler.GetLineMessage(-1), "");
     EXPECT_FALSE(assembler.mbNoLineMessage);
+}
+
+TEST(AssemblerPasses, AMessageQuotesALongNameByItsStart)
+{
+    AssemblerMarkUp assembler;
+    const std::string name(300, 'N');
+    AssembleBoth(assembler, "JUMP $" + name);
+    EXPECT_EQ(WxToLatin1(assembler.GetLineMessage(0)),
+              "Label " + name.substr(0, 200) + "... (300 characters in all) not defined");
 }
 
 TEST(AssemblerPasses, MarkUpTextKeepsEveryByte)
@@ -439,6 +449,26 @@ TEST(AssemblerGenerators, MakingTheirTextsLeavesTheRunAsItWas)
     assembler.mLineMessages.clear();
     assembler.MakeGeneratorTexts();
     EXPECT_TRUE(assembler.mLineMessages.empty());
+}
+
+// A program beyond the largest store is refused by every store: its lines are counted and
+// checked to the end, but the generators' texts stop where no store holds more.
+TEST(AssemblerGenerators, StopAtTheLargestStoreWhileTheRunGoesOn)
+{
+    AssemblerMarkUp assembler;
+    RecordingGenerator generator;
+    assembler.AddGenerator(generator);
+    const int words = LargestStoreWords() + 2;
+    std::string program;
+    for (int n = 0; n < words; ++n)
+        program += "NOP\n";
+    program += "JUMP $NOWHERE";
+    AssembleBoth(assembler, program);
+    assembler.MakeGeneratorTexts();
+    EXPECT_EQ(assembler.miAddress, words);
+    EXPECT_EQ(Messages(assembler), std::to_string(words + 1) + ": Label NOWHERE not defined");
+    ASSERT_EQ(generator.mEvents.size(), static_cast<size_t>(LargestStoreWords()) + 2); // begin, finish
+    EXPECT_EQ(generator.mEvents[generator.mEvents.size() - 2], std::to_string(LargestStoreWords() - 1) + ": NOP");
 }
 
 TEST(AssemblerGenerators, CommentsCanBeKeptFromThem)

@@ -1,3 +1,4 @@
+#include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "framework/Shuttle.h"
 
@@ -167,6 +168,23 @@ TEST(Shuttle, ReportsValuesOutsideTheirListsThroughTheMessageBox)
     ASSERT_EQ(2u, BoxRecorder::Seen().size());
     EXPECT_EQ("Initialisation|Could not set WIDTH to 12, not a valid value|260", BoxRecorder::Seen()[0]);
     EXPECT_EQ("Initialisation|Could not set MODE to \"auto\"|260", BoxRecorder::Seen()[1]);
+}
+
+TEST(Shuttle, AnUnattendedRunTellsAValueWithLineEndsOnOneStderrLine)
+{
+    // The stderr handler of unattended runs; the value holds a line feed, DEL and a C1 control.
+    ShuttleStrings shuttle;
+    shuttle.mbStoreInVariables = true;
+    shuttle.SetValue("MODE", Latin1ToWx("au\nto\x7F\x85"));
+    int index = 2;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(shuttle.TransferEnum("MODE", index, 1, EnumChoices()));
+    EXPECT_EQ("Initialisation: Could not set MODE to \"au?to??\"\n", testing::internal::GetCapturedStderr());
+
+    // A box of two lines of the program's own is one stderr line too.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(wxID_OK, WriteMessageToStderr("first\nsecond", "Note", wxOK));
+    EXPECT_EQ("Note: first?second\n", testing::internal::GetCapturedStderr());
 }
 
 TEST(ShuttleStrings, KeepsRowsInOrderAndFindsTheFirst)

@@ -34,6 +34,8 @@ TEST(UnlistedChoices, StoringThroughAShuttleKeepsWhatMatchesNoEntry)
         {"entries compare with their case", "Two", UnlistedChoices::kUnlisted, "Two",
          "MODE Two is not one of its choices."},
         {"an empty text", "", UnlistedChoices::kUnlisted, "", "MODE \"\" is not one of its choices."},
+        {"a text over lines: kept as it came, told on one line", "1\n2\x7F", UnlistedChoices::kUnlisted, "1\n2\x7F",
+         "MODE 1?2? is not one of its choices."},
     };
     for (const Case& c : cases)
     {

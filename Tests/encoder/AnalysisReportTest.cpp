@@ -50,6 +50,20 @@ TEST(AnalysisReport, SectionsInOrder)
     EXPECT_FALSE(Contains(report, "None"));
 }
 
+TEST(AnalysisReport, ListsTheFirstThousandFaultyLinesAndCountsTheRest)
+{
+    AnalysisRig rig;
+    std::string program = "NOP\n";
+    for (int n = 0; n < 1002; ++n)
+        program += "bogus\n";
+    rig.Assemble(program);
+    const std::string report = Report(rig);
+    EXPECT_TRUE(Contains(report, "<tr><td><b>Line 1001:</b></td>"));
+    EXPECT_FALSE(Contains(report, "<tr><td><b>Line 1002:</b></td>"));
+    EXPECT_TRUE(Contains(report, "<tr><td><b>Line 1001:</b></td><td>Unexpected characters at end of line</td></tr>\n"
+                                 "<tr><td></td><td>and 2 more lines with errors</td></tr>\n</tbody></table>"));
+}
+
 TEST(AnalysisReport, EmptyTablesShowNone)
 {
     AnalysisRig rig;

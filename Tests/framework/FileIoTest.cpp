@@ -34,6 +34,9 @@ TEST(FileIo, AFailedWriteReportsAndLeavesNothing)
     wxString error;
     EXPECT_FALSE(WriteFileWhole(folder.File("missing/out.txt"), "x", error));
     EXPECT_TRUE(error.Contains("missing/out.txt")) << error;
+    // A path with a line feed and a C1 control is told on one line.
+    EXPECT_FALSE(WriteFileWhole(folder.File(Latin1ToWx("mis\nsing\x85/out.txt")), "x", error));
+    EXPECT_TRUE(error.Contains("mis?sing?/out.txt")) << error;
 
     std::string bytes = "kept";
     EXPECT_FALSE(ReadFileBytes(folder.File("absent.txt"), bytes));

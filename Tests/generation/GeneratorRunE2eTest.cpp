@@ -136,8 +136,11 @@ TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
     const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
     const std::string longestTaken = std::string(242, 'a') + "_";
     const std::string shortestRefused = "a" + longestTaken;
-    const std::string tooLong = "the file name \"" + shortestRefused +
-                                "RAM_2556.mem\" would be 256 bytes long; the work directory's file system takes at most 255.";
+    // A refusal quotes a long name's first 200 characters and its length.
+    const std::string quotedStart(200, 'a');
+    const std::string tooLong = "the file name \"" + quotedStart +
+                                "... (256 characters in all)\" would be 256 bytes long; the work directory's file "
+                                "system takes at most 255.";
     const UniqueNameCase cases[] = {
         {longestTaken, "", ""},
         {shortestRefused, tooLong.c_str(), tooLong.c_str()},
@@ -167,7 +170,8 @@ TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
                 RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work, "-HDL", run.hdl, "-UniqueName", c.name});
             if (!reason.empty()) {
                 EXPECT_EQ(kExitFailed, generator.miStatus);
-                EXPECT_EQ("-UniqueName \"" + c.name + "\" is refused: " + reason + "\n", generator.msErr);
+                const std::string shownName = c.name.size() > 200 ? quotedStart + "... (244 characters in all)" : c.name;
+                EXPECT_EQ("-UniqueName \"" + shownName + "\" is refused: " + reason + "\n", generator.msErr);
                 EXPECT_TRUE(FolderContents(top).empty());
                 continue;
             }

@@ -410,13 +410,15 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
     // component file's name is too long with the host's core name.
     const size_t limit = static_cast<size_t>(FileNameLimit(g.mFolder.Path()));
     const std::pair<std::string, std::string> refused[] = {
-        {"x__", ""}, {"../../up_", ""}, {"9x_", ""}, {std::string(limit - 11, 'a'), ""}, {"u_", std::string(limit, 'c')}};
+        {"x__", ""}, {"../../up_", ""}, {"9x_", ""}, {"a\nb\x7F_", ""},
+        {std::string(limit - 11, 'a'), ""}, {"u_", std::string(limit, 'c')}};
     for (const auto& [name, core] : refused) {
         g.mRig.mCommandLine["UniqueName"] = name;
         g.mRig.mCommandLine["VLNV_N"] = core;
         EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << name;
         const wxString problem = UniqueNameProblem([&g](const wxString& key) { return g.mRig.mCommandLine[key]; }, true);
         ASSERT_FALSE(problem.empty()) << name;
+        EXPECT_EQ(wxString::npos, problem.find_first_of("\n\x7F")) << name; // one line on the page too
         EXPECT_EQ(problem, g.mGenerator.msUniqueNameProblem);
         EXPECT_EQ(before, FolderContents(root)) << name;
         EXPECT_TRUE(asked.empty()) << name;
@@ -503,7 +505,7 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
         });
         std::string reason = c.reason;
         if (reason == "@errors") {
-            const std::vector<std::string>& messages = g.mRig.mAssembler.mLineMessages;
+            const LineMessages& messages = g.mRig.mAssembler.mLineMessages;
             ASSERT_TRUE(messages.size() > 2 && messages[0].empty() && !messages[1].empty() &&
                         !messages[2].empty())
                 << c.name;

@@ -4,14 +4,15 @@
 #include "tamsel/UniqueName.h"
 
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "support/TestSupport.h"
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/PathHelpers.h"
 
-#include <map>
-
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ struct NameCase
     std::string name;
     std::string vhdl;    // the reason after the name's quote; "" when accepted
     std::string verilog;
+    std::string shownName = {}; // how the refusal quotes the name; "": whole
 };
 
 TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesTooLongAFileName)
@@ -56,8 +58,14 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
     const long limit = FileNameLimit(folder.Path());
     const std::string longestTaken = std::string(static_cast<size_t>(limit) - 13, 'a') + "_";
     const std::string shortestRefused = "a" + longestTaken;
-    const auto tooLong = [limit](const std::string& name) {
-        return "the file name \"" + name + "RAM_2556.mem\" would be " + std::to_string(name.size() + 12) +
+    // A refusal quotes a long name's start and its length.
+    const std::string quotedStart(200, 'a');
+    const auto cut = [&quotedStart](size_t length) {
+        return quotedStart + "... (" + WxToLatin1(TextUtils::FormatThousands(static_cast<int>(length))) +
+               " characters in all)";
+    };
+    const auto tooLong = [limit, &cut](const std::string& name) {
+        return "the file name \"" + cut(name.size() + 12) + "\" would be " + std::to_string(name.size() + 12) +
                " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
     };
     const NameCase cases[] = {
@@ -81,18 +89,21 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
         {"../../up_", slash, slash},
         {"up\\_", "it holds '\\', so the files named after it would not lie in the work directory.",
          "it holds '\\', so the files named after it would not lie in the work directory."},
-        {longName, "the VHDL name \"" + longName + "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
-         "the Verilog name \"" + longName + "INSTRUCTIONS\" is longer than the 1023 characters the HDL tools take."},
-        {longName.substr(1), "the VHDL name \"" + longName.substr(1) +
-                                 "coreparameters_tgi\" is longer than the 1023 characters the HDL tools take.",
-         tooLong(longName.substr(1))},
+        {longName,
+         "the VHDL name \"" + quotedStart + "... (1,030 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         "the Verilog name \"" + quotedStart + "... (1,024 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         quotedStart + "... (1,012 characters in all)"},
+        {longName.substr(1),
+         "the VHDL name \"" + quotedStart + "... (1,029 characters in all)\" is longer than the 1023 characters the HDL tools take.",
+         tooLong(longName.substr(1)), quotedStart + "... (1,011 characters in all)"},
         {longestTaken, "", ""},
-        {shortestRefused, tooLong(shortestRefused), tooLong(shortestRefused)},
+        {shortestRefused, tooLong(shortestRefused), tooLong(shortestRefused), cut(shortestRefused.size())},
     };
     for (const NameCase& c : cases) {
         for (bool vhdl : {true, false}) {
             const std::string& reason = vhdl ? c.vhdl : c.verilog;
-            const std::string expected = reason.empty() ? "" : "-UniqueName \"" + c.name + "\" is refused: " + reason;
+            const std::string shownName = c.shownName.empty() ? c.name : c.shownName;
+            const std::string expected = reason.empty() ? "" : "-UniqueName \"" + shownName + "\" is refused: " + reason;
             EXPECT_EQ(expected, Problem(c.name, vhdl, folder.Path()))
                 << c.name.substr(0, 40) << (vhdl ? " VHDL" : " Verilog");
         }
@@ -101,10 +112,18 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
 
 TEST(UniqueName, AControlByteInTheNameKeepsTheRefusalOnOneLine)
 {
-    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte 0x0A.",
-              Problem("a\nb_", true));
-    EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte 0x0A.",
-              Problem("a\nb_", false));
+    // A line feed, DEL and a C1 control.
+    for (const char* byte : {"\n", "\x7F", "\x85"}) {
+        const std::string byteName = std::string("a") + byte + "b_";
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(*byte));
+        EXPECT_EQ("-UniqueName \"a?b_\" is refused: the VHDL name \"a?b_coreparameters_tgi\" holds the byte " +
+                      std::string(hex) + ".",
+                  Problem(byteName, true));
+        EXPECT_EQ("-UniqueName \"a?b_\" is refused: the Verilog name \"a?b_INSTRUCTIONS\" holds the byte " +
+                      std::string(hex) + ".",
+                  Problem(byteName, false));
+    }
 }
 
 // The host's core name lengthens the component file's name: the same limit holds for it.
@@ -114,7 +133,8 @@ TEST(UniqueName, TheComponentFileNameWithTheHostsCoreNameKeepsToTheLimit)
     const long limit = FileNameLimit(folder.Path());
     const std::string core(static_cast<size_t>(limit) - 6, 'c'); // "u_" + core + ".cxf"
     EXPECT_EQ("", Problem("u_", true, folder.Path(), core));
-    EXPECT_EQ("-UniqueName \"u_\" is refused: the file name \"u_c" + core + ".cxf\" would be " +
+    EXPECT_EQ("-UniqueName \"u_\" is refused: the file name \"u_" + std::string(198, 'c') + "... (" +
+                  std::to_string(limit + 1) + " characters in all)\" would be " +
                   std::to_string(limit + 1) + " bytes long; the work directory's file system takes at most " +
                   std::to_string(limit) + ".",
               Problem("u_", false, folder.Path(), "c" + core));

@@ -207,6 +207,12 @@ TEST_F(AcmTableTest, ARegisterValueOutsideItsRowOrNotWhollyANumberGetsItsNotes)
         {"CFG_RTC_COUNTER0", "12abc", 64, "c", "[0C]", {ReadAsNote("ACM row 64", "CFG_RTC_COUNTER0", "12abc", "12")}},
         {"CFG_RTC_COUNTER0", "1e3", 64, "1", "[01]", {ReadAsNote("ACM row 64", "CFG_RTC_COUNTER0", "1e3", "1")}},
         {"CFG_RTC_CTRL_STAT", "<256>", 88, "0", "[00]", {ReadAsNote("ACM row 88", "CFG_RTC_CTRL_STAT", "<256>", "0")}},
+        // A line end, DEL or a C1 control in the value keeps each note on one line.
+        {"CFG_RTC_COUNTER0", "0x1\n00000000", 64, "1", "[01]",
+         {ReadAsNote("ACM row 64", "CFG_RTC_COUNTER0", "0x1?00000000", "0x1")}},
+        {"CFG_RTC_MATCHREG1", "0x1FF\x7F\x85", 73, "ff", "[FF]",
+         {ReadAsNote("ACM row 73", "CFG_RTC_MATCHREG1", "0x1FF??", "0x1FF"),
+          WideNote(73, "CFG_RTC_MATCHREG1", "0x1FF??", "0xFF")}},
         {"CFG_RTC_COUNTER2", "255", 66, "ff", "[FF]", {}},
         {"CFG_RTC_COUNTER2", "0X0a", 66, "a", "[0A]", {}},
         {"CFG_RTC_COUNTER2", "-0", 66, "0", "[00]", {}},
@@ -228,7 +234,7 @@ TEST_F(AcmTableTest, ARegisterValueOutsideItsRowOrNotWhollyANumberGetsItsNotes)
             EXPECT_EQ(std::vector<wxString>(c.notes.begin(), c.notes.end()), built.mNotes);
             for (const std::string& sNote : c.notes)
             {
-                // The pane's line shows the host's text as it came.
+                // The pane's line shows the note's text, escaped.
                 wxString escaped;
                 TextUtils::EscapeHtml(escaped, sNote);
                 EXPECT_EQ("<br>" + escaped + "\n", AcmNoteHtml(sNote));

@@ -520,18 +520,31 @@ TEST(GeneratorRunWithHost, ImagesOfEarlierParametersAreDeleted)
 
 TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
 {
-    TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}, {"CFG_RTC_COUNTER0", "300"}});
-    TgiTestHost host(design);
-    TempFolder folder;
-    const std::string sWork = WxToLatin1(folder.Path()) + "/";
-    const ProgramRun run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
-    const std::string sNote =
-        "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 bits, 0x2C";
-    EXPECT_EQ(kExitDone, run.miStatus);
-    EXPECT_EQ("Generation: " + sNote + "\n", run.msErr);
-    std::string sLog;
-    ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "Tamsel.log"), sLog));
-    EXPECT_NE(std::string::npos, sLog.find(sNote + "\n"));
+    const struct
+    {
+        const char* pValue;
+        std::string msNote;
+    } cases[] = {
+        {"300", "ACM row 64: the value of CFG_RTC_COUNTER0, 300, does not fit in 8 bits; the row holds its low 8 "
+                "bits, 0x2C"},
+        // The note of a value with a line end stays one line.
+        {"0x1\n00000000", "ACM row 64: the value of CFG_RTC_COUNTER0, 0x1?00000000, is no whole number (decimal, "
+                          "or hexadecimal after 0x); it was read as 0x1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pValue);
+        TgiTestDesign design = LumiskDesign({{"TMSCODE", "HALT\n"}, {"CFG_RTC_COUNTER0", c.pValue}});
+        TgiTestHost host(design);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        const ProgramRun run = RunWithHost("TamselGenerator", host.Url(), design, sWork);
+        EXPECT_EQ(kExitDone, run.miStatus);
+        EXPECT_EQ("Generation: " + c.msNote + "\n", run.msErr);
+        std::string sLog;
+        ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "Tamsel.log"), sLog));
+        EXPECT_NE(std::string::npos, sLog.find(c.msNote + "\n"));
+    }
 }
 
 // A name the language refuses, and one whose component file would be too long with the
@@ -548,8 +561,9 @@ TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
         {"x__", "Tamsel",
          "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
         {"x_", sLongCore,
-         "-UniqueName \"x_\" is refused: the file name \"x_" + sLongCore +
-             ".cxf\" would be 256 bytes long; the work directory's file system takes at most 255.\n"},
+         "-UniqueName \"x_\" is refused: the file name \"x_" + sLongCore.substr(0, 198) +
+             "... (256 characters in all)\" would be 256 bytes long; the work directory's file system takes at "
+             "most 255.\n"},
     };
     for (const auto& c : cases)
     {

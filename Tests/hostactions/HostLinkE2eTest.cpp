@@ -191,6 +191,8 @@ const std::vector<FailureCase>& FailureCases()
          "\": getComponentInstanceComponentID: the answer is not a SOAP answer.", false},
         {"an unknown instance", {"none"}, "Nobody",
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 2 further calls failed.", false},
+        {"an unknown instance whose name holds a line feed and a C1 control", {"none"}, "No\nbody\x85",
+         "\" refused getComponentInstanceID: it knows no instance \"No?body?\" in the design \"MyDesign\". 2 further calls failed.", false},
         {"no subsystem extension", {"nrvTGIExtGetSubsystemInstanceIds", M::kFault}, "MyInstance", "", true},
         {"a value whose line end comes late", Edited("getValue", 1, nullptr, 2), "MyInstance", "", false},
         {"the ids a byte at a time", {"getComponentModelParameterIDs", M::kTrickle}, "MyInstance", "", false},

@@ -51,6 +51,9 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         {"ISRADDR", "", "ISRADDR \"\" is not a whole number."},
         {"ISRADDR", "99999999999", "ISRADDR 99999999999 is not a whole number."},
         {"ID", "7x", "ID 7x is not a whole number."},
+        // A line end, DEL or a C1 control in a value keeps the reason on one line.
+        {"EN_MULT", "1\n2\x7F\x85", "EN_MULT 1?2?? is not one of its choices."},
+        {"ISRADDR", "8\n\x9F", "ISRADDR 8?? is not a whole number."},
         {"ZRWIDTH", "3", ""},
         {"INSMODE", "2", ""},
         {"ISRADDR", "200", ""},

@@ -80,8 +80,10 @@ TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooL
         {"d_core_0_", "VHDL", kExitDone, ""},
         {std::string(242, 'a') + "_", "Verilog", kExitDone, ""},
         {std::string(243, 'a') + "_", "VHDL", kExitFailed,
-         "-UniqueName \"" + std::string(243, 'a') + "_\" is refused: the file name \"" + std::string(243, 'a') +
-             "_RAM_2556.mem\" would be 256 bytes long; the work directory's file system takes at most 255.\n"},
+         "-UniqueName \"" + std::string(200, 'a') + "... (244 characters in all)\" is refused: the file name \"" +
+             std::string(200, 'a') +
+             "... (256 characters in all)\" would be 256 bytes long; the work directory's file system takes at most "
+             "255.\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun validator =

@@ -90,9 +90,7 @@ std::string CheckLabelAddresses(const std::string& program)
     ListingWords listing(rig.mAnalysis.mHexDumpGenerator);
     rig.mAssembler.AddGenerator(listing);
     rig.Assemble(program);
-    const std::vector<std::string>& messages = rig.mAssembler.mLineMessages;
-    if (std::any_of(messages.begin(), messages.end(),
-                    [](const std::string& m) { return !m.empty(); }))
+    if (!rig.mAssembler.mLineMessages.Faults().empty())
         return std::string();
     rig.mAnalysis.GetHexText(); // feeds the generators
 

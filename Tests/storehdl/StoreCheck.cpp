@@ -100,12 +100,9 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
     RecordingEncoder encoder;
     rig.mAssembler.AddGenerator(encoder);
     rig.Assemble(program);
-    const std::vector<std::string>& messages = rig.mAssembler.mLineMessages;
-    const auto message = std::find_if(messages.begin(), messages.end(),
-                                      [](const std::string& m) { return !m.empty(); });
-    if (message != messages.end()) {
-        result.msLog =
-            "line " + std::to_string(message - messages.begin() + 1) + ": " + *message + "\n";
+    const std::vector<LineMessages::Fault>& faults = rig.mAssembler.mLineMessages.Faults();
+    if (!faults.empty()) {
+        result.msLog = "line " + std::to_string(faults.front().first + 1) + ": " + faults.front().second + "\n";
         return result;
     }
     result.mbAccepted = true;

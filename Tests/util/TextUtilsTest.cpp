@@ -191,3 +191,44 @@ TEST(TextUtils, CompareNoCaseAndBitsNeeded)
         EXPECT_EQ(k, TextUtils::BitsNeeded(1u << (k - 1))) << k;
     }
 }
+
+TEST(TextUtils, OneLineShowsEveryControlCharacterAsAQuestionMark)
+{
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"EN_MULT 1\n2", "EN_MULT 1?2"},
+        {std::string("a\0b\tc\rd\x1F", 8), "a?b?c?d?"},
+        {"del\x7F", "del?"},
+        {"c1 \x80\x85\x9F", "c1 ???"},
+        // Printable ISO-8859-1 stays: the no-break space, letters, the last byte.
+        {"\xA0\xE9\xFF ~", "\xA0\xE9\xFF ~"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.shown, TextUtils::OneLine(c.text));
+        EXPECT_EQ(Latin1ToWx(c.shown), TextUtils::OneLine(Latin1ToWx(c.text)));
+    }
+    // A character beyond ISO-8859-1, such as the line separator U+2028, cannot stand either.
+    EXPECT_EQ("a?b", TextUtils::OneLine(wxString("a") + wxUniChar(0x2028) + "b"));
+}
+
+TEST(TextUtils, QuotedGivesALongTextsStartAndItsLength)
+{
+    const std::string start(TextUtils::kQuotedLength, 'x');
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"", ""},
+        {"1\n2\x7F\x85", "1?2??"},
+        {start, start},
+        {start + "y", start + "... (201 characters in all)"},
+        {"\n" + start.substr(1) + "\n" + std::string(15 * 1024 * 1024, 'z'),
+         "?" + start.substr(1) + "... (15,728,841 characters in all)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.quoted, TextUtils::Quoted(c.text)) << c.text.substr(0, 20);
+        EXPECT_EQ(Latin1ToWx(c.quoted), TextUtils::Quoted(Latin1ToWx(c.text))) << c.text.substr(0, 20);
+    }
+}
