@@ -69,25 +69,7 @@ wxRect ScreenRect(wxDialog* box)
 const BoxCase kAbout = {"About", [] { ShowAbout(false); }};
 const BoxCase kHelp = {"Help", [] { ShowAbout(true); }};
 
-class BoxGeometry : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        mPreviousHandler = SetMessageBoxHandler(nullptr);
-        InstallExtMessageBox();
-    }
-    void TearDown() override
-    {
-        if (gpTheFrame) {
-            gpTheFrame->Destroy();
-            wxTheApp->ProcessIdle();
-        }
-        SetMessageBoxHandler(mPreviousHandler);
-    }
-
-    MessageBoxHandler mPreviousHandler = nullptr;
-};
+using BoxGeometry = RealBoxesTest;
 } // namespace
 
 TEST_F(BoxGeometry, EveryBoxFitsItsTextAndStandsCentredBeforeAndAfterAbout)

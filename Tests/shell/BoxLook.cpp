@@ -1,8 +1,11 @@
 #include "BoxLook.h"
+#include "app/TheFrame.h"
 #include "support/GuiTestSupport.h"
+#include "widgets/ExtMessageBox.h"
 
 #include <cstdlib>
 #include <vector>
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
@@ -120,4 +123,19 @@ std::string ShowAndLook(const std::function<void()>& show,
     show();
     poll.Stop();
     return problems;
+}
+
+void RealBoxesTest::SetUp()
+{
+    mPreviousHandler = SetMessageBoxHandler(nullptr);
+    InstallExtMessageBox();
+}
+
+void RealBoxesTest::TearDown()
+{
+    if (gpTheFrame) {
+        gpTheFrame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    SetMessageBoxHandler(mPreviousHandler);
 }

@@ -2,7 +2,10 @@
 // How a shown box looks to the user, as the display server has it: the window tests that show
 // boxes (their geometry on a normal screen, the frame and a box on small screens) share it.
 
+#include "framework/MessageBoxHook.h"
+
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -29,3 +32,14 @@ wxString LookProblems(wxDialog* box, const wxRect& target);
 std::string ShowAndLook(const std::function<void()>& show,
                         const std::function<wxRect(wxDialog*)>& target,
                         const std::function<void(wxDialog*)>& look = nullptr);
+
+// A window test whose boxes are the program's own, shown for real; the main frame, if the test
+// made one, goes with the test.
+class RealBoxesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MessageBoxHandler mPreviousHandler = nullptr;
+};

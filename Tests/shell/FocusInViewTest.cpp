@@ -170,16 +170,6 @@ protected:
         }
     }
 
-    static wxScrolledWindow* ScrolledPage(wxWindow* window)
-    {
-        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
-            return scrolled;
-        for (wxWindow* child : window->GetChildren())
-            if (wxScrolledWindow* found = ScrolledPage(child))
-                return found;
-        return nullptr;
-    }
-
     wxWindow* Control(const char* name) const
     {
         const TamselParameter* parameter = FindTamselParameter(name);

@@ -46,35 +46,7 @@ wxString ShownTexts(wxWindow* window)
     return texts;
 }
 
-wxScrolledWindow* ScrolledPage(wxWindow* window)
-{
-    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
-        return scrolled;
-    for (wxWindow* child : window->GetChildren())
-        if (wxScrolledWindow* found = ScrolledPage(child))
-            return found;
-    return nullptr;
-}
-
-class ScreenFit : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        mPreviousHandler = SetMessageBoxHandler(nullptr);
-        InstallExtMessageBox();
-    }
-    void TearDown() override
-    {
-        if (gpTheFrame) {
-            gpTheFrame->Destroy();
-            wxTheApp->ProcessIdle();
-        }
-        SetMessageBoxHandler(mPreviousHandler);
-    }
-
-    MessageBoxHandler mPreviousHandler = nullptr;
-};
+using ScreenFit = RealBoxesTest;
 } // namespace
 
 TEST_F(ScreenFit, TheFrameAndTheTgiHostBoxLieWithinTheScreen)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/scrolwin.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -64,4 +65,14 @@ bool WaitUntilOnScreen(wxWindow* window)
     PaintCounter paints([window](const wxWindow* painted) { return painted == window; });
     window->Refresh();
     return WaitUntil([&paints] { return paints.miPaints > 0; }, 5000);
+}
+
+wxScrolledWindow* ScrolledPage(wxWindow* window)
+{
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
+        return scrolled;
+    for (wxWindow* child : window->GetChildren())
+        if (wxScrolledWindow* found = ScrolledPage(child))
+            return found;
+    return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <wx/eventfilter.h>
 
+class wxScrolledWindow;
 class wxWindow;
 
 // Starts the toolkit on the display without its main loop, as the window tests and the
@@ -38,3 +39,6 @@ private:
 // Waits (five seconds at most) for the window's next paint: it is then on screen, placed
 // and sized for good.
 bool WaitUntilOnScreen(wxWindow* window);
+
+// The first scrolled window at or below the window (a scrolled page), or nullptr.
+wxScrolledWindow* ScrolledPage(wxWindow* window);
