@@ -643,6 +643,37 @@ bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
     return true;
 }
 
+// The largest store, 65,536 words (ICWIDTH 16: 256 rows of 7 blocks), writes its 1,792 block
+// images, each told in the "Progress" pane, in a time that grows with their number: a pane line
+// appended on its own re-parses the whole page, which took that run past a minute.
+TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
+{
+    TgiTestDesign design = StoreDesign(true);
+    for (auto& parameter : design.mParameters)
+        if (parameter.first == "ICWIDTH")
+            parameter.second = "16";
+    TgiTestHost host(design);
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    RunOptions options;
+    options.mBound = std::chrono::seconds(180);
+    const ProgramRun run = RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), options);
+    // The widest init address reaches 32,768 words: the store is written all the same.
+    EXPECT_EQ(kExitFailed, run.miStatus);
+    EXPECT_EQ("Generation: written from an invalid configuration: Init/Config Address Width too small for "
+              "program code size.\n",
+              run.msErr);
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_2556.mem")));
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+    RecordProperty("ms", std::to_string(run.mElapsed.count()));
+    // Far above what it needs (under a second; the sanitized build runs several times slower).
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_LT(run.mElapsed, std::chrono::seconds(120));
+#else
+    EXPECT_LT(run.mElapsed, std::chrono::seconds(30));
+#endif
+}
+
 // A stop signal during a large run, once it writes the block images: the run removes the
 // temporary file it has open, says where it stopped, and ends with 128 + the signal.
 TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusTheSignal)
