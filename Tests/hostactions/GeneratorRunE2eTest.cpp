@@ -600,15 +600,17 @@ TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
 
 // ---- stop signals and two runs at once ------------------------------------------------------
 
-// A soft store of 8,192 words of the widest word (with -Family QX, 256-word blocks: 32 rows
-// of 7), whose block images a run writes one by one; or a small one of three blocks.
+// The largest soft store, 65,536 words of the widest word (with -Family QX, 256-word blocks:
+// 256 rows of 7), whose block images a run writes one by one; or a small one of three blocks.
+// The widest init address reaches 32,768 words: the large store is written all the same, as
+// an invalid configuration.
 TgiTestDesign StoreDesign(bool bLarge)
 {
     TgiTestDesign design;
     design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"}};
     if (bLarge)
         design.mParameters.insert(design.mParameters.end(), {{"APB_SDEPTH", "16"}, {"APB_DWIDTH", "32"},
-                                                             {"APB_AWIDTH", "16"}, {"ICWIDTH", "13"},
+                                                             {"APB_AWIDTH", "16"}, {"ICWIDTH", "16"},
                                                              {"INITWIDTH", "16"}});
     else
         design.mParameters.insert(design.mParameters.end(), {{"APB_DWIDTH", "8"}, {"ICWIDTH", "8"}});
@@ -643,22 +645,17 @@ bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
     return true;
 }
 
-// The largest store, 65,536 words (ICWIDTH 16: 256 rows of 7 blocks), writes its 1,792 block
-// images, each told in the "Progress" pane, in a time that grows with their number: a pane line
-// appended on its own re-parses the whole page, which took that run past a minute.
+// The largest store writes its 1,792 block images, each told in the "Progress" pane, in a time
+// that grows with their number: a pane line appended on its own re-parses the whole page, which
+// took that run past a minute.
 TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
 {
-    TgiTestDesign design = StoreDesign(true);
-    for (auto& parameter : design.mParameters)
-        if (parameter.first == "ICWIDTH")
-            parameter.second = "16";
-    TgiTestHost host(design);
+    TgiTestHost host(StoreDesign(true));
     TempFolder folder;
     const std::string sWork = WxToLatin1(folder.Path()) + "/";
     RunOptions options;
     options.mBound = std::chrono::seconds(180);
     const ProgramRun run = RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), options);
-    // The widest init address reaches 32,768 words: the store is written all the same.
     EXPECT_EQ(kExitFailed, run.miStatus);
     EXPECT_EQ("Generation: written from an invalid configuration: Init/Config Address Width too small for "
               "program code size.\n",
@@ -692,8 +689,8 @@ TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusThe
             });
         ASSERT_TRUE(bSignalled) << run.msErr;
         EXPECT_EQ(128 + signal, run.miStatus) << run.msErr;
-        EXPECT_TRUE(TemporaryFiles(sWork).empty());
-        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_316.mem"))) << "the run had ended";
+        EXPECT_TRUE(TemporaryFiles(sWork).empty()) << testing::PrintToString(TemporaryFiles(sWork)) << run.msErr;
+        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_2556.mem"))) << "the run had ended";
         // Where it stopped: in a file, left as it was, or between two.
         const std::string sStopped =
             std::string("Stopped by ") + (signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP");
