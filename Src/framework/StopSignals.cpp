@@ -7,10 +7,10 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
-#include <pthread.h>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
