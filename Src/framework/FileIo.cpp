@@ -150,7 +150,7 @@ std::string TemporaryPattern(const std::string& target)
 void RemoveTemporary(const std::string& temp)
 {
     ::unlink(temp.c_str());
-    ForgetTemporaryFile(temp, false);
+    ForgetTemporaryFile(temp);
 }
 
 // Writes the bytes to a new temporary file beside target, with the access; its name goes to
@@ -192,14 +192,6 @@ struct PendingFile
     FileAccess mOldAccess;
 };
 
-// Renames the temporary file over its target.
-bool ReplaceTarget(const std::string& temp, const std::string& target)
-{
-    const bool renamed = std::rename(temp.c_str(), target.c_str()) == 0;
-    ForgetTemporaryFile(temp, renamed);
-    return renamed;
-}
-
 // Gives a replaced target its old bytes back, or removes it when it did not exist.
 bool Restore(const PendingFile& file)
 {
@@ -209,7 +201,7 @@ bool Restore(const PendingFile& file)
     wxString ignored;
     if (!WriteTemporary(file.mTarget, file.mOld, file.mOldAccess, temp, ignored))
         return false;
-    if (ReplaceTarget(temp, file.mTarget))
+    if (RenameTemporaryFile(temp, file.mTarget))
         return true;
     RemoveTemporary(temp);
     return false;
@@ -263,7 +255,7 @@ bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
         }
     }
     for (size_t i = 0; i < pending.size(); ++i) {
-        if (ReplaceTarget(pending[i].mTemp, pending[i].mTarget))
+        if (RenameTemporaryFile(pending[i].mTemp, pending[i].mTarget))
             continue;
         error = SystemError("replace", pending[i].mTarget);
         removeTemps(i);

@@ -14,7 +14,8 @@ FolderLock::~FolderLock()
     Release();
 }
 
-FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error)
+FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error,
+                                     const std::function<void()>& beforeWaiting)
 {
     Release();
     const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
@@ -26,12 +27,17 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::millis
     }
     // Polled, so that the wait has its bound without a timer or a signal.
     const auto end = std::chrono::steady_clock::now() + bound;
+    bool told = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
             error = "Could not lock the folder \"" + Latin1ToWx(TextUtils::OneLine(path)) + "\": " +
                     Latin1ToWx(std::strerror(errno));
             ::close(fd);
             return Outcome::Failed;
+        }
+        if (!told && errno == EWOULDBLOCK && beforeWaiting) {
+            told = true;
+            beforeWaiting();
         }
         if (std::chrono::steady_clock::now() >= end) {
             ::close(fd);

@@ -3,6 +3,7 @@
 // the programs that take it before writing into the folder write there one at a time.
 
 #include <chrono>
+#include <functional>
 #include <wx/string.h>
 
 class FolderLock
@@ -21,8 +22,10 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Takes the lock on the folder ("" is the current one), waiting at most bound for
-    // another holder to release it; a lock held before is released first.
-    Outcome Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error);
+    // another holder to release it; a lock held before is released first. beforeWaiting is
+    // called once, when another holder has it, before the wait.
+    Outcome Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error,
+                 const std::function<void()>& beforeWaiting = {});
     void Release();
     bool Held() const { return miFd >= 0; }
 

@@ -6,14 +6,19 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
 
-// A temporary file's place for the handler. The state says what the handler may read.
-enum SlotState { kFree, kCreating, kOpen };
+// A temporary file's place for the handler. The state says what the handler may read. A
+// slot is creating or renaming for one system call, with the stop signals held back on the
+// thread that does it; a handler on another thread waits for that call to end.
+enum SlotState { kFree, kCreating, kOpen, kRenaming };
 struct TemporarySlot
 {
     std::atomic<int> mState{kFree};
@@ -31,6 +36,58 @@ char gLastWritten[2][PATH_MAX];
 std::atomic<int> gLastWrittenIndex{-1};
 
 std::atomic<bool> gStopping{false};
+
+// Holds the stop signals back on this thread while it lives.
+class StopSignalsHeld
+{
+public:
+    StopSignalsHeld()
+    {
+        sigset_t stops;
+        sigemptyset(&stops);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&stops, signal);
+        ::pthread_sigmask(SIG_BLOCK, &stops, &mPrevious);
+    }
+    ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &mPrevious, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+private:
+    sigset_t mPrevious;
+};
+
+// Waits, within a bound, until no slot is in the middle of a system call.
+void WaitForSlotsToSettle()
+{
+    for (int tries = 0; tries < 1000; ++tries) {
+        bool settled = true;
+        for (const TemporarySlot& slot : gSlots) {
+            const int state = slot.mState.load();
+            settled = settled && state != kCreating && state != kRenaming;
+        }
+        if (settled)
+            return;
+        const timespec pause = {0, 1000000}; // 1 ms
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// The slot of the open temporary file; null when it has none.
+TemporarySlot* SlotOf(const std::string& temp)
+{
+    for (TemporarySlot& slot : gSlots)
+        if (slot.mState.load() == kOpen && temp == slot.mPath)
+            return &slot;
+    return nullptr;
+}
+
+void NoteLastWritten(const TemporarySlot& slot)
+{
+    const int next = gLastWrittenIndex.load() == 0 ? 1 : 0;
+    std::memcpy(gLastWritten[next], slot.mTarget, sizeof slot.mTarget);
+    gLastWrittenIndex.store(next);
+}
 
 // Copies text into the buffer, cut to fit, as a message shows it.
 void CopyShown(char (&buffer)[PATH_MAX], const std::string& text)
@@ -68,6 +125,7 @@ void OnStopSignal(int signal)
             ::pause(); // the first signal's handler ends the process
     static char line[2 * PATH_MAX + 100];
     size_t length = 0;
+    WaitForSlotsToSettle();
     Append(line, sizeof line, length, "Stopped by ");
     Append(line, sizeof line, length, SignalName(signal));
     const char* open = nullptr;
@@ -119,6 +177,7 @@ int CreateTemporaryFile(std::string& pattern, const std::string& target)
         errno = ENAMETOOLONG;
         return -1;
     }
+    const StopSignalsHeld held; // a file made is a file that a stop signal knows
     for (TemporarySlot& slot : gSlots) {
         int expected = kFree;
         if (!slot.mState.compare_exchange_strong(expected, kCreating))
@@ -139,17 +198,24 @@ int CreateTemporaryFile(std::string& pattern, const std::string& target)
     return ::mkstemp(&pattern[0]);
 }
 
-void ForgetTemporaryFile(const std::string& temp, bool renamed)
+void ForgetTemporaryFile(const std::string& temp)
 {
-    for (TemporarySlot& slot : gSlots) {
-        if (slot.mState.load() != kOpen || temp != slot.mPath)
-            continue;
-        if (renamed) {
-            const int next = gLastWrittenIndex.load() == 0 ? 1 : 0;
-            std::memcpy(gLastWritten[next], slot.mTarget, sizeof slot.mTarget);
-            gLastWrittenIndex.store(next);
-        }
-        slot.mState.store(kFree);
-        return;
-    }
+    if (TemporarySlot* slot = SlotOf(temp))
+        slot->mState.store(kFree);
+}
+
+bool RenameTemporaryFile(const std::string& temp, const std::string& target)
+{
+    TemporarySlot* slot = SlotOf(temp);
+    if (!slot)
+        return std::rename(temp.c_str(), target.c_str()) == 0;
+    const StopSignalsHeld held; // renamed is written: a stop signal says so
+    slot->mState.store(kRenaming);
+    const bool renamed = std::rename(temp.c_str(), target.c_str()) == 0;
+    const int error = errno;
+    if (renamed)
+        NoteLastWritten(*slot);
+    slot->mState.store(renamed ? kFree : kOpen);
+    errno = error;
+    return renamed;
 }

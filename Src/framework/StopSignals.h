@@ -14,6 +14,8 @@ void InstallStopSignalHandlers();
 // be renamed over target, and keeps its name where a stop signal finds it. The descriptor,
 // or -1 with errno set.
 int CreateTemporaryFile(std::string& pattern, const std::string& target);
-// The temporary file is gone: a stop signal no longer removes it. renamed: it became its
-// target, which a stop signal then names as the last file written.
-void ForgetTemporaryFile(const std::string& temp, bool renamed);
+// The temporary file is gone: a stop signal no longer removes it.
+void ForgetTemporaryFile(const std::string& temp);
+// Renames the temporary file over its target, which a stop signal then names as the last file
+// written; false, with errno set, when it could not (the file is still kept for the signal).
+bool RenameTemporaryFile(const std::string& temp, const std::string& target);

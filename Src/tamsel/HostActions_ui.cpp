@@ -48,7 +48,7 @@ const TestCommand kTestCommands[] = {
     {"Do: Initialise Tgi", InitialiseTgi},
     {"Do: Gui To Tgi", GuiToTgi},
     {"Do: Tgi To Gui", TgiToGui},
-    {"Do: Gen Cxf", [] { GenCxf(); }},
+    {"Do: Gen Cxf", [] { GenCxf(true); }},
     {"Do: Stringify", Stringify},
     {"Do: Acm Testing", AcmTesting},
     {"Log: Generate Vhdl", GenerateVhdl},
@@ -156,14 +156,10 @@ void WriteBackToHost()
         SetRunExitStatus(kExitHostFailure);
 }
 
-bool GenCxf()
+namespace
 {
-    if (!CommandLine::HasHostUrl())
-        return true;
-    // A host that has failed the run gets no component file: it would list files the run
-    // did not write from the host's values.
-    if (TellHostFailure("The component file was not written."))
-        return false;
+bool WriteAndAnnounceCxf()
+{
     ComponentFileInputs inputs;
     inputs.msUniqueName = CommandLine::Param("UniqueName");
     inputs.msWorkDirectory = CommandLine::Param("WorkDirectory");
@@ -178,6 +174,25 @@ bool GenCxf()
         gGenerationLink.mTellWriteFailure(
             ComponentFileName(inputs.msUniqueName, inputs.msVlnvName), error);
     return false;
+}
+} // namespace
+
+bool GenCxf(bool bTakeWorkFolder)
+{
+    if (!CommandLine::HasHostUrl())
+        return true;
+    // A host that has failed the run gets no component file: it would list files the run
+    // did not write from the host's values.
+    if (TellHostFailure("The component file was not written."))
+        return false;
+    if (!bTakeWorkFolder)
+        return WriteAndAnnounceCxf();
+    const wxBusyCursor busy; // a wait for the folder holds the window
+    const bool written =
+        (!gGenerationLink.mTakeWorkFolder || gGenerationLink.mTakeWorkFolder()) && WriteAndAnnounceCxf();
+    if (gGenerationLink.mReleaseWorkFolder)
+        gGenerationLink.mReleaseWorkFolder();
+    return written;
 }
 
 void SetFrameTitle(TheFrame* frame)

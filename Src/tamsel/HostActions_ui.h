@@ -34,6 +34,10 @@ struct GenerationLink
     std::function<void(const wxString& html)> mAppendProgress;        // appends to it
     // a file of the run (the component file) that could not be written, after the others
     std::function<void(const wxString& name, const wxString& reason)> mTellWriteFailure;
+    // the work folder taken outside a run, as a run takes it (a wait told in the pane); false
+    // when another run held it past the wait (told there too)
+    std::function<bool()> mTakeWorkFolder;
+    std::function<void()> mReleaseWorkFolder;
 };
 void SetGenerationLink(const GenerationLink& link);
 
@@ -58,8 +62,10 @@ void GuiToTgi();
 void WriteBackToHost();
 void TgiToGui();
 // Writes and announces the component file; only with a host. False when it failed (told
-// through the generation link as a file of the run).
-bool GenCxf();
+// through the generation link as a file of the run). A generator run holds the work folder
+// already; written on its own ("Do: Gen Cxf", bTakeWorkFolder), the file takes the work
+// folder as a run does, and writes nothing when another run held it past the wait.
+bool GenCxf(bool bTakeWorkFolder = false);
 void SetFrameTitle(TheFrame* frame);
 void Stringify();
 void WrapTextFile();

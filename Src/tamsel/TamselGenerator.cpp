@@ -96,14 +96,24 @@ wxString TamselGenerator::Param(const wxString& key) const
 
 void TamselGenerator::SetProgress(const wxString& html)
 {
+    msHeldProgress.clear();
     if (mpPane)
         mpPane->SetPageKeepView(html);
 }
 
 void TamselGenerator::AppendProgress(const wxString& html)
 {
-    if (mpPane)
+    if (mbHoldingProgress)
+        msHeldProgress += html;
+    else if (mpPane)
         mpPane->AppendToPageKeepView(html);
+}
+
+void TamselGenerator::FlushProgress()
+{
+    if (mpPane && !msHeldProgress.empty())
+        mpPane->AppendToPageKeepView(msHeldProgress);
+    msHeldProgress.clear();
 }
 
 void TamselGenerator::SetFileNames()
@@ -175,6 +185,15 @@ TamselGenerator::AcmTableRead TamselGenerator::ReadAcmTable(bool vhdl)
 
 bool TamselGenerator::RunGeneration(bool vhdl)
 {
+    mbHoldingProgress = true;
+    const bool written = Run(vhdl);
+    mbHoldingProgress = false;
+    FlushProgress();
+    return written;
+}
+
+bool TamselGenerator::Run(bool vhdl)
+{
     const wxString dir = Param("WorkDirectory");
     mbVhdl = vhdl;
     SetFileNames();
@@ -184,8 +203,6 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     mAcmNotes.clear();
     msInvalidReason.clear();
     mbHostLost = false;
-    msWorkFolderBusy.clear();
-    msWorkFolderProblem.clear();
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
@@ -214,7 +231,7 @@ bool TamselGenerator::RunGeneration(bool vhdl)
         return false;
     }
     const wxString rtl = RtlFolder();
-    if (!TakeWorkFolder(ExpandPercentVariables(OutputFilePath(dir, wxString()))))
+    if (!TakeWorkFolder())
         return false;
 
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
@@ -240,21 +257,41 @@ bool TamselGenerator::RunGeneration(bool vhdl)
     return mWriteErrors.empty();
 }
 
-bool TamselGenerator::TakeWorkFolder(const wxString& workFolder)
+namespace {
+// The work folder as the pane and stderr name it, on one line.
+wxString WorkFolderShown(const wxString& workFolder)
 {
+    return Latin1ToWx(TextUtils::OneLine(WxToLatin1(workFolder.empty() ? wxString(".") : workFolder)));
+}
+} // namespace
+
+bool TamselGenerator::TakeWorkFolder()
+{
+    msWorkFolderBusy.clear();
+    msWorkFolderProblem.clear();
+    const wxString workFolder = ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
     if (!workFolder.empty() && !MakeDirectories(workFolder, msWorkFolderProblem))
         return true;
-    switch (mWorkFolderLock.Lock(workFolder, mWorkFolderWait, msWorkFolderProblem)) {
+    const long seconds =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count());
+    // Told before the wait, which runs without the event loop: the user sees why nothing moves.
+    const auto tellWaiting = [&] {
+        wxString html = "<br>Waiting for another run that writes into the work folder \"";
+        TextUtils::EscapeHtml(html, WorkFolderShown(workFolder));
+        AppendProgress(wxString::Format("%s\" to end, at most %ld s...\n", html, seconds));
+        FlushProgress();
+        if (mpPane)
+            mpPane->ShowNow();
+    };
+    switch (mWorkFolderLock.Lock(workFolder, mWorkFolderWait, msWorkFolderProblem, tellWaiting)) {
     case FolderLock::Outcome::Locked:
         break;
     case FolderLock::Outcome::Failed:
         return true;
     case FolderLock::Outcome::Busy: {
-        const long seconds = static_cast<long>(
-            std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count());
         msWorkFolderBusy = wxString::Format(
             "another run has been writing into the work folder \"%s\" for more than %ld s: nothing was written.",
-            Latin1ToWx(TextUtils::OneLine(WxToLatin1(workFolder.empty() ? wxString(".") : workFolder))), seconds);
+            WorkFolderShown(workFolder), seconds);
         wxString html = "<br><font color=\"red\">";
         TextUtils::EscapeHtml(html, msWorkFolderBusy);
         AppendProgress(html + "</font>\n");

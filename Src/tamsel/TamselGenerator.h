@@ -26,6 +26,8 @@ public:
     virtual ~GenerationPane() = default;
     virtual void SetPageKeepView(const wxString& html) = 0;
     virtual void AppendToPageKeepView(const wxString& html) = 0;
+    // Shows the page as it stands at once, before the run goes on without the event loop.
+    virtual void ShowNow() {}
 };
 
 // File-set flag: also put the text into the debug log.
@@ -101,7 +103,14 @@ public:
     // The lock is held until ReleaseWorkFolder, so that the component file joins the run; a
     // run that finds it held past the wait writes and deletes nothing (msWorkFolderBusy).
     // A work folder that cannot be made or opened fails every file with its reason.
+    // The run's lines reach the pane together as it ends: appending to the pane parses its
+    // whole page again, so a line a file would cost the square of the number of files.
     bool RunGeneration(bool vhdl);
+    // Makes and locks the work folder and clears it of leftover temporary files. A run that
+    // has to wait says so in the pane at once; false when another run held the folder past
+    // the wait (told in the pane and kept in msWorkFolderBusy). A folder that cannot be made
+    // or opened is kept in msWorkFolderProblem. Also taken for the component file alone.
+    bool TakeWorkFolder();
     void ReleaseWorkFolder();
     void SetFileNames();
     // The folder of the two modules under the work directory.
@@ -125,7 +134,9 @@ public:
     void WriteMemoryImages();
 
     wxString Param(const wxString& key) const;
+    // Replaces the pane's page; the lines held back for it are dropped with the page.
     void SetProgress(const wxString& html);
+    // Appends to the pane's page; held back while a run lasts.
     void AppendProgress(const wxString& html);
 
     bool mbVhdl = true;
@@ -154,10 +165,9 @@ private:
         wxString msReport;
     };
     AcmTableRead ReadAcmTable(bool vhdl);
-    // Makes and locks the work folder and clears it of leftover temporary files; false when
-    // another run held it past the wait. A folder that cannot be made or opened is kept in
-    // msWorkFolderProblem.
-    bool TakeWorkFolder(const wxString& workFolder);
+    bool Run(bool vhdl);
+    // The lines held back, onto the pane's page in one append.
+    void FlushProgress();
     const TamselParameterSet& Parameters() const;
     AssemblerAnalysis& Analysis() const;
 
@@ -172,6 +182,8 @@ private:
     std::chrono::milliseconds mWorkFolderWait = kWorkFolderWait;
     FolderLock mWorkFolderLock;
     wxString msWorkFolderProblem; // why no file of this run can be written; "" when they can
+    bool mbHoldingProgress = false; // a run lasts: its lines wait in msHeldProgress
+    wxString msHeldProgress;
 };
 
 // The one generator; null until TamselGenerator::Get makes it.

@@ -11,6 +11,7 @@
 #include "widgets/ExtHtmlWindow.h"
 
 #include <cstdio>
+#include <wx/utils.h>
 
 TamselGeneratorPage::TamselGeneratorPage() = default;
 
@@ -41,6 +42,12 @@ void TamselGeneratorPage::AppendToPageKeepView(const wxString& html)
         mpProgressPane->AppendToPageKeepView(html);
 }
 
+void TamselGeneratorPage::ShowNow()
+{
+    if (mpProgressPane)
+        mpProgressPane->Update();
+}
+
 namespace {
 
 // The host's ACM rows. Without a host the host side answers with a placeholder that is no
@@ -68,9 +75,12 @@ void LinkToHostActions()
 {
     GenerationLink link;
     link.mGenerate = [](bool vhdl) {
+        const wxBusyCursor busy; // the run, and any wait for the work folder, holds the window
         RunGeneration(vhdl);
         TamselGenerator::Get()->ReleaseWorkFolder();
     };
+    link.mTakeWorkFolder = [] { return TamselGenerator::Get()->TakeWorkFolder(); };
+    link.mReleaseWorkFolder = [] { TamselGenerator::Get()->ReleaseWorkFolder(); };
     link.mWrittenFiles = [](wxArrayString& files, wxArrayInt& flags) {
         files = TamselGenerator::Get()->mWrittenFiles;
         flags = TamselGenerator::Get()->mWrittenFlags;

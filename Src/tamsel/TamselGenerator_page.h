@@ -19,6 +19,7 @@ public:
 
     void SetPageKeepView(const wxString& html) override;
     void AppendToPageKeepView(const wxString& html) override;
+    void ShowNow() override;
 
     ExtHtmlWindow* mpProgressPane = nullptr; // owned by the window tree
 };

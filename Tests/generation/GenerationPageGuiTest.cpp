@@ -18,9 +18,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
+#include <vector>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -104,24 +107,74 @@ TEST_F(GenerationPageTest, ARefusedUniqueNameIsShownAndNothingIsWritten)
     EXPECT_EQ(wxString::npos, Page()->mpProgressPane->ToText().find("refused"));
 }
 
-// The "Log: Generate" commands take their turn in the work folder like any run: past the wait
-// a run writes nothing and says so; a run lets the folder go when it ends.
+// Stands in for the page as the driver's pane while it lives, and notes what the page shows,
+// and whether the window is busy, each time the driver has it shown at once.
+class ShownNowRecorder : public GenerationPane
+{
+public:
+    explicit ShownNowRecorder(TamselGeneratorPage* page) : mpPage(page) { TamselGenerator::Get()->SetPane(this); }
+    ~ShownNowRecorder() override { TamselGenerator::Get()->SetPane(mpPage); }
+    void SetPageKeepView(const wxString& html) override { mpPage->SetPageKeepView(html); }
+    void AppendToPageKeepView(const wxString& html) override { mpPage->AppendToPageKeepView(html); }
+    void ShowNow() override
+    {
+        mpPage->ShowNow();
+        mShown.push_back(mpPage->mpProgressPane->ToText());
+        mBusy.push_back(wxIsBusy());
+    }
+
+    TamselGeneratorPage* mpPage;
+    std::vector<wxString> mShown;
+    std::vector<bool> mBusy;
+};
+
+// The "Log: Generate" commands take their turn in the work folder like any run. A run that
+// has to wait says so at once, under a busy cursor, before it waits (the wait runs without
+// the event loop); past the wait it writes nothing and says so; a run lets the folder go
+// when it ends.
 TEST_F(GenerationPageTest, TheGenerateCommandsTakeTheirTurnInTheWorkFolder)
 {
-    ASSERT_NE(nullptr, Page());
+    TamselGeneratorPage* page = Page();
+    ASSERT_NE(nullptr, page);
+    ShownNowRecorder recorder(page);
+    const wxString waiting =
+        "Waiting for another run that writes into the work folder \"" + mFolder.Path() + "/\" to end, at most 1 s...";
     TamselGenerator::Get()->SetWorkFolderWait(std::chrono::seconds(1));
     wxString error;
     FolderLock other; // another run writing into the folder
     ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
     GenerateVhdl();
-    EXPECT_NE(wxString::npos, Page()->mpProgressPane->ToText().find("for more than 1 s: nothing was written."))
-        << Page()->mpProgressPane->ToText();
+    ASSERT_EQ(1u, recorder.mShown.size());
+    EXPECT_TRUE(recorder.mShown[0].Strip(wxString::trailing).EndsWith(waiting)) << recorder.mShown[0];
+    EXPECT_TRUE(recorder.mBusy[0]);
+    const wxString refused = page->mpProgressPane->ToText();
+    EXPECT_TRUE(refused.StartsWith(recorder.mShown[0])) << refused;
+    EXPECT_TRUE(refused.Strip(wxString::trailing)
+                    .EndsWith("\nanother run has been writing into the work folder \"" + mFolder.Path() +
+                              "/\" for more than 1 s: nothing was written."))
+        << refused;
     EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
-    other.Release();
+    EXPECT_FALSE(wxIsBusy());
 
+    // The other run ends during the wait: this one goes on and writes.
+    std::thread ending([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Release();
+    });
     GenerateVerilog();
+    ending.join();
+    EXPECT_EQ(2u, recorder.mShown.size());
+    const wxString written = page->mpProgressPane->ToText();
+    const size_t said = written.find(waiting);
+    EXPECT_NE(wxString::npos, said) << written;
+    EXPECT_GT(written.find("...writing coreparameters_tgi.v done"), said) << written;
     EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
     EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
+    other.Release();
+
+    GenerateVerilog(); // a folder that nobody holds: no word of waiting
+    EXPECT_EQ(2u, recorder.mShown.size());
+    EXPECT_EQ(wxString::npos, page->mpProgressPane->ToText().find("Waiting"));
     TamselGenerator::Get()->SetWorkFolderWait(kWorkFolderWait);
 }
 

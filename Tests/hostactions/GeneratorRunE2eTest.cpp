@@ -600,15 +600,17 @@ TEST(GeneratorRunWithoutHost, NoComponentFileIsWritten)
 
 // ---- stop signals and two runs at once ------------------------------------------------------
 
-// A soft store of 8,192 words of the widest word (with -Family QX, 256-word blocks: 32 rows
-// of 7), whose block images a run writes one by one; or a small one of three blocks.
+// The largest soft store, 65,536 words of the widest word (with -Family QX, 256-word blocks:
+// 256 rows of 7), whose block images a run writes one by one; or a small one of three blocks.
+// The widest init address reaches 32,768 words: the large store is written all the same, as
+// an invalid configuration.
 TgiTestDesign StoreDesign(bool bLarge)
 {
     TgiTestDesign design;
     design.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", "1"}, {"TESTBENCH", "User"}};
     if (bLarge)
         design.mParameters.insert(design.mParameters.end(), {{"APB_SDEPTH", "16"}, {"APB_DWIDTH", "32"},
-                                                             {"APB_AWIDTH", "16"}, {"ICWIDTH", "13"},
+                                                             {"APB_AWIDTH", "16"}, {"ICWIDTH", "16"},
                                                              {"INITWIDTH", "16"}});
     else
         design.mParameters.insert(design.mParameters.end(), {{"APB_DWIDTH", "8"}, {"ICWIDTH", "8"}});
@@ -643,6 +645,32 @@ bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
     return true;
 }
 
+// The largest store writes its 1,792 block images, each told in the "Progress" pane, in a time
+// that grows with their number: a pane line appended on its own re-parses the whole page, which
+// took that run past a minute.
+TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
+{
+    TgiTestHost host(StoreDesign(true));
+    TempFolder folder;
+    const std::string sWork = WxToLatin1(folder.Path()) + "/";
+    RunOptions options;
+    options.mBound = std::chrono::seconds(180);
+    const ProgramRun run = RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), options);
+    EXPECT_EQ(kExitFailed, run.miStatus);
+    EXPECT_EQ("Generation: written from an invalid configuration: Init/Config Address Width too small for "
+              "program code size.\n",
+              run.msErr);
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_2556.mem")));
+    EXPECT_TRUE(wxFileExists(Latin1ToWx(sWork + "d_core_0_Tamsel.cxf")));
+    RecordProperty("ms", std::to_string(run.mElapsed.count()));
+    // Far above what it needs (under a second; the sanitized build runs several times slower).
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_LT(run.mElapsed, std::chrono::seconds(120));
+#else
+    EXPECT_LT(run.mElapsed, std::chrono::seconds(30));
+#endif
+}
+
 // A stop signal during a large run, once it writes the block images: the run removes the
 // temporary file it has open, says where it stopped, and ends with 128 + the signal.
 TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusTheSignal)
@@ -661,8 +689,8 @@ TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusThe
             });
         ASSERT_TRUE(bSignalled) << run.msErr;
         EXPECT_EQ(128 + signal, run.miStatus) << run.msErr;
-        EXPECT_TRUE(TemporaryFiles(sWork).empty());
-        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_316.mem"))) << "the run had ended";
+        EXPECT_TRUE(TemporaryFiles(sWork).empty()) << testing::PrintToString(TemporaryFiles(sWork)) << run.msErr;
+        EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_2556.mem"))) << "the run had ended";
         // Where it stopped: in a file, left as it was, or between two.
         const std::string sStopped =
             std::string("Stopped by ") + (signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP");

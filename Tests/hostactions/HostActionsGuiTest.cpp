@@ -1,6 +1,7 @@
 // The host actions in the real main frame: the "&Test" commands, the host start-up at
 // step 7 (window title, the host's values read), and "Do: Gen Cxf" with and without a host.
 #include <algorithm>
+#include <chrono>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,6 +12,7 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/ExitStatus.h"
+#include "framework/FolderLock.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
@@ -190,6 +192,47 @@ TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
 }
+// "Do: Gen Cxf" writes into the work folder as a run does: it waits for another run there,
+// saying so, writes nothing past the wait, and lets the folder go after. Without a host it has
+// nothing to write and does not wait.
+TEST_F(HostFrameTest, GenCxfTakesItsTurnInTheWorkFolder)
+{
+    TempFolder folder;
+    const wxString path = folder.File("d_core_0_Tamsel.cxf");
+    SetOptions("", "d_core_0_", folder.Path() + "/");
+    Start();
+    auto* page = dynamic_cast<TamselGeneratorPage*>(TamselGenerator::Get()->Pane());
+    ASSERT_NE(nullptr, page);
+    TamselGenerator::Get()->SetWorkFolderWait(std::chrono::seconds(1));
+    wxString error;
+    FolderLock other; // another run writing into the folder
+    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), std::chrono::seconds(0), error));
+    RunCommand("Do: Gen Cxf");
+    EXPECT_EQ(wxNOT_FOUND, page->mpProgressPane->ToText().Find("Waiting")) << "no host: nothing to wait for";
+
+    TgiTestHost host;
+    CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+    RunCommand("Do: Gen Cxf");
+    const wxString shown = page->mpProgressPane->ToText();
+    const int waiting = shown.Find("Waiting for another run that writes into the work folder \"" + folder.Path() +
+                                   "/\" to end, at most 1 s...");
+    EXPECT_NE(wxNOT_FOUND, waiting) << shown;
+    EXPECT_GT(shown.Find("another run has been writing into the work folder \"" + folder.Path() +
+                         "/\" for more than 1 s: nothing was written."),
+              waiting)
+        << shown;
+    EXPECT_FALSE(wxFileExists(path));
+    const std::vector<std::string> refused = host.Operations();
+    EXPECT_EQ(0, std::count(refused.begin(), refused.end(), "nrvTGIExtaddFile"));
+
+    other.Release();
+    RunCommand("Do: Gen Cxf");
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), std::chrono::seconds(0), error))
+        << "let go after";
+    TamselGenerator::Get()->SetWorkFolderWait(kWorkFolderWait);
+}
+
 std::vector<wxString> gBoxes;
 int RecordBox(const wxString& message, const wxString&, int flags)
 {
