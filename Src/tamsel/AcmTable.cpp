@@ -47,11 +47,17 @@ const AcmRowsText kVerilogRows = {
 
 std::string Text(const wxString& text) { return WxToLatin1(text); }
 
+// The start of a note on a value: where it goes, its name and the value as the host gave it.
+wxString ValueNoteHead(const wxString& rows, const wxString& name, const std::string& sValue)
+{
+    return rows + ": the value of " + name + ", " + Latin1ToWx(TextUtils::Quoted(sValue));
+}
+
 // The note on a register value that does not fit its 8-bit row.
-wxString OverWideRegisterNote(int row, const wxString& name, const std::string& sValue,
+wxString OverWideRegisterNote(const wxString& row, const wxString& name, const std::string& sValue,
                               unsigned lowBits)
 {
-    return wxString::Format("ACM row %d: the value of %s, ", row, name) + Latin1ToWx(TextUtils::Quoted(sValue)) +
+    return ValueNoteHead(row, name, sValue) +
            wxString::Format(", does not fit in 8 bits; the row holds its low 8 bits, 0x%02X", lowBits);
 }
 
@@ -60,7 +66,7 @@ wxString OverWideRegisterNote(int row, const wxString& name, const std::string& 
 wxString UnlistedChoiceNote(const wxString& rows, const wxString& name, const std::string& sValue,
                             int entry)
 {
-    return rows + ": the value of " + name + ", " + Latin1ToWx(TextUtils::Quoted(sValue)) +
+    return ValueNoteHead(rows, name, sValue) +
            wxString::Format(", is none of its entries 0 to %d; the rows hold the bits of entry %d",
                             kAcmChoices - 1, entry);
 }
@@ -69,7 +75,7 @@ wxString UnlistedChoiceNote(const wxString& rows, const wxString& name, const st
 wxString NotAWholeNumberNote(const wxString& rows, const wxString& name, const std::string& sValue,
                              const std::string& sRead)
 {
-    return rows + ": the value of " + name + ", " + Latin1ToWx(TextUtils::Quoted(sValue)) +
+    return ValueNoteHead(rows, name, sValue) +
            ", is no whole number (decimal, or hexadecimal after 0x); it was read as " +
            Latin1ToWx(TextUtils::Quoted(sRead));
 }
@@ -230,9 +236,10 @@ wxString BuildAcmTable(bool bVhdl, bool bHasHost, wxString& image, const AcmRepo
             continue;
         }
         const std::string sValue = value(name);
-        const AcmNumber read = number(wxString::Format("ACM row %d", row), name, sValue);
+        const wxString rowText = wxString::Format("ACM row %d", row);
+        const AcmNumber read = number(rowText, name, sValue);
         if (!read.mbFitsByte && notes)
-            notes(OverWideRegisterNote(row, name, sValue, read.miLowByte));
+            notes(OverWideRegisterNote(rowText, name, sValue, read.miLowByte));
         addRow(row, read.miLowByte);
     }
     text += form.msTail;

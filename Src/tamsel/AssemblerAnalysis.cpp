@@ -132,26 +132,22 @@ const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl) const
 
 wxString AssemblerAnalysis::GetVhdlConstants() const
 {
-    MakeGeneratorTexts();
-    return Latin1ToWx(mVhdlGenerator.msConstants);
+    return Latin1ToWx(StoreConstantsBytes(true));
 }
 
 wxString AssemblerAnalysis::GetVhdlCode() const
 {
-    MakeGeneratorTexts();
-    return Latin1ToWx(mVhdlGenerator.msCode);
+    return Latin1ToWx(StoreCodeBytes(true));
 }
 
 wxString AssemblerAnalysis::GetVerilogConstants() const
 {
-    MakeGeneratorTexts();
-    return Latin1ToWx(mVerilogGenerator.msConstants);
+    return Latin1ToWx(StoreConstantsBytes(false));
 }
 
 wxString AssemblerAnalysis::GetVerilogCode() const
 {
-    MakeGeneratorTexts();
-    return Latin1ToWx(mVerilogGenerator.msCode);
+    return Latin1ToWx(StoreCodeBytes(false));
 }
 
 wxString AssemblerAnalysis::GetHexText() const

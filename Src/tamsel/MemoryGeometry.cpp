@@ -1,5 +1,7 @@
 #include "tamsel/MemoryGeometry.h"
 
+#include "framework/IntegerText.h"
+#include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/TamselParameters.h"
 
@@ -60,41 +62,37 @@ int LargestStoreWords()
     return words;
 }
 
-wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
-{
-    return wxString::Format("%sRAM_%i%i.mem", uniqueName, row, column);
-}
-
 namespace {
 
-// The decimal text as "%i" writes a number from 0 to below limit (no sign, no leading zero);
-// -1 when it is none.
-int DecimalBelow(const std::string& text, int limit)
+// A RAM block image's name: the unique name, this, the row and the column, the extension.
+const char kRamBlockInfix[] = "RAM_";
+const char kRamBlockExtension[] = ".mem";
+
+// Whether the text is a number from 0 to below limit as "%i" writes it (ReadWholeNumber).
+bool IsDecimalBelow(const std::string& text, int limit)
 {
-    if (text.empty() || text.size() > 9 || (text[0] == '0' && text.size() > 1))
-        return -1;
     int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value < limit ? value : -1;
+    return ReadWholeNumber(Latin1ToWx(text), value) && value >= 0 && value < limit;
 }
 
 } // namespace
 
+wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
+{
+    return uniqueName + kRamBlockInfix + wxString::Format("%i%i", row, column) + kRamBlockExtension;
+}
+
 bool IsRamBlockFileName(const std::string& name, const std::string& uniqueName, const MemoryGeometry& store)
 {
-    const std::string head = uniqueName + "RAM_", tail = ".mem";
+    const std::string head = uniqueName + kRamBlockInfix, tail = kRamBlockExtension;
     if (name.size() < head.size() + tail.size() + 2 || name.compare(0, head.size(), head) != 0 ||
         name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
         return false;
     // Row and column run together: any split that gives both in range names a block.
     const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
     for (size_t split = 1; split < digits.size(); ++split)
-        if (DecimalBelow(digits.substr(0, split), store.miBlockRows) >= 0 &&
-            DecimalBelow(digits.substr(split), store.miBlockColumns) >= 0)
+        if (IsDecimalBelow(digits.substr(0, split), store.miBlockRows) &&
+            IsDecimalBelow(digits.substr(split), store.miBlockColumns))
             return true;
     return false;
 }

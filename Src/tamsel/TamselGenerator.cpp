@@ -261,7 +261,7 @@ namespace {
 // The work folder as the pane and stderr name it, on one line.
 wxString WorkFolderShown(const wxString& workFolder)
 {
-    return Latin1ToWx(TextUtils::OneLine(WxToLatin1(workFolder.empty() ? wxString(".") : workFolder)));
+    return TextUtils::OneLine(workFolder.empty() ? wxString(".") : workFolder);
 }
 } // namespace
 
@@ -307,6 +307,25 @@ bool TamselGenerator::TakeWorkFolder()
 void TamselGenerator::ReleaseWorkFolder()
 {
     mWorkFolderLock.Release();
+}
+
+wxArrayString TamselGenerator::ProblemLines() const
+{
+    const wxString kLead = "Generation: ";
+    wxArrayString lines;
+    if (!msUniqueNameProblem.empty())
+        lines.Add(msUniqueNameProblem);
+    if (!msWorkFolderBusy.empty()) {
+        lines.Add(kLead + msWorkFolderBusy); // the run's one line: it wrote nothing
+        return lines;
+    }
+    for (const wxString& error : mWriteErrors)
+        lines.Add(kLead + error);
+    for (const wxString& note : mAcmNotes)
+        lines.Add(kLead + note);
+    if (!msInvalidReason.empty())
+        lines.Add(kLead + "written from an invalid configuration: " + msInvalidReason);
+    return lines;
 }
 
 void TamselGenerator::WriteMemoryImages()
@@ -363,5 +382,5 @@ void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const
     TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
     mWriteErrors.Add((deleting ? "could not delete " : "could not write ") +
-                     Latin1ToWx(TextUtils::OneLine(WxToLatin1(name))) + ": " + reason);
+                     TextUtils::OneLine(name) + ": " + reason);
 }

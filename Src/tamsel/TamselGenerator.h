@@ -156,6 +156,12 @@ public:
     bool mbHostLost = false;     // this run stopped before writing: the host failed it
     wxString msWorkFolderBusy;   // this run stopped before writing: another held the work folder
 
+    // The last run's problems as a generator run reports them on stderr, one line each: a
+    // refused unique name, every file that could not be written or deleted (the component
+    // file too), every ACM note and an invalid configuration's reason; for a run that found
+    // its work folder held past the wait, that line alone.
+    wxArrayString ProblemLines() const;
+
 private:
     // The ACM table as the builder gives it; its notes go to mAcmNotes.
     struct AcmTableRead

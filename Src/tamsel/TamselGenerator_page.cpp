@@ -66,11 +66,6 @@ bool PagesVerdict(wxString& firstFailure)
     return valid;
 }
 
-void PrintGenerationProblem(const wxString& line)
-{
-    std::fprintf(stderr, "Generation: %s\n", WxToLatin1(line).c_str());
-}
-
 void LinkToHostActions()
 {
     GenerationLink link;
@@ -120,17 +115,6 @@ bool RunGeneration(bool vhdl)
 
 void PrintGenerationProblems()
 {
-    const TamselGenerator& generator = *TamselGenerator::Get();
-    if (!generator.msUniqueNameProblem.empty())
-        std::fprintf(stderr, "%s\n", WxToLatin1(generator.msUniqueNameProblem).c_str());
-    if (!generator.msWorkFolderBusy.empty()) {
-        PrintGenerationProblem(generator.msWorkFolderBusy); // the run's one line: it wrote nothing
-        return;
-    }
-    for (const wxString& error : generator.mWriteErrors)
-        PrintGenerationProblem(error);
-    for (const wxString& note : generator.mAcmNotes)
-        PrintGenerationProblem(note);
-    if (!generator.msInvalidReason.empty())
-        PrintGenerationProblem("written from an invalid configuration: " + generator.msInvalidReason);
+    for (const wxString& line : TamselGenerator::Get()->ProblemLines())
+        std::fprintf(stderr, "%s\n", WxToLatin1(line).c_str());
 }

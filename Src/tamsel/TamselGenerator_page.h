@@ -31,9 +31,6 @@ void AddGeneratorPage(TheFrame* frame);
 // One run with the core-parameter page's values and the program shown; true when every
 // file was written.
 bool RunGeneration(bool vhdl);
-// A generator run's report of the last run on stderr, one line each: a refused unique name,
-// every file that could not be written or deleted (the component file too), every ACM note
-// and an invalid configuration's reason; for a run that found its work folder held past the
-// wait, that line alone. Not for a run whose host failed: the host side has told that, in
-// its one line.
+// A generator run's report of the last run on stderr (TamselGenerator::ProblemLines). Not
+// for a run whose host failed: the host side has told that, in its one line.
 void PrintGenerationProblems();

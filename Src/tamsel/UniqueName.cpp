@@ -7,6 +7,9 @@
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/PathHelpers.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 wxString Quoted(const wxString& text)
@@ -28,11 +31,8 @@ wxString LongestFileName(const wxString& uniqueName, const wxString& coreName)
         CArrayFileName(uniqueName),
         ComponentFileName(uniqueName, coreName),
     };
-    const wxString* longest = &names[0];
-    for (const wxString& name : names)
-        if (name.length() > longest->length())
-            longest = &name;
-    return *longest;
+    return *std::max_element(std::begin(names), std::end(names),
+                             [](const wxString& a, const wxString& b) { return a.length() < b.length(); });
 }
 
 } // namespace

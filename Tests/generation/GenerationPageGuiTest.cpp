@@ -17,6 +17,7 @@
 #include "widgets/ExtHtmlWindow.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -121,11 +122,13 @@ public:
         mpPage->ShowNow();
         mShown.push_back(mpPage->mpProgressPane->ToText());
         mBusy.push_back(wxIsBusy());
+        ++mnShownNow;
     }
 
     TamselGeneratorPage* mpPage;
     std::vector<wxString> mShown;
     std::vector<bool> mBusy;
+    std::atomic<size_t> mnShownNow{0}; // read by another thread
 };
 
 // The "Log: Generate" commands take their turn in the work folder like any run. A run that
@@ -156,9 +159,12 @@ TEST_F(GenerationPageTest, TheGenerateCommandsTakeTheirTurnInTheWorkFolder)
     EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
     EXPECT_FALSE(wxIsBusy());
 
-    // The other run ends during the wait: this one goes on and writes.
-    std::thread ending([&other] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The other run ends during the wait, once this one has said that it waits: this one
+    // goes on and writes.
+    std::thread ending([&other, &recorder] {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (recorder.mnShownNow < 2 && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         other.Release();
     });
     GenerateVerilog();

@@ -7,16 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <string>
-#include <thread>
-
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <sys/file.h>
-#include <unistd.h>
+#include <string>
 #include <sys/types.h>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -704,6 +700,7 @@ TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusThe
         EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
     }
 }
+
 // Two runs into one folder at once, a large store's and, started while that one writes its
 // block images, a small one's of the same unique name: the second waits for the first, so
 // the folder ends as the second run alone leaves it (without the wait, its deletion of stale
