@@ -727,9 +727,16 @@ TEST(GeneratorRunWithHost, TwoRunsIntoOneFolderTakeTurns)
     std::filesystem::remove_all(sWork);
     ProgramRun runs[2];
     std::thread second;
-    runs[0] = RunBuiltProgram("TamselGenerator", StoreRunArguments(large, sWork), {}, [&](pid_t) {
+    // The large run is held still while it holds the folder, for several times what the small
+    // run takes alone: without the lock, the small run would write into the folder meanwhile
+    // and the large one then add its remaining blocks to it.
+    const auto pause = std::max<std::chrono::milliseconds>(std::chrono::seconds(2), 4 * alone[1].mElapsed);
+    runs[0] = RunBuiltProgram("TamselGenerator", StoreRunArguments(large, sWork), {}, [&](pid_t pid) {
         ASSERT_TRUE(WaitForFile(sWork + "d_core_0_RAM_00.mem", std::chrono::seconds(50)));
+        ::kill(pid, SIGSTOP);
         second = std::thread([&] { runs[1] = RunBuiltProgram("TamselGenerator", StoreRunArguments(small, sWork)); });
+        std::this_thread::sleep_for(pause);
+        ::kill(pid, SIGCONT);
     });
     if (second.joinable())
         second.join();
