@@ -259,9 +259,8 @@ void BasePage::WriteChoiceValue(wxFFile& file, const wxString& name, const int& 
 void BasePage::ReadIntValue(const wxString& name, const wxString& key, const wxString& value,
                             int& out)
 {
-    int number = 0;
-    if (name == key && ReadWholeNumber(value, number))
-        out = number;
+    if (name == key)
+        ReadWholeNumber(value, out); // out is left as it was when value is no whole number
 }
 
 void BasePage::ReadChoiceValue(const wxString& name, const wxString& key,

@@ -90,8 +90,7 @@ wxString CommandLineStore::NumberProblem() const
         const wxString value = Param(key);
         int number = 0;
         if (!value.empty() && !ReadWholeNumber(value, number))
-            return "-" + wxString(key) + " " + Latin1ToWx(TextUtils::OneLine(WxToLatin1(value))) +
-                   " is not a whole number.";
+            return "-" + wxString(key) + " " + TextUtils::OneLine(value) + " is not a whole number.";
     }
     return wxString();
 }

@@ -12,6 +12,38 @@
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+const char kTemporaryPrefix[] = ".tamsel-";
+const size_t kTemporaryLetters = 6; // mkstemp's "XXXXXX"
+
+// The folder's path as the system takes it; "" is the current folder.
+std::string FolderBytes(const wxString& folder)
+{
+    return folder.empty() ? std::string(".") : WxToLatin1(folder);
+}
+
+// Whether the name is one that the writes below give their temporary files: ".tamsel-" and
+// the six letters and digits that mkstemp chose.
+bool IsTemporaryFileName(const char* name)
+{
+    const size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryLetters)
+        return false;
+    for (const char* c = name + prefix; *c; ++c)
+        if (!(('a' <= *c && *c <= 'z') || ('A' <= *c && *c <= 'Z') || ('0' <= *c && *c <= '9')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+wxString SystemError(const char* what, const std::string& path)
+{
+    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(TextUtils::OneLine(path)),
+                            Latin1ToWx(std::strerror(errno)));
+}
+
 bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
     bytes.clear();
@@ -33,7 +65,7 @@ std::vector<wxString> RegularFileNames(const wxString& folder,
                                        const std::function<bool(const char* name)>& wanted)
 {
     std::vector<wxString> names;
-    const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
+    const std::string path = FolderBytes(folder);
     DIR* dir = ::opendir(path.c_str());
     if (!dir)
         return names;
@@ -48,40 +80,16 @@ std::vector<wxString> RegularFileNames(const wxString& folder,
     return names;
 }
 
-namespace {
-
-const char kTemporaryPrefix[] = ".tamsel-";
-const size_t kTemporaryLetters = 6; // mkstemp's "XXXXXX"
-
-} // namespace
-
-bool IsTemporaryFileName(const char* name)
-{
-    const size_t prefix = sizeof kTemporaryPrefix - 1;
-    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryLetters)
-        return false;
-    for (const char* c = name + prefix; *c; ++c)
-        if (!(('a' <= *c && *c <= 'z') || ('A' <= *c && *c <= 'Z') || ('0' <= *c && *c <= '9')))
-            return false;
-    return true;
-}
-
 void RemoveLeftoverTemporaryFiles(const wxString& folder)
 {
-    const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTemporaryFileName(entry->d_name))
-            continue;
+    const std::string path = FolderBytes(folder);
+    for (const wxString& name : RegularFileNames(folder, IsTemporaryFileName)) {
         // Never through a link: only a file of the program's own is its temporary file.
-        const std::string file = path + "/" + entry->d_name;
+        const std::string file = path + "/" + WxToLatin1(name);
         struct stat info;
         if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
             ::unlink(file.c_str());
     }
-    ::closedir(dir);
 }
 
 FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
@@ -92,18 +100,11 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
         return FileDeletion::Absent;
     if (::unlink(bytesPath.c_str()) == 0)
         return FileDeletion::Deleted;
-    error = wxString::Format("Could not delete \"%s\": %s", Latin1ToWx(TextUtils::OneLine(bytesPath)),
-                             Latin1ToWx(std::strerror(errno)));
+    error = SystemError("delete", bytesPath);
     return FileDeletion::Failed;
 }
 
 namespace {
-
-wxString SystemError(const char* what, const std::string& path)
-{
-    return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(TextUtils::OneLine(path)),
-                            Latin1ToWx(std::strerror(errno)));
-}
 
 bool WriteAll(int fd, const std::string& bytes)
 {

@@ -7,6 +7,10 @@
 #include <vector>
 #include <wx/string.h>
 
+// The message of a system call on path that failed: "Could not <what> "<path>": <errno's
+// reason>", the path on one line.
+wxString SystemError(const char* what, const std::string& path);
+
 // Reads the file's bytes unchanged. False (and bytes empty) when it cannot be read.
 bool ReadFileBytes(const wxString& path, std::string& bytes);
 
@@ -15,12 +19,10 @@ bool ReadFileBytes(const wxString& path, std::string& bytes);
 std::vector<wxString> RegularFileNames(const wxString& folder,
                                        const std::function<bool(const char* name)>& wanted = {});
 
-// Whether the name is one that the writes below give their temporary files: ".tamsel-"
-// and the six letters and digits that mkstemp chose.
-bool IsTemporaryFileName(const char* name);
-// Removes the regular files of the folder named as temporary files (IsTemporaryFileName),
-// left by a run that was stopped; a caller that may hold others' temporary files (another
-// run's writing into the folder) must not call it.
+// Removes the regular files of the folder named as the writes below name their temporary
+// files (".tamsel-" and the six letters and digits that mkstemp chose), left by a run that
+// was stopped; a caller that may hold others' temporary files (another run's writing into
+// the folder) must not call it.
 void RemoveLeftoverTemporaryFiles(const wxString& folder);
 
 // What deleting a file did.

@@ -1,9 +1,8 @@
 #include "framework/FolderLock.h"
+#include "framework/FileIo.h"
 #include "framework/Latin1.h"
-#include "framework/TextUtils.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -21,8 +20,7 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::millis
     const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "Could not open the folder \"" + Latin1ToWx(TextUtils::OneLine(path)) + "\": " +
-                Latin1ToWx(std::strerror(errno));
+        error = SystemError("open the folder", path);
         return Outcome::Failed;
     }
     // Polled, so that the wait has its bound without a timer or a signal.
@@ -30,8 +28,7 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::millis
     bool told = false;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = "Could not lock the folder \"" + Latin1ToWx(TextUtils::OneLine(path)) + "\": " +
-                    Latin1ToWx(std::strerror(errno));
+            error = SystemError("lock the folder", path);
             ::close(fd);
             return Outcome::Failed;
         }

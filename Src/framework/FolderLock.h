@@ -13,7 +13,7 @@ public:
     {
         Locked,
         Busy,  // another holder kept it past the bound
-        Failed // the folder could not be opened; see the error text
+        Failed // the folder could not be opened or locked; see the error text
     };
 
     FolderLock() = default;
@@ -27,7 +27,6 @@ public:
     Outcome Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error,
                  const std::function<void()>& beforeWaiting = {});
     void Release();
-    bool Held() const { return miFd >= 0; }
 
 private:
     int miFd = -1;

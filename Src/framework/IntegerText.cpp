@@ -2,6 +2,7 @@
 
 #include "framework/Latin1.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -34,9 +35,7 @@ bool IsHexPrefix(std::string_view text, size_t at)
 
 int IntegerScan::ClampedInt() const
 {
-    if (mbNegative)
-        return mMagnitude >= static_cast<uint64_t>(INT_MAX) + 1 ? INT_MIN : -static_cast<int>(mMagnitude);
-    return mMagnitude > static_cast<uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(mMagnitude);
+    return static_cast<int>(std::clamp<long long>(ClampedLongLong(), INT_MIN, INT_MAX));
 }
 
 long long IntegerScan::ClampedLongLong() const

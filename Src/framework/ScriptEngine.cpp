@@ -1,9 +1,9 @@
 #include "framework/ScriptEngine.h"
 
+#include "framework/IntegerText.h"
 #include "framework/MessageBoxHook.h"
 #include "framework/ScriptPage.h"
 #include "framework/TextUtils.h"
-#include "framework/IntegerText.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,41 +1,28 @@
 #include "framework/StyledLine.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 // Beyond every index of the text, so that the last run never ends inside it.
 constexpr int kEndMargin = 10000;
-
-// The runs of a stream of characters that m[i] reads as code points.
-template <typename Chars>
-void RunsOfStream(StyleRuns& runs, const Chars* m, int length)
-{
-    runs.mBoundaries.assign(1, -1);
-    runs.mStyles.assign(1, kStyleNormal);
-    int removed = 1; // the switches seen so far, plus one: the boundary is the character before
-    for (int i = 0; i + 1 < length; ++i) {
-        if (static_cast<wxUniChar::value_type>(static_cast<std::make_unsigned_t<Chars>>(m[i])) == kMarkUpSwitch &&
-            m[i + 1] >= '0' && m[i + 1] <= '5') {
-            runs.mBoundaries.push_back(i - removed);
-            runs.mStyles.push_back(static_cast<int>(m[i + 1] - '0'));
-            removed += 2;
-        }
-    }
-    runs.mBoundaries.push_back(length + kEndMargin);
-    runs.mStyles.push_back(kStyleNormal);
-}
-
 } // namespace
-
-void StyleRuns::FromMarkUp(const wxString& markedUp)
-{
-    RunsOfStream(*this, markedUp.wx_str(), static_cast<int>(markedUp.length()));
-}
 
 void StyleRuns::FromMarkUp(const std::string& markedUp)
 {
-    RunsOfStream(*this, markedUp.data(), static_cast<int>(markedUp.size()));
+    mBoundaries.assign(1, -1);
+    mStyles.assign(1, kStyleNormal);
+    const int length = static_cast<int>(markedUp.size());
+    int removed = 1; // the switches seen so far, plus one: the boundary is the character before
+    for (int i = 0; i + 1 < length; ++i) {
+        const char style = markedUp[i + 1];
+        if (static_cast<unsigned char>(markedUp[i]) == kMarkUpSwitch && style >= '0' && style <= '5') {
+            mBoundaries.push_back(i - removed);
+            mStyles.push_back(style - '0');
+            removed += 2;
+        }
+    }
+    mBoundaries.push_back(length + kEndMargin);
+    mStyles.push_back(kStyleNormal);
 }
 
 int StyleRuns::RunAt(int i) const

@@ -18,8 +18,8 @@ struct StyleRuns
 
     // Runs of a mark-up stream: each switch starts a run at the character it precedes,
     // counted in the text without switches.
-    void FromMarkUp(const wxString& markedUp);
-    void FromMarkUp(const std::string& markedUp); // single-byte, as MarkUp::MarkUpBytes gives it
+    // The stream is single-byte, as MarkUp::MarkUpBytes gives it.
+    void FromMarkUp(const std::string& markedUp);
     // Overlays the selection of text indices [first, last] (first <= last) with
     // kStyleSelection; the character after it keeps the style it had.
     void OverlaySelection(int first, int last);

@@ -190,27 +190,27 @@ wxString TextUtils::OneLine(const wxString& text)
 
 namespace {
 
-// What Quoted adds after the start of a text of length characters.
-std::string CutNote(size_t length)
+// Quoted of a text of length characters from its start (at most kQuotedLength of them).
+std::string QuotedStart(const std::string& start, size_t length)
 {
-    const int shown = static_cast<int>(std::min<size_t>(length, INT_MAX));
-    return "... (" + WxToLatin1(TextUtils::FormatThousands(shown)) + " characters in all)";
+    std::string shown = TextUtils::OneLine(start);
+    if (length > TextUtils::kQuotedLength) {
+        const int count = static_cast<int>(std::min<size_t>(length, INT_MAX));
+        shown += "... (" + WxToLatin1(TextUtils::FormatThousands(count)) + " characters in all)";
+    }
+    return shown;
 }
 
 } // namespace
 
 std::string TextUtils::Quoted(std::string_view text)
 {
-    if (text.size() <= kQuotedLength)
-        return OneLine(std::string(text));
-    return OneLine(std::string(text.substr(0, kQuotedLength))) + CutNote(text.size());
+    return QuotedStart(std::string(text.substr(0, kQuotedLength)), text.size());
 }
 
 wxString TextUtils::Quoted(const wxString& text)
 {
-    if (text.length() <= kQuotedLength)
-        return OneLine(text);
-    return OneLine(text.substr(0, kQuotedLength)) + Latin1ToWx(CutNote(text.length()));
+    return Latin1ToWx(QuotedStart(WxToLatin1(text.substr(0, kQuotedLength)), text.length()));
 }
 
 int TextUtils::CompareNoCase(const wxString& a, const wxString& b)

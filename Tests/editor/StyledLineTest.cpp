@@ -53,7 +53,7 @@ TEST(StyleRuns, SwitchesBecomeBoundaries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markedUp);
         StyleRuns runs;
-        runs.FromMarkUp(Latin1ToWx(Switches(c.markedUp)));
+        runs.FromMarkUp(Switches(c.markedUp));
         EXPECT_EQ(c.boundaries, runs.mBoundaries);
         EXPECT_EQ(c.styles, runs.mStyles);
     }
