@@ -474,15 +474,23 @@ private:
         return {item, std::string_view(mItemTexts).substr(item.mnTextAt, item.mnTextLength), item.mbElementInside};
     }
 
+    // Where a value that refers leads; null when it holds anything itself, is nil, or its id
+    // names no value.
+    const Target* Referent(const ValueView& view) const
+    {
+        const auto found = mIds.find(view.mValue.msHref);
+        if (!view.mText.empty() || view.mbElementInside || view.mValue.mbNil || found == mIds.end())
+            return nullptr;
+        return &found->second;
+    }
+
     // A text value's text: its own, or that of the value it refers to, which refers no further.
     bool TextOf(const ValueView& view, std::string_view& text, bool bReferred = false) const
     {
         if (view.mValue.mbRefers)
         {
-            const auto found = mIds.find(view.mValue.msHref);
-            if (bReferred || !view.mText.empty() || view.mbElementInside || view.mValue.mbNil || found == mIds.end())
-                return false;
-            return TextOf(View(found->second), text, true);
+            const Target* const pReferent = bReferred ? nullptr : Referent(view);
+            return pReferent && TextOf(View(*pReferent), text, true);
         }
         if (view.mbElementInside || (view.mValue.mbNil && !view.mText.empty()))
             return false;
@@ -520,16 +528,15 @@ private:
     // An array's items in their positions.
     bool ItemsOf(size_t nNode, std::vector<std::string>& items) const
     {
-        const Node* pArray = &mNodes[nNode];
-        if (pArray->mbRefers)
+        size_t nArray = nNode;
+        if (mNodes[nNode].mbRefers)
         {
-            const auto found = mIds.find(pArray->msHref);
-            if (!pArray->msText.empty() || !pArray->mItems.empty() || pArray->mbNil || found == mIds.end() ||
-                found->second.mnItem != kNowhere || mNodes[found->second.mnNode].mbRefers)
+            const Target* const pReferent = Referent(View({nNode, kNowhere}));
+            if (!pReferent || pReferent->mnItem != kNowhere || mNodes[pReferent->mnNode].mbRefers)
                 return false;
-            pArray = &mNodes[found->second.mnNode];
+            nArray = pReferent->mnNode;
         }
-        const Node& array = *pArray;
+        const Node& array = mNodes[nArray];
         if (array.mbNil)
             return array.msText.empty() && array.mItems.empty();
         if (!IsBlank(array.msText) || array.mnSize == kBad || array.mnOffset == kBad)
@@ -540,13 +547,12 @@ private:
         std::vector<std::string> placed(nSize);
         std::vector<bool> taken(nSize, false);
         long long nNext = array.mnOffset == kNone ? 0 : array.mnOffset;
-        for (const Item& item : array.mItems)
+        for (size_t nItem = 0; nItem < nSize; ++nItem)
         {
-            const long long nAt = item.mnPosition == kNone ? nNext : item.mnPosition;
+            const long long nPosition = array.mItems[nItem].mnPosition;
+            const long long nAt = nPosition == kNone ? nNext : nPosition;
             std::string_view text;
-            if (nAt < 0 || nAt >= static_cast<long long>(nSize) || taken[nAt] ||
-                !TextOf({item, std::string_view(mItemTexts).substr(item.mnTextAt, item.mnTextLength), item.mbElementInside},
-                        text))
+            if (nAt < 0 || nAt >= static_cast<long long>(nSize) || taken[nAt] || !TextOf(View({nArray, nItem}), text))
                 return false;
             taken[nAt] = true;
             placed[nAt].assign(text);

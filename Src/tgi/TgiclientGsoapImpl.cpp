@@ -1,7 +1,6 @@
 #include "tgi/TgiclientGsoapImpl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sstream>
 #include <utility>

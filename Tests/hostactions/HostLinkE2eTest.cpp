@@ -140,14 +140,7 @@ std::function<std::string(const std::string&)> Replace(const std::string& sFrom,
     return [sFrom, sTo](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceInBody(sAnswer, sFrom, sTo); };
 }
 
-std::function<std::string(const std::string&)> Then(std::function<std::string(const std::string&)> first,
-                                                     std::function<std::string(const std::string&)> second)
-{
-    return [first, second](const std::string& sAnswer) {
-        const std::string sFirst = first(sAnswer);
-        return sFirst.empty() ? sFirst : second(sFirst);
-    };
-}
+constexpr auto Then = &TgiMisbehavingProxy::Then;
 
 // The n-th answer to sCall changed by the edit (unchanged when null), its last nLate bytes
 // in a later write.
@@ -157,6 +150,17 @@ TgiProxyPlan Edited(const char* pCall, int nOccurrence, std::function<std::strin
     TgiProxyPlan plan{pCall, TgiMisbehaviour::kEdited, false, nOccurrence, std::move(edit)};
     plan.mnLateBytes = nLate;
     return plan;
+}
+
+// The line ends (after the host's address) of a call whose answer the reader refused.
+std::string NotSoap(const std::string& sCall)
+{
+    return "\": " + sCall + ": the answer is not a SOAP answer.";
+}
+
+std::string NotItsAnswer(const std::string& sCall)
+{
+    return "\": " + sCall + ": the answer is not an answer to " + sCall + ".";
 }
 
 struct FailureCase
@@ -182,13 +186,13 @@ const std::vector<FailureCase>& FailureCases()
          "\": getValue: the connection broke (Connection reset by peer).", false},
         {"an oversized value", {"getValue", M::kOversized}, "MyInstance", "\": getValue: the answer is larger than 16 MiB.", false},
         {"garbage for the ids", {"getComponentModelParameterIDs", M::kGarbage}, "MyInstance",
-         "\": getComponentModelParameterIDs: the answer is not a SOAP answer.", false},
+         NotSoap("getComponentModelParameterIDs"), false},
         {"an empty 200 for a name", {"getValueAttribute", M::kEmpty200}, "MyInstance",
-         "\": getValueAttribute: the answer is not a SOAP answer.", false},
+         NotSoap("getValueAttribute"), false},
         {"a redirect for the VLNV", {"getComponentInstanceVLNV", M::kRedirect}, "MyInstance",
          "\": getComponentInstanceVLNV: HTTP 307 Temporary Redirect.", false},
         {"a broken chunk for the component", {"getComponentInstanceComponentID", M::kBrokenChunk}, "MyInstance",
-         "\": getComponentInstanceComponentID: the answer is not a SOAP answer.", false},
+         NotSoap("getComponentInstanceComponentID"), false},
         {"an unknown instance", {"none"}, "Nobody",
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 2 further calls failed.", false},
         {"an unknown instance whose name holds a line feed and a C1 control", {"none"}, "No\nbody\x85",
@@ -198,48 +202,48 @@ const std::vector<FailureCase>& FailureCases()
         {"the ids a byte at a time", {"getComponentModelParameterIDs", M::kTrickle}, "MyInstance", "", false},
         {"the component file's answer a byte at a time", {"nrvTGIExtaddFile", M::kTrickle}, "MyInstance", "", true},
         {"a NUL referenced in the program", Edited("getValue", 2, Replace("<value>HALT", "<value>HA&#0;LT")), "MyInstance",
-         "\": getValue: the answer is not a SOAP answer.", false},
+         NotSoap("getValue"), false},
         {"an undefined entity in a value", Edited("getValue", 1, Replace("<value>16", "<value>16&bogus;")), "MyInstance",
-         "\": getValue: the answer is not a SOAP answer.", false},
+         NotSoap("getValue"), false},
         {"a raw control character in a value", Edited("getValue", 1, Replace("<value>16", "<value>16\x01")), "MyInstance",
-         "\": getValue: the answer is not a SOAP answer.", false},
+         NotSoap("getValue"), false},
         {"a damaged tag of a name", Edited("getValueAttribute", 1, Replace("<value>APB_DWIDTH", "<valu6>APB_DWIDTH")),
-         "MyInstance", "\": getValueAttribute: the answer is not a SOAP answer.", false},
+         "MyInstance", NotSoap("getValueAttribute"), false},
         {"a damaged parameter id list", Edited("getComponentModelParameterIDs", 1, Replace("</item>", "</iem>")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not a SOAP answer.", false},
+         "MyInstance", NotSoap("getComponentModelParameterIDs"), false},
         {"a damaged instance id", Edited("getComponentInstanceID", 1, Replace("</componentInstanceID>", "</componentInstanceD>")),
-         "MyInstance", "\": getComponentInstanceID: the answer is not a SOAP answer.", false},
+         "MyInstance", NotSoap("getComponentInstanceID"), false},
         {"a length that ends inside a value", Edited("getValue", 1, [](const std::string& sAnswer) {
              const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
              const size_t nEnd = sAnswer.find("<value>1") + 8;
              return TgiMisbehavingProxy::WithBody(sAnswer, sAnswer.substr(nBody, nEnd - nBody)) + sAnswer.substr(nEnd);
-         }), "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+         }), "MyInstance", NotSoap("getValue"), false},
         {"a value in a foreign namespace", Edited("getValue", 1, Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:not:tgi\"")),
-         "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
+         "MyInstance", NotItsAnswer("getValue"), false},
         {"a value in a SOAP 1.2 envelope", Edited("getValue", 1, Replace("http://schemas.xmlsoap.org/soap/envelope/", "http://www.w3.org/2003/05/soap-envelope")),
-         "MyInstance", "\": getValue: the answer is not an answer to getValue.", false},
+         "MyInstance", NotItsAnswer("getValue"), false},
         {"text between the parameter ids", Edited("getComponentModelParameterIDs", 1, Replace("</item><item>", "</item>junk<item>")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"text before the first parameter id", Edited("getComponentModelParameterIDs", 1, Replace("<item>", "junk<item>")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"an element in a parameter id", Edited("getComponentModelParameterIDs", 1, Replace("<item>p0</item>", "<item><x>p0</x></item>")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"a nil parameter id with text", Edited("getComponentModelParameterIDs", 1, Replace("<item>p0", "<item xsi:nil=\"true\">p0")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"fewer parameter ids than declared", Edited("getComponentModelParameterIDs", 1, Replace("xsd:string[3]", "xsd:string[2]")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"two parameter ids in one position", Edited("getComponentModelParameterIDs", 1, Replace("<item>p1", "<item SOAP-ENC:position=\"[0]\">p1")),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"a parameter id by reference to an element", Edited("getComponentModelParameterIDs", 1, Then(Replace("<item>p0</item>", "<item href=\"#m\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"m\">p<b/>0</multiRef></SOAP-ENV:Body>"))),
-         "MyInstance", "\": getComponentModelParameterIDs: the answer is not an answer to getComponentModelParameterIDs.", false},
+         "MyInstance", NotItsAnswer("getComponentModelParameterIDs"), false},
         {"an element in the program", Edited("getValue", 2, Replace("HALT", "HA<b/>LT")), "MyInstance",
-         "\": getValue: the answer is not an answer to getValue.", false},
+         NotItsAnswer("getValue"), false},
         {"a second Body", Edited("getValue", 1, Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><SOAP-ENV:Body/>")), "MyInstance",
-         "\": getValue: the answer is not an answer to getValue.", false},
+         NotItsAnswer("getValue"), false},
         {"a prefix bound to the namespace of namespaces", Edited("getValue", 1, Replace("<value>", "<value xmlns:p=\"http://www.w3.org/2000/xmlns/\">")),
-         "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+         "MyInstance", NotSoap("getValue"), false},
         {"a status line of HTTP/7.3", Edited("getValue", 1, [](const std::string& sAnswer) { return "HTTP/7.3" + sAnswer.substr(8); }),
-         "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+         "MyInstance", NotSoap("getValue"), false},
         {"a transfer coding that only holds the word chunked", Edited("getValue", 1, [](const std::string& sAnswer) {
              // Chunks sent to the close under "xchunkedx": read as they are, they are no XML.
              const size_t nLength = sAnswer.find("Content-Length: ");
@@ -249,7 +253,7 @@ const std::vector<FailureCase>& FailureCases()
              return sAnswer.substr(0, nLength) + "Transfer-Encoding: xchunkedx" +
                     sAnswer.substr(sAnswer.find("\r\n", nLength), nBody - sAnswer.find("\r\n", nLength)) + size +
                     sAnswer.substr(nBody) + "\r\n0\r\n\r\n";
-         }), "MyInstance", "\": getValue: the answer is not a SOAP answer.", false},
+         }), "MyInstance", NotSoap("getValue"), false},
     };
     return cases;
 }

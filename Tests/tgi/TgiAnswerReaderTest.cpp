@@ -121,32 +121,32 @@ std::string ReadBothWays(const TgiAnswerForm& form, const std::string& sBody)
 
 using Edit = std::function<std::string(const std::string&)>;
 
-// The first sFrom made sTo; "" when there is none, so that a case that misses fails.
+// A replacement's outcome: the body it made, or "" when it found nothing, which fails the case.
+std::string Replaced(bool bFound, const std::string& sBody, const std::string& sFrom)
+{
+    if (!bFound)
+        ADD_FAILURE() << "the case finds no \"" << sFrom << "\" to change";
+    return bFound ? sBody : std::string();
+}
+
+// The first sFrom made sTo.
 Edit Replace(const std::string& sFrom, const std::string& sTo)
 {
-    return [sFrom, sTo](const std::string& sBody) {
-        const size_t nAt = sBody.find(sFrom);
-        return nAt == std::string::npos ? std::string() : sBody.substr(0, nAt) + sTo + sBody.substr(nAt + sFrom.size());
+    return [sFrom, sTo](std::string sBody) {
+        const bool bFound = TgiMisbehavingProxy::ReplaceFirst(sBody, sFrom, sTo);
+        return Replaced(bFound, sBody, sFrom);
     };
 }
 
 Edit ReplaceAll(const std::string& sFrom, const std::string& sTo)
 {
     return [sFrom, sTo](std::string sBody) {
-        size_t nFound = 0;
-        for (size_t nAt = sBody.find(sFrom); nAt != std::string::npos; nAt = sBody.find(sFrom, nAt + sTo.size()), ++nFound)
-            sBody.replace(nAt, sFrom.size(), sTo);
-        return nFound == 0 ? std::string() : sBody;
+        const bool bFound = TgiMisbehavingProxy::ReplaceEvery(sBody, sFrom, sTo);
+        return Replaced(bFound, sBody, sFrom);
     };
 }
 
-Edit Then(Edit first, Edit second)
-{
-    return [first, second](const std::string& sBody) {
-        const std::string sFirst = first(sBody);
-        return sFirst.empty() ? sFirst : second(sFirst);
-    };
-}
+constexpr auto Then = &TgiMisbehavingProxy::Then;
 
 // The body in place of the real one.
 Edit Body(const std::string& sBody)
@@ -202,7 +202,7 @@ struct ReaderCase
 {
     const char* pWhat;
     const char* pCall; // a name of Forms()
-    Edit mEdit;        // of the real answer's body; none for the real answer
+    Edit mEdit;        // of the real answer's body
     std::string msOutcome;
 };
 
@@ -380,7 +380,6 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         const std::string& sReal = RealBodies().at(c.pCall);
         const std::string sBody = c.mEdit(sReal);
         EXPECT_NE(sBody, sReal) << "the case changes nothing";
-        EXPECT_TRUE(!sBody.empty() || c.msOutcome == kNotSoap) << "the case finds nothing to change";
         const TgiAnswerForm& form = Forms().at(c.pCall);
         EXPECT_EQ(ReadBothWays(form, sBody), c.msOutcome == kClean ? ReadBothWays(form, sReal) : c.msOutcome);
     }

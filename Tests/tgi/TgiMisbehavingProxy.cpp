@@ -386,24 +386,43 @@ std::string TgiMisbehavingProxy::WithBody(const std::string& sAnswer, const std:
     return sHead + sBody;
 }
 
+bool TgiMisbehavingProxy::ReplaceFirst(std::string& sText, const std::string& sFrom, const std::string& sTo)
+{
+    const size_t nAt = sText.find(sFrom);
+    if (nAt == std::string::npos)
+        return false;
+    sText.replace(nAt, sFrom.size(), sTo);
+    return true;
+}
+
+bool TgiMisbehavingProxy::ReplaceEvery(std::string& sText, const std::string& sFrom, const std::string& sTo)
+{
+    size_t nFound = 0;
+    for (size_t nAt = sText.find(sFrom); nAt != std::string::npos; nAt = sText.find(sFrom, nAt + sTo.size()), ++nFound)
+        sText.replace(nAt, sFrom.size(), sTo);
+    return nFound > 0;
+}
+
 std::string TgiMisbehavingProxy::ReplaceInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo)
 {
     std::string sBody = sAnswer.substr(sAnswer.find("\r\n\r\n") + 4);
-    const size_t nAt = sBody.find(sFrom);
-    if (nAt == std::string::npos)
-        return std::string();
-    sBody.replace(nAt, sFrom.size(), sTo);
-    return WithBody(sAnswer, sBody);
+    return ReplaceFirst(sBody, sFrom, sTo) ? WithBody(sAnswer, sBody) : std::string();
 }
 
 std::string TgiMisbehavingProxy::ReplaceAllInBody(const std::string& sAnswer, const std::string& sFrom,
                                                   const std::string& sTo)
 {
     std::string sBody = sAnswer.substr(sAnswer.find("\r\n\r\n") + 4);
-    size_t nFound = 0;
-    for (size_t nAt = sBody.find(sFrom); nAt != std::string::npos; nAt = sBody.find(sFrom, nAt + sTo.size()), ++nFound)
-        sBody.replace(nAt, sFrom.size(), sTo);
-    return nFound == 0 ? std::string() : WithBody(sAnswer, sBody);
+    return ReplaceEvery(sBody, sFrom, sTo) ? WithBody(sAnswer, sBody) : std::string();
+}
+
+std::function<std::string(const std::string&)> TgiMisbehavingProxy::Then(std::function<std::string(const std::string&)> first,
+                                                                         std::function<std::string(const std::string&)> second)
+{
+    return [first, second](const std::string& sText) {
+        const std::string sFirst = first(sText);
+        return sFirst.empty() ? sFirst : second(sFirst);
+    };
 }
 
 bool TgiMisbehavingProxy::Send(int nConnection, const std::string& sBytes) const

@@ -69,11 +69,17 @@ public:
     static TgiProxyPlan SeededChange(unsigned nSeed, const std::vector<std::string>& calls);
     // An HTTP answer with its body replaced and its Content-Length set to match.
     static std::string WithBody(const std::string& sAnswer, const std::string& sBody);
+    // Makes the first sFrom in sText sTo (ReplaceEvery: every one); false when it holds none.
+    static bool ReplaceFirst(std::string& sText, const std::string& sFrom, const std::string& sTo);
+    static bool ReplaceEvery(std::string& sText, const std::string& sFrom, const std::string& sTo);
     // The answer with the first sFrom in its body made sTo, its Content-Length set to match;
     // "" (no answer at all) when the body holds no sFrom, so that a case that misses fails.
     static std::string ReplaceInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo);
     // The same for every sFrom in the body.
     static std::string ReplaceAllInBody(const std::string& sAnswer, const std::string& sFrom, const std::string& sTo);
+    // Two edits, one after the other; a first that misses ("") is not edited further.
+    static std::function<std::string(const std::string&)> Then(std::function<std::string(const std::string&)> first,
+                                                               std::function<std::string(const std::string&)> second);
 
 private:
     void Run();
