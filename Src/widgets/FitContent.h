@@ -46,8 +46,7 @@ inline void FitContent(wxTopLevelWindow* window)
 // for itself, the whole screen without a window manager.
 inline wxRect WorkArea(const wxWindow* window)
 {
-    const int index = wxDisplay::GetFromWindow(window);
-    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    return wxDisplay(window).GetClientArea(); // the first display when the window is on none
 }
 
 // The rectangle moved, and where it is larger cut, to lie within the area.

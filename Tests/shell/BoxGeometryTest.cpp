@@ -12,18 +12,12 @@
 #include "support/TestSupport.h"
 #include "tamsel/ValidationRules.h"
 #include "widgets/ExtMessageBox.h"
+#include "widgets/FitContent.h"
 
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
-#include <wx/timer.h>
-#include <X11/Xlib.h>
 
 namespace {
 struct BoxCase {
@@ -63,7 +57,7 @@ wxRect MainFrameRect(wxDialog*)
 
 wxRect ScreenRect(wxDialog* box)
 {
-    return wxDisplay(box).GetClientArea();
+    return WorkArea(box);
 }
 
 const BoxCase kAbout = {"About", [] { ShowAbout(false); }};

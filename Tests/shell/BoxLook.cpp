@@ -2,13 +2,13 @@
 #include "app/TheFrame.h"
 #include "support/GuiTestSupport.h"
 #include "widgets/ExtMessageBox.h"
+#include "widgets/FitContent.h"
 
 #include <cstdlib>
 #include <vector>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <X11/Xlib.h>
@@ -89,7 +89,7 @@ wxString LookProblems(wxDialog* box, const wxRect& target)
         }
     }
     const wxRect outer = OuterRect(box);
-    const wxRect area = wxDisplay(box).GetClientArea();
+    const wxRect area = WorkArea(box);
     if (!area.Contains(outer))
         problems += wxString::Format("it stands at (%d, %d) %d x %d, out of the work area %d x %d; ", outer.x,
                                      outer.y, outer.width, outer.height, area.width, area.height);

@@ -32,6 +32,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/popupwin.h>
 #include <wx/scrolwin.h>
@@ -96,6 +97,46 @@ bool WheelToEnd(wxScrolledWindow* page, int button)
                << " in a view " << page->GetClientSize().y << " high";
     return ::testing::AssertionSuccess();
 }
+
+// The real input that reaches a window or one inside it, whatever the window then makes of
+// it: a step that missed the window shows here.
+class InputWatch : public wxEventFilter
+{
+public:
+    explicit InputWatch(wxWindow* window) : mpWindow(window) { wxEvtHandler::AddFilter(this); }
+    ~InputWatch() override { wxEvtHandler::RemoveFilter(this); }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!Reaches(dynamic_cast<wxWindow*>(event.GetEventObject())))
+            return Event_Skip;
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+            ++miClicks;
+        else if (type == wxEVT_MOUSEWHEEL)
+            ++miNotches;
+        else if (type == wxEVT_KEY_DOWN)
+            miLastKey = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        return Event_Skip;
+    }
+
+    int miClicks = 0;  // presses of the left button
+    int miNotches = 0; // turns of the wheel
+    int miLastKey = 0; // the code of the last key pressed
+
+private:
+    bool Reaches(const wxWindow* target) const
+    {
+        for (; target; target = target->GetParent())
+            if (target == mpWindow)
+                return true;
+        return false;
+    }
+
+    wxWindow* mpWindow;
+};
 
 // The pixels of a part of the screen as the display server holds them.
 std::vector<unsigned long> ScreenPixels(const wxRect& rect)
@@ -353,6 +394,7 @@ TEST_F(ParametersPageFocus, TheWheelTurnsOnlyAFocusedChoice)
         ASSERT_TRUE(WaitUntil([&] { return ViewTop(mpPage) == 0; }, 2000));
         const int before = slots->GetSelection();
         const wxRect rect = slots->GetScreenRect();
+        InputWatch watch(slots);
         Input("mousemove " + Point(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
         Input("click --repeat 2 --delay 50 5");
         if (c.focused) {
@@ -361,7 +403,7 @@ TEST_F(ParametersPageFocus, TheWheelTurnsOnlyAFocusedChoice)
             continue;
         }
         EXPECT_TRUE(WaitUntil([&] { return ViewTop(mpPage) > 0; }, 2000)) << "the page did not move";
-        WaitUntil([] { return false; }, 200); // any notch still on its way
+        EXPECT_TRUE(WaitUntil([&] { return watch.miNotches >= 2; }, 2000)) << "a notch missed the choice";
         EXPECT_EQ(before, slots->GetSelection()) << "the wheel changed a choice without the focus";
     }
 }
@@ -395,15 +437,20 @@ TEST_F(ParametersPageFocus, TheCliGridTakesNoEditAndItsCellsCopy)
         const wxRect cell = grid->CellToRect(nameRow, 1);
         const wxPoint centre = grid->GetGridWindow()->ClientToScreen(
             grid->CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2);
+        InputWatch watch(grid);
         Input("mousemove " + Point(centre) + " click 1");
-        ASSERT_TRUE(WaitUntil([&] { return grid->GetGridCursorRow() == nameRow; }, 2000));
+        ASSERT_TRUE(WaitUntil([&] { return watch.miClicks >= 1 && grid->GetGridCursorRow() == nameRow; }, 2000))
+            << "the click missed the grid";
         if (!attempt.start)
             Input("click --repeat 2 --delay 80 1");
         else if (*attempt.start)
             Input(attempt.start);
         Input("type --delay 20 abc_core_");
         Input("key Return");
-        WaitUntil([] { return false; }, 200);
+        // Return comes last: the keys, and any clicks before them, have then reached the grid.
+        ASSERT_TRUE(WaitUntil([&] { return watch.miLastKey == WXK_RETURN; }, 2000)) << "the keys missed the grid";
+        if (!attempt.start)
+            EXPECT_GE(watch.miClicks, 3) << "the double click missed the grid";
         EXPECT_FALSE(grid->IsCellEditControlShown());
         EXPECT_EQ(name.ToStdString(), grid->GetCellValue(nameRow, 1).ToStdString());
         EXPECT_EQ(name.ToStdString(), CommandLine::Param("UniqueName").ToStdString());

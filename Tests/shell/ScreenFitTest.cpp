@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
@@ -55,7 +54,7 @@ TEST_F(ScreenFit, TheFrameAndTheTgiHostBoxLieWithinTheScreen)
     ASSERT_TRUE(CreateMainFrame());
     SetRunExitStatus(kExitDone);
     ASSERT_TRUE(WaitUntilOnScreen(gpTheFrame));
-    const wxRect area = wxDisplay(gpTheFrame).GetClientArea();
+    const wxRect area = WorkArea(gpTheFrame);
     // Where the window manager leaves it.
     EXPECT_TRUE(WaitUntil([&] { return area.Contains(OuterRect(gpTheFrame)); }, 3000))
         << "the frame stands at " << OuterRect(gpTheFrame).GetPosition().x << ", "
