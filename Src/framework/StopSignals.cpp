@@ -72,6 +72,19 @@ void WaitForSlotsToSettle()
     }
 }
 
+// A handler that runs on another thread takes stock of the slots once they settle, while
+// this thread goes on: a slot call begun after the handler started would make or rename a
+// file behind its back. Such a call gives its slot back and waits here for the handler to end
+// the process.
+void StopHereIfStopping(TemporarySlot& slot, int previous)
+{
+    if (!gStopping.load())
+        return;
+    slot.mState.store(previous);
+    for (;;)
+        ::pause();
+}
+
 // The slot of the open temporary file; null when it has none.
 TemporarySlot* SlotOf(const std::string& temp)
 {
@@ -181,6 +194,7 @@ int CreateTemporaryFile(std::string& pattern, const std::string& target)
         int expected = kFree;
         if (!slot.mState.compare_exchange_strong(expected, kCreating))
             continue;
+        StopHereIfStopping(slot, kFree);
         std::memcpy(slot.mPath, pattern.c_str(), pattern.size() + 1);
         CopyShown(slot.mTarget, target);
         const int fd = ::mkstemp(slot.mPath);
@@ -210,6 +224,7 @@ bool RenameTemporaryFile(const std::string& temp, const std::string& target)
         return std::rename(temp.c_str(), target.c_str()) == 0;
     const StopSignalsHeld held; // renamed is written: a stop signal says so
     slot->mState.store(kRenaming);
+    StopHereIfStopping(*slot, kOpen);
     const bool renamed = std::rename(temp.c_str(), target.c_str()) == 0;
     const int error = errno;
     if (renamed)
