@@ -50,9 +50,9 @@ void FileUsed(const wxString& path)
 
 wxString AskForPath(const wxString& message, long style)
 {
-    wxFileDialog dialog(nullptr, message, "", gsValuesPath, "*.txt", style, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    wxFileDialog dialog(nullptr, message, "", PathToToolkit(gsValuesPath), "*.txt", style,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    return dialog.ShowModal() == wxID_OK ? PathFromToolkit(dialog.GetPath()) : wxString();
 }
 
 } // namespace

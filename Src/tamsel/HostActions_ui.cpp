@@ -27,8 +27,8 @@ wxString gsVhdlInstructionsTemplatePath;
 wxString gsVlogAcmTableTemplatePath;
 wxString gsVhdlAcmTableTemplatePath;
 wxString gsTemplateRtlPath;
-wxString gsWrapInputPath = wxGetHomeDir() + "/Desktop/TamselWrapIn.txt";
-wxString gsWrapOutputPath = wxGetHomeDir() + "/Desktop/TamselWrapOut.txt";
+wxString gsWrapInputPath = GetHomeDir() + "/Desktop/TamselWrapIn.txt";
+wxString gsWrapOutputPath = GetHomeDir() + "/Desktop/TamselWrapOut.txt";
 
 namespace
 {

@@ -218,4 +218,14 @@ TEST_F(ValuesFileUi, TheHistoryLoadsItsFilesByIndex)
     EXPECT_EQ(path, gsValuesPath);
 }
 
+// The file dialog's names are the toolkit's: a folder named in UTF-8 shows its characters,
+// and any name, in UTF-8 or not, comes back from the dialog as the bytes it was given.
+TEST(ValuesFileDialogPaths, NamesReachTheToolkitAndComeBackAsTheirBytes)
+{
+    EXPECT_EQ(wxString::FromUTF8("/tmp/d\xC3\xA9j\xC3\xA0/values.txt"),
+              PathToToolkit(Latin1ToWx("/tmp/d\xC3\xA9j\xC3\xA0/values.txt")));
+    for (const char* path : {"/tmp/d\xC3\xA9j\xC3\xA0/values.txt", "/tmp/\xE9t\xE9/values.txt", "values.txt"})
+        EXPECT_EQ(Latin1ToWx(path), PathFromToolkit(PathToToolkit(Latin1ToWx(path)))) << path;
+}
+
 } // namespace
