@@ -5,6 +5,7 @@
 #include "framework/FileIo.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
 #include "framework/Shuttle.h"
 #include "framework/ValuesFile.h"
 
@@ -70,7 +71,7 @@ bool SaveValues(const wxString& path)
     }
     wxString error;
     if (!WriteFileWhole(path, text, error)) {
-        wxLogDebug("%s", error);
+        TellNothingWritten("Save Values", error);
         return false;
     }
     FileUsed(path);
