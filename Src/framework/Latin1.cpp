@@ -1,5 +1,7 @@
 #include "framework/Latin1.h"
 
+#include <wx/strconv.h>
+
 // Both directions fill the result at its final length in one loop: the texts that cross here
 // on every key (the whole program, its mark-up) are hundreds of kilobytes long. The toolkit's
 // string buffer would hold a second copy while it is handed over.
@@ -89,4 +91,16 @@ std::string Utf8ToLatin1(const std::string& utf8)
         at += length ? length : 1;
     }
     return bytes;
+}
+
+wxString PathToToolkit(const wxString& path)
+{
+    const std::string bytes = WxToLatin1(path);
+    return wxString(bytes.data(), *wxConvFileName, bytes.size());
+}
+
+wxString PathFromToolkit(const wxString& name)
+{
+    const wxCharBuffer bytes = name.fn_str();
+    return bytes.data() ? Latin1ToWx(bytes.data(), bytes.length()) : wxString();
 }

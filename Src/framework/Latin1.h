@@ -18,3 +18,10 @@ std::string Latin1ToUtf8(const std::string& bytes);
 // Each UTF-8 character as its byte; a character above 255, and a byte that does not belong
 // to a well-formed UTF-8 sequence, becomes '?'. The text after it is kept.
 std::string Utf8ToLatin1(const std::string& utf8);
+
+// Paths are held as the file system names them, one character a byte, whatever their
+// encoding. The toolkit's own file dialogs take and give file names decoded by its file-name
+// conversion instead: a path to hand to one, and one it gave back as the program holds it
+// ("" where the conversion cannot take it).
+wxString PathToToolkit(const wxString& path);
+wxString PathFromToolkit(const wxString& name);

@@ -37,3 +37,8 @@ int ShowMessageBox(const wxString& message, const wxString& caption, int flags)
 {
     return gMessageBoxHandler(message, caption, flags);
 }
+
+void TellNothingWritten(const wxString& caption, const wxString& reason)
+{
+    ShowMessageBox(reason + "\nNothing was written.", caption, wxOK | wxICON_ERROR);
+}

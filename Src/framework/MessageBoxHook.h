@@ -9,6 +9,10 @@
 // (wxID_OK 5100, wxID_CANCEL 5101, wxID_YES 5103, wxID_NO 5104).
 int ShowMessageBox(const wxString& message, const wxString& caption, int flags);
 
+// A command's file that could not be written: the reason and "Nothing was written." in an
+// error box under the command's caption.
+void TellNothingWritten(const wxString& caption, const wxString& reason);
+
 using MessageBoxHandler = int (*)(const wxString& message, const wxString& caption, int flags);
 
 // Replaces the handler; nullptr restores the stderr handler. Returns the previous handler.

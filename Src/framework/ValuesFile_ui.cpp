@@ -5,6 +5,7 @@
 #include "framework/FileIo.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
 #include "framework/Shuttle.h"
 #include "framework/ValuesFile.h"
 
@@ -50,9 +51,9 @@ void FileUsed(const wxString& path)
 
 wxString AskForPath(const wxString& message, long style)
 {
-    wxFileDialog dialog(nullptr, message, "", gsValuesPath, "*.txt", style, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    wxFileDialog dialog(nullptr, message, "", PathToToolkit(gsValuesPath), "*.txt", style,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
+    return dialog.ShowModal() == wxID_OK ? PathFromToolkit(dialog.GetPath()) : wxString();
 }
 
 } // namespace
@@ -70,7 +71,7 @@ bool SaveValues(const wxString& path)
     }
     wxString error;
     if (!WriteFileWhole(path, text, error)) {
-        wxLogDebug("%s", error);
+        TellNothingWritten("Save Values", error);
         return false;
     }
     FileUsed(path);

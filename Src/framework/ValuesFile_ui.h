@@ -13,7 +13,8 @@ extern wxFileHistory gValuesFileHistory; // at most 9 files, menu ids from 5051
 extern const char* const kDefaultValuesPath;
 
 // Writes one section per registered page, in registration order, whole (temporary file
-// renamed over the target). False, with nothing else changed, when it cannot be written.
+// renamed over the target). False, with nothing else changed, when it cannot be written;
+// the user is told why in a "Save Values" box.
 bool SaveValues(const wxString& path);
 // Hands each line of the file to its page's SetValueByName; lines that reach no page are
 // written to the debug log. False, with nothing else changed, when it cannot be read.

@@ -1,5 +1,8 @@
 #include "tamsel/HostActions.h"
 
+#include "framework/CharFuncs.h"
+#include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
 #include "tgi/ShuttleTgi.h"
 
@@ -105,6 +108,21 @@ wxString HostFrameTitle(const wxString& uniqueName, const wxString& vlnvName, co
     if (last == wxNOT_FOUND || last == 0)
         return wxString();
     return "Configuring " + rest.Left(last) + " (" + vlnvName + " " + vlnvVersion + ")";
+}
+
+wxString WriteFromSources(const std::vector<wxString>& sources, const wxString& target,
+                          const std::function<wxString(const std::vector<wxString>& texts)>& make)
+{
+    std::vector<wxString> texts;
+    for (const wxString& source : sources)
+    {
+        std::string bytes;
+        if (!ReadFileBytes(source, bytes))
+            return SystemError("read", WxToLatin1(source));
+        texts.push_back(Latin1ToWx(bytes));
+    }
+    wxString error;
+    return CharFuncs::WriteTextFile(target, make(texts), error) ? wxString() : error;
 }
 
 wxString StringifyText(const wxString& text)

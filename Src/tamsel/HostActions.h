@@ -40,6 +40,12 @@ void StorePagesValues(Shuttle& shuttle, const HostPages& pages);
 // first and its last "_"; "" when there is no such part (the title stays as it is).
 wxString HostFrameTitle(const wxString& uniqueName, const wxString& vlnvName, const wxString& vlnvVersion);
 
+// A file made from others ("--: Wrap Tms", "Do: Stringify"): the sources' texts, each read
+// whole, made into the target's text, which is written whole. Nothing is written unless every
+// source was read. "" when the target was written; else why not, naming the file.
+wxString WriteFromSources(const std::vector<wxString>& sources, const wxString& target,
+                          const std::function<wxString(const std::vector<wxString>& texts)>& make);
+
 // The text as the body of C string literals, one wxString literal per line joined by "+".
 wxString StringifyText(const wxString& text);
 // The template header's text from the four HDL sources.

@@ -1,12 +1,10 @@
 #include "tamsel/HostActions_ui.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
-#include "framework/CharFuncs.h"
 #include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
@@ -27,8 +25,8 @@ wxString gsVhdlInstructionsTemplatePath;
 wxString gsVlogAcmTableTemplatePath;
 wxString gsVhdlAcmTableTemplatePath;
 wxString gsTemplateRtlPath;
-wxString gsWrapInputPath = wxGetHomeDir() + "/Desktop/TamselWrapIn.txt";
-wxString gsWrapOutputPath = wxGetHomeDir() + "/Desktop/TamselWrapOut.txt";
+wxString gsWrapInputPath = GetHomeDir() + "/Desktop/TamselWrapIn.txt";
+wxString gsWrapOutputPath = GetHomeDir() + "/Desktop/TamselWrapOut.txt";
 
 namespace
 {
@@ -43,13 +41,15 @@ struct TestCommand
     const char* msLabel;
     CommandHandler mHandler;
 };
+const char* const kWrapLabel = "--: Wrap Tms";
+const char* const kStringifyLabel = "Do: Stringify";
 const TestCommand kTestCommands[] = {
-    {"--: Wrap Tms", WrapTextFile},
+    {kWrapLabel, WrapTextFile},
     {"Do: Initialise Tgi", InitialiseTgi},
     {"Do: Gui To Tgi", GuiToTgi},
     {"Do: Tgi To Gui", TgiToGui},
     {"Do: Gen Cxf", [] { GenCxf(true); }},
-    {"Do: Stringify", Stringify},
+    {kStringifyLabel, Stringify},
     {"Do: Acm Testing", AcmTesting},
     {"Log: Generate Vhdl", GenerateVhdl},
     {"Log: Generate Verilog", GenerateVerilog},
@@ -205,18 +205,24 @@ void SetFrameTitle(TheFrame* frame)
 
 void Stringify()
 {
-    const wxString text = StringifyTemplates(
-        CharFuncs::ReadTextFile(gsVlogInstructionsTemplatePath), CharFuncs::ReadTextFile(gsVhdlInstructionsTemplatePath),
-        CharFuncs::ReadTextFile(gsVlogAcmTableTemplatePath), CharFuncs::ReadTextFile(gsVhdlAcmTableTemplatePath));
-    WriteDebugText(text);
-    wxString error;
-    CharFuncs::WriteTextFile(gsTemplateRtlPath, text, error);
+    const wxString error = WriteFromSources(
+        {gsVlogInstructionsTemplatePath, gsVhdlInstructionsTemplatePath, gsVlogAcmTableTemplatePath,
+         gsVhdlAcmTableTemplatePath},
+        gsTemplateRtlPath, [](const std::vector<wxString>& templates) {
+            const wxString text = StringifyTemplates(templates[0], templates[1], templates[2], templates[3]);
+            WriteDebugText(text);
+            return text;
+        });
+    if (!error.empty())
+        TellNothingWritten(kStringifyLabel, error);
 }
 
 void WrapTextFile()
 {
-    wxString error;
-    CharFuncs::WriteTextFile(gsWrapOutputPath, StringifyText(CharFuncs::ReadTextFile(gsWrapInputPath)), error);
+    const wxString error = WriteFromSources({gsWrapInputPath}, gsWrapOutputPath,
+                                            [](const std::vector<wxString>& input) { return StringifyText(input[0]); });
+    if (!error.empty())
+        TellNothingWritten(kWrapLabel, error);
 }
 
 wxString BuildHostAcmTable(bool bVhdl)

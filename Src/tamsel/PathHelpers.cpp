@@ -3,16 +3,16 @@
 #include "framework/TextUtils.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 wxString gsBasePath(".");
 AllFilenames gAllFilenames;
@@ -32,13 +32,39 @@ bool IsFolder(const wxString& path)
     return ::stat(WxToLatin1(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The running program's own file, "" when the system does not tell it.
+wxString OwnProgramFile()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    return length > 0 && size_t(length) < sizeof path ? Latin1ToWx(path, size_t(length)) : wxString();
+}
+
 } // namespace
+
+bool GetEnvironmentValue(const wxString& name, wxString& value)
+{
+    const char* bytes = std::getenv(WxToLatin1(name).c_str());
+    if (!bytes)
+        return false;
+    value = Latin1ToWx(bytes);
+    return true;
+}
+
+wxString GetHomeDir()
+{
+    wxString home;
+    if (GetEnvironmentValue("HOME", home) && !home.empty())
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? Latin1ToWx(user->pw_dir) : wxString();
+}
 
 void SetBasePath(const wxString& programPath)
 {
     wxString path = programPath;
     if (!path.Contains("/"))
-        path = wxStandardPaths::Get().GetExecutablePath();
+        path = OwnProgramFile();
     gsBasePath = BeforeLastSlash(path);
     wxLogTrace("Tamsel", "BasePath is now: [%s]", gsBasePath); // shown with WXTRACE=Tamsel
 }
@@ -102,7 +128,7 @@ wxString ExpandPercentVariables(const wxString& text)
         result += text.Mid(pos, open - pos);
         const wxString name = text.Mid(open + 1, close - open - 1);
         wxString value;
-        if (!name.empty() && wxGetEnv(name, &value)) {
+        if (!name.empty() && GetEnvironmentValue(name, value)) {
             result += value;
             pos = close + 1;
         } else if (name.empty()) {
@@ -208,7 +234,7 @@ wxString SafeFileNameComponent(const wxString& name)
 wxString GetConfigFilePath()
 {
     wxString appData;
-    if (!wxGetEnv("APPDATA", &appData) || appData.empty())
+    if (!GetEnvironmentValue("APPDATA", appData) || appData.empty())
         return "./KuvoConfig.txt";
     return ExpandPathAndCreateFolders("%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The program's base path (the folder of the program file) and the paths built from it,
-// plus the creation of output folders. Folders are joined with '/'.
+// plus the creation of output folders. Folders are joined with '/'. Paths are held as the
+// file system names them, one character a byte (framework/Latin1.h), whatever their
+// encoding: none passes through a conversion that depends on the locale.
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -20,6 +22,12 @@ wxString GetImageCaptureFile(const wxString& name); // capture folder + "/" + na
 void AssignFilePath(wxString& target, const wxString& path);    // as given
 void AssignSrcFilePath(wxString& target, const wxString& name); // base + "/" + name
 wxString CopyPath(const wxString& path);
+
+// The environment variable's value as its bytes; false when it is not set.
+bool GetEnvironmentValue(const wxString& name, wxString& value);
+// The user's home folder: HOME, or where HOME is unset or empty the user's entry in the
+// password file; "" when neither names one.
+wxString GetHomeDir();
 
 // Replaces every %NAME% whose variable is set by its value; others stay as written.
 wxString ExpandPercentVariables(const wxString& text);

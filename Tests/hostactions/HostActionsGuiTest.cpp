@@ -12,11 +12,14 @@
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
 #include "framework/ExitStatus.h"
+#include "framework/FileIo.h"
 #include "framework/FolderLock.h"
 #include "framework/Latin1.h"
 #include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
+#include "tamsel/HostActions.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/PathHelpers.h"
 #include "tamsel/TamselGenerator_page.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
@@ -234,10 +237,93 @@ TEST_F(HostFrameTest, GenCxfTakesItsTurnInTheWorkFolder)
 }
 
 std::vector<wxString> gBoxes;
-int RecordBox(const wxString& message, const wxString&, int flags)
+int RecordBox(const wxString& message, const wxString& caption, int flags)
 {
-    gBoxes.push_back(message);
+    gBoxes.push_back(caption + ": " + message);
     return DefaultMessageBoxAnswer(flags);
+}
+
+// The "Test" menu's writers read every source whole and write their file whole; a source that
+// cannot be read, or a file that cannot be written, is told in a box under the command's name
+// and nothing is written (a header of the real templates is not replaced by empty texts).
+TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
+{
+    const char* const kWrap = "--: Wrap Tms";
+    const char* const kStringify = "Do: Stringify";
+    const char* const kTemplates[] = {"Rtl/vlog/core/instructions.v", "Rtl/vhdl/core/instructions.vhd",
+                                      "Rtl/vlog/core/acmtable.v", "Rtl/vhdl/core/acmtable.vhd"};
+    struct Case
+    {
+        const char* pName;
+        const char* pCommand;
+        std::vector<std::string> files; // written before the command, each with a text of its own
+        const char* pFolder;            // a folder made before the command, or none
+        const char* pMessage;           // after "Could not ", before "\nNothing was written."; none: written
+    };
+    const Case cases[] = {
+        {"Wrap Tms writes the wrapped input", kWrap, {"Desktop/TamselWrapIn.txt"}, nullptr, nullptr},
+        {"Wrap Tms without a Desktop folder", kWrap, {}, nullptr,
+         "read \"<root>/Desktop/TamselWrapIn.txt\": No such file or directory"},
+        {"Wrap Tms onto a folder", kWrap, {"Desktop/TamselWrapIn.txt"}, "Desktop/TamselWrapOut.txt",
+         "replace \"<root>/Desktop/TamselWrapOut.txt\": Is a directory"},
+        {"Stringify writes the header from the four templates", kStringify,
+         {kTemplates[0], kTemplates[1], kTemplates[2], kTemplates[3], "Src/TemplateRtl.h"}, nullptr, nullptr},
+        {"Stringify with a template missing", kStringify,
+         {kTemplates[0], kTemplates[1], kTemplates[3], "Src/TemplateRtl.h"}, nullptr,
+         "read \"<root>/Rtl/vlog/core/acmtable.v\": No such file or directory"},
+    };
+    SetOptions("", "");
+    Start();
+    wxString* const paths[] = {&gsWrapInputPath, &gsWrapOutputPath, &gsVlogInstructionsTemplatePath,
+                               &gsVhdlInstructionsTemplatePath, &gsVlogAcmTableTemplatePath,
+                               &gsVhdlAcmTableTemplatePath, &gsTemplateRtlPath};
+    const char* const names[] = {"Desktop/TamselWrapIn.txt", "Desktop/TamselWrapOut.txt", kTemplates[0],
+                                 kTemplates[1], kTemplates[2], kTemplates[3], "Src/TemplateRtl.h"};
+    std::vector<wxString> saved;
+    for (wxString* path : paths)
+        saved.push_back(*path);
+    const auto text = [](const std::string& name) { return "text of " + name + "\n\"quoted\"\n"; };
+    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+    for (const Case& c : cases)
+    {
+        TempFolder folder;
+        const std::string root = WxToLatin1(folder.Path());
+        for (size_t i = 0; i < std::size(paths); ++i)
+            *paths[i] = Latin1ToWx(root + "/" + names[i]);
+        for (const std::string& file : c.files)
+        {
+            const wxString path = Latin1ToWx(root + "/" + file);
+            wxString error;
+            ASSERT_TRUE(MakeDirectories(path.BeforeLast('/'), error)) << error;
+            ASSERT_TRUE(WriteFileWhole(path, text(file), error)) << error;
+        }
+        if (c.pFolder)
+        {
+            ASSERT_TRUE(MakeDirectories(Latin1ToWx(root + "/" + c.pFolder)));
+        }
+        const std::map<std::string, std::string> before = FolderContents(root);
+        gBoxes.clear();
+        RunCommand(c.pCommand);
+        if (c.pMessage)
+        {
+            wxString message = c.pCommand + wxString(": Could not ") + c.pMessage + "\nNothing was written.";
+            message.Replace("<root>", folder.Path());
+            EXPECT_EQ(std::vector<wxString>{message}, gBoxes) << c.pName;
+            EXPECT_EQ(before, FolderContents(root)) << c.pName;
+            continue;
+        }
+        EXPECT_EQ(std::vector<wxString>(), gBoxes) << c.pName;
+        const bool bWrap = wxString(c.pCommand) == kWrap;
+        const wxString expected =
+            bWrap ? StringifyText(text(names[0]))
+                  : StringifyTemplates(text(kTemplates[0]), text(kTemplates[1]), text(kTemplates[2]), text(kTemplates[3]));
+        std::string written;
+        EXPECT_TRUE(ReadFileBytes(*paths[bWrap ? 1 : 6], written)) << c.pName;
+        EXPECT_EQ(WxToLatin1(expected), written) << c.pName;
+    }
+    SetMessageBoxHandler(previous);
+    for (size_t i = 0; i < std::size(paths); ++i)
+        *paths[i] = saved[i];
 }
 
 TEST_F(HostFrameTest, OnceTheHostHasFailedNeitherGenCxfNorGenerationWritesAnything)

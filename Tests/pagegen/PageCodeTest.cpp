@@ -9,26 +9,49 @@
 #include "tools/pagegen/GeneratePageCode.h"
 
 #include <algorithm>
+#include <dirent.h>
 #include <functional>
 #include <random>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
-#include <wx/dir.h>
-#include <wx/filename.h>
 
 namespace {
 
-void Write(const wxString& path, const std::string& bytes)
+// The run's paths are bytes; so are the tests', and every file is reached by its bytes.
+std::string In(const TempFolder& folder, const std::string& name)
 {
-    wxString error;
-    ASSERT_TRUE(WriteFileWhole(path, bytes, error)) << error;
+    return WxToLatin1(folder.Path()) + "/" + name;
 }
 
-std::string Read(const wxString& path)
+void Write(const std::string& path, const std::string& bytes)
+{
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(Latin1ToWx(path), bytes, error)) << error;
+}
+
+std::string Read(const std::string& path)
 {
     std::string bytes;
-    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path;
+    EXPECT_TRUE(ReadFileBytes(Latin1ToWx(path), bytes)) << path;
     return bytes;
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return path.substr(0, path.rfind('/'));
 }
 
 // Every source marker in its place, with the names the run replaces around them.
@@ -117,9 +140,9 @@ const std::string kDescription = Lines({
 // The files of one run inside folder; the templates written, the page files not.
 PageCodePaths Paths(const TempFolder& folder)
 {
-    return {folder.File("Page.Yaml"), folder.File("TemplatePage.cpp"),
-            folder.File("TemplatePage.h"), folder.File("TamselPage.cpp"),
-            folder.File("TamselPage.h")};
+    return {In(folder, "Page.Yaml"), In(folder, "TemplatePage.cpp"),
+            In(folder, "TemplatePage.h"), In(folder, "TamselPage.cpp"),
+            In(folder, "TamselPage.h")};
 }
 
 void WriteInputs(const PageCodePaths& paths, const std::string& description,
@@ -345,34 +368,42 @@ TEST(PageCode, FailuresAreReportedAndWriteNothing)
 
     TempFolder folder;
     PageCodePaths paths = Paths(folder);
-    paths.mDescription = folder.File("missing.Yaml");
+    paths.mDescription = In(folder, "missing.Yaml");
     Write(paths.mTemplateCpp, kTemplateCpp);
     Write(paths.mTemplateH, kTemplateH);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(GeneratePageCode(paths));
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("Cannot read page description"));
-    EXPECT_FALSE(wxFileName::FileExists(paths.mPageCpp));
-    EXPECT_FALSE(wxFileName::FileExists(paths.mPageH));
+    EXPECT_FALSE(IsFile(paths.mPageCpp));
+    EXPECT_FALSE(IsFile(paths.mPageH));
 }
 
 namespace {
 
-// The names in folder, sorted.
-std::vector<std::string> Listing(const wxString& folder)
+// The names in folder, sorted, without "." and "..".
+std::vector<std::string> Listing(const std::string& folder)
 {
     std::vector<std::string> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
-        names.push_back(name.ToStdString());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+            names.push_back(entry->d_name);
+    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void MakeFolderWithAFile(const wxString& path)
+std::vector<std::string> Listing(const TempFolder& folder)
 {
-    ASSERT_TRUE(wxFileName::Mkdir(path));
+    return Listing(WxToLatin1(folder.Path()));
+}
+
+void MakeFolderWithAFile(const std::string& path)
+{
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0777)) << path;
     Write(path + "/inside", "x");
 }
 
@@ -398,8 +429,8 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
          "Could not replace"},
         {"the header's folder cannot be made", true,
          [](PageCodePaths& paths, const TempFolder& folder) {
-             Write(folder.File("plain"), "a file where a folder should be");
-             paths.mPageH = folder.File("plain/TamselPage.h");
+             Write(In(folder, "plain"), "a file where a folder should be");
+             paths.mPageH = In(folder, "plain/TamselPage.h");
          },
          "Cannot create the folder"},
     };
@@ -411,19 +442,18 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
         // The earlier pair, where the broken paths leave room for it.
         for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
                                         std::pair{paths.mPageH, "old header\n"}})
-            if (c.mbOldPair && wxFileName::DirExists(path.BeforeLast('/'))
-                && !wxFileName::DirExists(path))
+            if (c.mbOldPair && IsFolder(FolderOf(path)) && !IsFolder(path))
                 Write(path, old);
-        const std::vector<std::string> before = Listing(folder.Path());
+        const std::vector<std::string> before = Listing(folder);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(GeneratePageCode(paths)) << c.mName;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(std::string::npos, message.find(c.mMessage)) << c.mName << ": " << message;
         // Nothing new, nothing left over, and the old files as they were.
-        EXPECT_EQ(before, Listing(folder.Path())) << c.mName;
+        EXPECT_EQ(before, Listing(folder)) << c.mName;
         for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
                                         std::pair{paths.mPageH, "old header\n"}})
-            if (wxFileName::FileExists(path)) {
+            if (IsFile(path)) {
                 EXPECT_EQ(old, Read(path)) << c.mName << ": " << path;
             }
     }
@@ -473,7 +503,7 @@ TEST(PageCode, RefusedDescriptionsAreNamedByLineAndWriteNothing)
         Write(paths.mPageH, "old header\n");
         std::string expected;
         for (const std::string& message : c.mMessages)
-            expected += WxToLatin1(paths.mDescription) + ":" + message + "\n";
+            expected += paths.mDescription + ":" + message + "\n";
         testing::internal::CaptureStderr();
         EXPECT_EQ(c.mMessages.empty(), GeneratePageCode(paths)) << c.mName;
         EXPECT_EQ(expected, testing::internal::GetCapturedStderr()) << c.mName;
@@ -498,27 +528,59 @@ TEST(PageCode, DescriptionsOfRandomBytesAreRefused)
         TempFolder folder;
         const PageCodePaths paths = Paths(folder);
         WriteInputs(paths, bytes);
-        const std::vector<std::string> before = Listing(folder.Path());
+        const std::vector<std::string> before = Listing(folder);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(GeneratePageCode(paths)) << run;
         const std::string message = testing::internal::GetCapturedStderr();
-        const std::string path = WxToLatin1(paths.mDescription);
+        const std::string& path = paths.mDescription;
         EXPECT_EQ(path + ":", message.substr(0, path.size() + 1)) << run;
         EXPECT_NE(std::string::npos, message.find(": error: byte 0x")) << message;
-        EXPECT_EQ(before, Listing(folder.Path())) << run;
+        EXPECT_EQ(before, Listing(folder)) << run;
     }
 }
 
-TEST(PageCode, MissingFoldersOfThePageFilesAreCreated)
+// Paths are the file system's bytes, whatever their encoding; missing folders are made.
+TEST(PageCode, ThePageFilesGoWhereTheirPathsSay)
 {
-    TempFolder folder;
-    PageCodePaths paths = Paths(folder);
-    WriteInputs(paths, kDescription);
-    paths.mPageCpp = folder.File("src/pages/TamselPage.cpp");
-    paths.mPageH = folder.File("include/TamselPage.h");
-    ASSERT_TRUE(GeneratePageCode(paths));
-    EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB"));
-    EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;"));
+    const struct
+    {
+        const char* mName;
+        std::string mInputs;          // the folder of the description and templates, made first
+        std::string mPageCpp, mPageH; // within the temporary folder
+    } cases[] = {
+        {"missing folders of each page file", "", "src/pages/TamselPage.cpp",
+         "include/TamselPage.h"},
+        {"every file in a folder named in UTF-8", "d\xC3\xA9j\xC3\xA0",
+         "d\xC3\xA9j\xC3\xA0/TamselPage.cpp", "d\xC3\xA9j\xC3\xA0/TamselPage.h"},
+        {"the page files in a missing folder named in ISO-8859-1", "",
+         "\xE9t\xE9/TamselPage.cpp", "\xE9t\xE9/TamselPage.h"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        std::string inputs = WxToLatin1(folder.Path());
+        if (!c.mInputs.empty()) {
+            inputs += "/" + c.mInputs;
+            ASSERT_EQ(0, ::mkdir(inputs.c_str(), 0777)) << c.mName;
+        }
+        PageCodePaths paths{inputs + "/Page.Yaml", inputs + "/TemplatePage.cpp",
+                            inputs + "/TemplatePage.h", In(folder, c.mPageCpp),
+                            In(folder, c.mPageH)};
+        WriteInputs(paths, kDescription);
+        ASSERT_TRUE(GeneratePageCode(paths)) << c.mName;
+        EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB")) << c.mName;
+        EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;")) << c.mName;
+        // Nothing beside them, a temporary file least of all.
+        for (const std::string* page : {&paths.mPageCpp, &paths.mPageH}) {
+            std::vector<std::string> expected;
+            for (const std::string* other : {&paths.mDescription, &paths.mTemplateCpp,
+                                             &paths.mTemplateH, &paths.mPageCpp, &paths.mPageH})
+                if (FolderOf(*other) == FolderOf(*page))
+                    expected.push_back(other->substr(other->rfind('/') + 1));
+            std::sort(expected.begin(), expected.end());
+            expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+            EXPECT_EQ(expected, Listing(FolderOf(*page))) << c.mName;
+        }
+    }
 }
 
 TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)
@@ -526,11 +588,11 @@ TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)
     TempFolder folder;
     const PageCodePaths paths = Paths(folder);
     WriteInputs(paths, kDescription);
-    gsYamlPath = paths.mDescription;
-    gsTemplateCppPath = paths.mTemplateCpp;
-    gsTemplateHPath = paths.mTemplateH;
-    gsPageCppPath = paths.mPageCpp;
-    gsPageHPath = paths.mPageH;
+    gsYamlPath = Latin1ToWx(paths.mDescription);
+    gsTemplateCppPath = Latin1ToWx(paths.mTemplateCpp);
+    gsTemplateHPath = Latin1ToWx(paths.mTemplateH);
+    gsPageCppPath = Latin1ToWx(paths.mPageCpp);
+    gsPageHPath = Latin1ToWx(paths.mPageH);
     EXPECT_TRUE(GeneratePageCode());
     for (wxString* path :
          {&gsYamlPath, &gsTemplateCppPath, &gsTemplateHPath, &gsPageCppPath, &gsPageHPath})
@@ -541,8 +603,8 @@ TEST(PageCode, TheRunWithoutArgumentsUsesTheStepHooksPaths)
 
 TEST(PageCode, TheTemplatePageHoldsEachMarkerOnceAndFillsCleanly)
 {
-    const wxString cpp = SourceDir() + "/Src/framework/TemplatePage.cpp";
-    const wxString h = SourceDir() + "/Src/framework/TemplatePage.h";
+    const std::string cpp = WxToLatin1(SourceDir()) + "/Src/framework/TemplatePage.cpp";
+    const std::string h = WxToLatin1(SourceDir()) + "/Src/framework/TemplatePage.h";
     const std::string source = Read(cpp);
     const std::string header = Read(h);
     const auto count = [](const std::string& text, const std::string& marker) {
@@ -573,7 +635,7 @@ TEST(PageCode, TheTemplatePageHoldsEachMarkerOnceAndFillsCleanly)
     paths.mTemplateH = h;
     GenInterface gen;
     ASSERT_TRUE(gen.WriteFiles(paths));
-    for (const wxString& written : {paths.mPageCpp, paths.mPageH}) {
+    for (const std::string& written : {paths.mPageCpp, paths.mPageH}) {
         const std::string text = Read(written);
         EXPECT_EQ(std::string::npos, text.find("//<")) << written;
         EXPECT_EQ(std::string::npos, text.find("TemplatePage")) << written;

@@ -6,6 +6,7 @@
 
 #include "DescriptionFile.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
 #include <atomic>
@@ -66,12 +67,13 @@ std::string Description(int parts)
 size_t AllocatedByARun(int parts)
 {
     TempFolder folder;
-    const PageCodePaths paths{folder.File("Page.Yaml"),
-                              SourceDir() + "/Src/framework/TemplatePage.cpp",
-                              SourceDir() + "/Src/framework/TemplatePage.h",
-                              folder.File("TamselPage.cpp"), folder.File("TamselPage.h")};
+    const PageCodePaths paths{WxToLatin1(folder.File("Page.Yaml")),
+                              WxToLatin1(SourceDir() + "/Src/framework/TemplatePage.cpp"),
+                              WxToLatin1(SourceDir() + "/Src/framework/TemplatePage.h"),
+                              WxToLatin1(folder.File("TamselPage.cpp")),
+                              WxToLatin1(folder.File("TamselPage.h"))};
     wxString error;
-    EXPECT_TRUE(WriteFileWhole(paths.mDescription, Description(parts), error)) << error;
+    EXPECT_TRUE(WriteFileWhole(folder.File("Page.Yaml"), Description(parts), error)) << error;
     const size_t before = gnAllocatedBytes;
     EXPECT_TRUE(GeneratePageCode(paths));
     return gnAllocatedBytes - before;

@@ -7,6 +7,7 @@
 #include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/MessageBoxHook.h"
 #include "framework/ModuleStep.h"
 #include "framework/Shuttle.h"
 #include "framework/ValuesFile_ui.h"
@@ -157,12 +158,25 @@ TEST_F(ValuesFileUi, SavingWritesEveryRegisteredPageInOrder)
     EXPECT_EQ(std::string::npos, Read(path).find("COUNT=12\n"));
 }
 
-TEST_F(ValuesFileUi, AFileThatCannotBeWrittenChangesNothing)
+std::vector<wxString> gBoxes;
+int RecordBox(const wxString& message, const wxString& caption, int flags)
+{
+    gBoxes.push_back(caption + ": " + message);
+    return DefaultMessageBoxAnswer(flags);
+}
+
+TEST_F(ValuesFileUi, AFileThatCannotBeWrittenChangesNothingAndIsTold)
 {
     const wxString path = mFolder.File("missing/values.txt");
+    gBoxes.clear();
+    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
     EXPECT_FALSE(SaveValues(path));
+    SetMessageBoxHandler(previous);
     EXPECT_FALSE(wxFileExists(path));
     ExpectUnused();
+    EXPECT_EQ(std::vector<wxString>{"Save Values: Could not create a temporary file for \"" + path +
+                                    "\": No such file or directory\nNothing was written."},
+              gBoxes);
 }
 
 TEST_F(ValuesFileUi, LoadingHandsEachLineToItsPage)
@@ -216,6 +230,16 @@ TEST_F(ValuesFileUi, TheHistoryLoadsItsFilesByIndex)
     LoadValuesFromHistory(0);
     EXPECT_EQ((Lines{"COUNT=9"}), List(mpPage->mReceived));
     EXPECT_EQ(path, gsValuesPath);
+}
+
+// The file dialog's names are the toolkit's: a folder named in UTF-8 shows its characters,
+// and any name, in UTF-8 or not, comes back from the dialog as the bytes it was given.
+TEST(ValuesFileDialogPaths, NamesReachTheToolkitAndComeBackAsTheirBytes)
+{
+    EXPECT_EQ(wxString::FromUTF8("/tmp/d\xC3\xA9j\xC3\xA0/values.txt"),
+              PathToToolkit(Latin1ToWx("/tmp/d\xC3\xA9j\xC3\xA0/values.txt")));
+    for (const char* path : {"/tmp/d\xC3\xA9j\xC3\xA0/values.txt", "/tmp/\xE9t\xE9/values.txt", "values.txt"})
+        EXPECT_EQ(Latin1ToWx(path), PathFromToolkit(PathToToolkit(Latin1ToWx(path)))) << path;
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
@@ -69,6 +72,9 @@ TEST(PathHelpers, ExpandsOnlyPercentVariablesThatAreSet)
     wxSetEnv("TAMSEL_T_B", "/two");
     wxSetEnv("TAMSEL_T_EMPTY", "");
     wxUnsetEnv("TAMSEL_T_UNSET");
+    // Values are bytes: a folder named in UTF-8 or in ISO-8859-1 keeps its name.
+    ::setenv("TAMSEL_T_UTF8", "/tmp/d\xC3\xA9j\xC3\xA0", 1);
+    ::setenv("TAMSEL_T_LATIN1", "\xE9t\xE9", 1);
     const char* const cases[][2] = {
         {"%TAMSEL_T_A%", "one"},
         {"x%TAMSEL_T_A%y%TAMSEL_T_B%z", "xoney/twoz"},
@@ -78,10 +84,29 @@ TEST(PathHelpers, ExpandsOnlyPercentVariablesThatAreSet)
         {"100%", "100%"},
         {"%%TAMSEL_T_A%", "%one"},
         {"$TAMSEL_T_A/${TAMSEL_T_A}", "$TAMSEL_T_A/${TAMSEL_T_A}"},
+        {"%TAMSEL_T_UTF8%/out", "/tmp/d\xC3\xA9j\xC3\xA0/out"},
+        {"%TAMSEL_T_LATIN1%/%TAMSEL_T_A%", "\xE9t\xE9/one"},
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c[1], ExpandPercentVariables(c[0])) << c[0];
+        EXPECT_EQ(Latin1ToWx(c[1]), ExpandPercentVariables(c[0])) << c[0];
+}
+
+TEST(PathHelpers, TheHomeFolderIsTakenAsItsBytes)
+{
+    const bool bHomeSet = std::getenv("HOME") != nullptr;
+    const std::string saved = bHomeSet ? std::getenv("HOME") : "";
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(nullptr, user);
+    const wxString own = Latin1ToWx(user->pw_dir);
+    ::setenv("HOME", "/home/d\xC3\xA9j\xC3\xA0", 1);
+    const wxString named = GetHomeDir();
+    ::unsetenv("HOME"); // then the user's own entry
+    const wxString unset = GetHomeDir();
+    if (bHomeSet)
+        ::setenv("HOME", saved.c_str(), 1);
+    EXPECT_EQ(Latin1ToWx("/home/d\xC3\xA9j\xC3\xA0"), named);
+    EXPECT_EQ(own, unset);
 }
 
 TEST(PathHelpers, MakeDirectoriesCreatesEveryMissingLevel)

@@ -24,11 +24,11 @@ const char* const kHeaderMarkers[] = {"Ids", "ChoiceDeclares", "VarDeclares", "F
 
 // The template's bytes with a carriage return before each line feed dropped, so that
 // markers of a CRLF template match as well.
-bool ReadTemplate(const wxString& path, std::string& text)
+bool ReadTemplate(const std::string& path, std::string& text)
 {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        ReportLine(FormatBytes("Cannot read page template \"%s\"", {WxToLatin1(path)}));
+    if (!ReadFileBytes(Latin1ToWx(path), bytes)) {
+        ReportLine(FormatBytes("Cannot read page template \"%s\"", {path}));
         return false;
     }
     text.clear();
@@ -39,12 +39,13 @@ bool ReadTemplate(const wxString& path, std::string& text)
 }
 
 // Creates the missing folders of the page file at path.
-bool MakeFolderOf(const wxString& path)
+bool MakeFolderOf(const std::string& path)
 {
-    const wxString folder = path.BeforeLast('/');
-    if (folder.empty() || MakeDirectories(folder))
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (folder.empty() || MakeDirectories(Latin1ToWx(folder)))
         return true;
-    ReportLine(FormatBytes("Cannot create the folder \"%s\"", {WxToLatin1(folder)}));
+    ReportLine(FormatBytes("Cannot create the folder \"%s\"", {folder}));
     return false;
 }
 
@@ -102,7 +103,8 @@ bool GenInterface::WriteFiles(const PageCodePaths& paths)
     if (!MakeFolderOf(paths.mPageCpp) || !MakeFolderOf(paths.mPageH))
         return false;
     wxString error;
-    if (WriteFilesWhole({{paths.mPageCpp, source}, {paths.mPageH, msTemplate}}, error))
+    if (WriteFilesWhole({{Latin1ToWx(paths.mPageCpp), source}, {Latin1ToWx(paths.mPageH), msTemplate}},
+                        error))
         return true;
     ReportLine(WxToLatin1(error));
     return false;

@@ -1,5 +1,6 @@
 #include "tools/pagegen/GeneratePageCode.h"
 
+#include "framework/Latin1.h"
 #include "tools/pagegen/GenInterface.h"
 #include "tools/pagegen/GenInterfaceStep.h"
 #include "tools/pagegen/Yaml.h"
@@ -9,7 +10,7 @@ bool GeneratePageCode(const PageCodePaths& paths)
     Yaml reader;
     // A description that failed to load is reported by the reader; page code from a part of
     // it would silently lose parameters.
-    if (!reader.Load(paths.mDescription))
+    if (!reader.Load(Latin1ToWx(paths.mDescription)))
         return false;
     GenInterface gen;
     gen.DoBoxes(reader);
@@ -21,6 +22,7 @@ bool GeneratePageCode(const PageCodePaths& paths)
 
 bool GeneratePageCode()
 {
-    return GeneratePageCode(
-        {gsYamlPath, gsTemplateCppPath, gsTemplateHPath, gsPageCppPath, gsPageHPath});
+    return GeneratePageCode({WxToLatin1(gsYamlPath), WxToLatin1(gsTemplateCppPath),
+                             WxToLatin1(gsTemplateHPath), WxToLatin1(gsPageCppPath),
+                             WxToLatin1(gsPageHPath)});
 }

@@ -2,16 +2,17 @@
 // The page-code generator's entry: reads a page description, walks it into the page
 // sections and writes the page class's source and header from the template page's.
 
-#include <wx/string.h>
+#include <string>
 
-// The files of one run.
+// The files of one run, as the file system names them: bytes, whatever their encoding (a
+// command line's arguments are taken as they come, never converted by the locale).
 struct PageCodePaths
 {
-    wxString mDescription; // the page description
-    wxString mTemplateCpp; // the template page's source and header, read
-    wxString mTemplateH;
-    wxString mPageCpp;     // the page class's source and header, written
-    wxString mPageH;
+    std::string mDescription; // the page description
+    std::string mTemplateCpp; // the template page's source and header, read
+    std::string mTemplateH;
+    std::string mPageCpp;     // the page class's source and header, written
+    std::string mPageH;
 };
 
 // The whole run. A description that does not load or that the walk refuses (no item, an item
