@@ -8,9 +8,10 @@
 #include <functional>
 #include <wx/event.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 class TheFrame;
-class wxWindow;
 
 class FrameWait
 {
@@ -32,7 +33,7 @@ private:
 
     TheFrame* mpFrame;
     std::function<void(const wxString& label)> mRefused;
-    wxWindow* mpFocus; // had the keyboard focus before the pages were disabled
+    wxWeakRef<wxWindow> mpFocus; // had the keyboard focus before the pages were disabled
     bool mbBookWasEnabled = false;
     bool mbGivenUp = false;
 };

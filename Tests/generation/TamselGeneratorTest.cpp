@@ -835,6 +835,17 @@ TEST(TamselGenerator, ARunWaitsForTheWorkFolderAndWritesOnlyIntoTheFolderItHolds
     }
 }
 
+// TAMSEL_WORK_FOLDER_WAIT: a whole number of seconds up to a day; anything else leaves 60 s.
+TEST(TamselGenerator, TheWorkFolderWaitIsSetInSecondsByTheEnvironment)
+{
+    const std::pair<const char*, long> cases[] = {
+        {"0", 0},      {"5", 5},     {"86400", 86400}, {"86401", 60}, {"-1", 60}, {"1.5", 60},
+        {" 5", 60},    {"5s", 60},   {"", 60},         {"x", 60},     {nullptr, 60},
+    };
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(seconds, WorkFolderWaitSetting(text).count()) << (text ? text : "unset");
+}
+
 // Temporary files that a stopped run left go before the run writes, in the folders it writes.
 TEST(TamselGenerator, ARunRemovesLeftoverTemporaryFilesOfTheFoldersItWrites)
 {

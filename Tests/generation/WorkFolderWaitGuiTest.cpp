@@ -103,7 +103,10 @@ public:
 class WorkFolderWait : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(); }
+    // The frame on screen with the keyboard focus and another page than the Generation page
+    // in view, the work folder held by another run, a wait of 20 s.
+    void Open()
     {
         TheCommandLineStore().SetParam("WorkDirectory", mFolder.Path() + "/");
         TheCommandLineStore().SetParam("UniqueName", "g_");
@@ -165,32 +168,42 @@ TEST_F(WorkFolderWait, ACommandChosenDuringTheWaitIsRefusedAndNeverRuns)
     EXPECT_EQ(kExitDone, RunExitStatus());
 }
 
-TEST_F(WorkFolderWait, CancelDuringTheWaitGivesItUpWritesNothingAndClosesTheWindow)
+// Cancel, clicked, or the window closed (as the window manager's close button asks it),
+// during the wait.
+TEST_F(WorkFolderWait, CancelOrCloseDuringTheWaitGivesItUpWritesNothingAndClosesTheWindow)
 {
-    WaitWatch watch(mpPage);
-    wxWindow* cancel = gpTheFrame->FindWindow(wxID_CANCEL);
-    ASSERT_NE(nullptr, cancel);
-    const wxRect button = cancel->GetScreenRect();
-    bool clicked = false;
-    watch.mOnTurn = [&](std::chrono::steady_clock::duration waited) {
-        if (!clicked) {
-            clicked = true;
-            Input("mousemove " + std::to_string(button.x + button.width / 2) + " " +
-                  std::to_string(button.y + button.height / 2) + " click 1");
-        } else if (waited > std::chrono::seconds(10)) {
-            mOther.Release(); // the click missed: the test ends all the same
-        }
-    };
-    GenerateVhdl();
-    EXPECT_TRUE(clicked);
-    EXPECT_TRUE(watch.Shown().Contains("the wait for the work folder \"" + mFolder.Path() +
-                                       "/\" was given up: nothing was written."))
-        << watch.Shown();
-    EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
-    EXPECT_EQ(1, watch.miRuns);
-    // The window goes once the command has ended, as Cancel makes it go.
-    ASSERT_TRUE(WaitUntil([] { return gpTheFrame == nullptr; }, 5000));
-    EXPECT_EQ(kExitFailed, RunExitStatus());
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "Cancel" : "closed");
+        if (!gpTheFrame)
+            Open();
+        WaitWatch watch(mpPage);
+        wxWindow* cancel = gpTheFrame->FindWindow(wxID_CANCEL);
+        ASSERT_NE(nullptr, cancel);
+        const wxRect button = cancel->GetScreenRect();
+        bool done = false;
+        watch.mOnTurn = [&](std::chrono::steady_clock::duration waited) {
+            if (!done) {
+                done = true;
+                if (click)
+                    Input("mousemove " + std::to_string(button.x + button.width / 2) + " " +
+                          std::to_string(button.y + button.height / 2) + " click 1");
+                else
+                    gpTheFrame->Close();
+            } else if (waited > std::chrono::seconds(10)) {
+                mOther.Release(); // the click missed: the test ends all the same
+            }
+        };
+        GenerateVhdl();
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(watch.Shown().Contains("the wait for the work folder \"" + mFolder.Path() +
+                                           "/\" was given up: nothing was written."))
+            << watch.Shown();
+        EXPECT_TRUE(FolderContents(WxToLatin1(mFolder.Path())).empty());
+        EXPECT_EQ(1, watch.miRuns);
+        // The window goes once the command has ended, as Cancel makes it go.
+        ASSERT_TRUE(WaitUntil([] { return gpTheFrame == nullptr; }, 5000));
+        EXPECT_EQ(kExitFailed, RunExitStatus());
+    }
 }
 
 } // namespace
