@@ -2,6 +2,7 @@ set(APP_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AboutDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AppPictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameWait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TheApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TheFrame.cpp
 )

@@ -5,45 +5,91 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// The turn of a wait: the holder is asked again, and the waiter's mGoesOn called, this often.
+constexpr std::chrono::milliseconds kWaitTurn{50};
+
+// Whether the folder open at fd is still the one at the path.
+bool StandsAtPath(int fd, const std::string& path)
+{
+    struct stat opened;
+    struct stat atPath;
+    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &atPath) == 0 && opened.st_dev == atPath.st_dev &&
+           opened.st_ino == atPath.st_ino;
+}
+
+} // namespace
 
 FolderLock::~FolderLock()
 {
     Release();
 }
 
-FolderLock::Outcome FolderLock::Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error,
-                                     const std::function<void()>& beforeWaiting)
+FolderLock::FolderLock(FolderLock&& other) noexcept : miFd(other.miFd)
+{
+    other.miFd = -1;
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        miFd = other.miFd;
+        other.miFd = -1;
+    }
+    return *this;
+}
+
+FolderLock::Outcome FolderLock::Lock(const wxString& folder, const Wait& wait, wxString& error)
 {
     Release();
     const std::string path = folder.empty() ? std::string(".") : WxToLatin1(folder);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = SystemError("open the folder", path);
-        return Outcome::Failed;
-    }
-    // Polled, so that the wait has its bound without a timer or a signal.
-    const auto end = std::chrono::steady_clock::now() + bound;
+    // Polled, so that the wait has its bound without a timer or a signal, and the waiter
+    // its turns.
+    const auto end = std::chrono::steady_clock::now() + wait.mBound;
     bool told = false;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            error = SystemError("lock the folder", path);
-            ::close(fd);
-            return Outcome::Failed;
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            const bool gone = errno == ENOENT || errno == ENOTDIR;
+            error = SystemError("open the folder", path);
+            return gone ? Outcome::Gone : Outcome::Failed;
         }
-        if (!told && errno == EWOULDBLOCK && beforeWaiting) {
-            told = true;
-            beforeWaiting();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int reason = errno;
+            if (reason != EWOULDBLOCK && reason != EINTR) {
+                error = SystemError("lock the folder", path);
+                ::close(fd);
+                return Outcome::Failed;
+            }
+            if (!told && reason == EWOULDBLOCK && wait.mBegins) {
+                told = true;
+                wait.mBegins();
+            }
+            if (std::chrono::steady_clock::now() >= end) {
+                ::close(fd);
+                return Outcome::Busy;
+            }
+            std::this_thread::sleep_for(kWaitTurn);
+            if (wait.mGoesOn && !wait.mGoesOn()) {
+                ::close(fd);
+                return Outcome::GivenUp;
+            }
         }
-        if (std::chrono::steady_clock::now() >= end) {
-            ::close(fd);
+        if (StandsAtPath(fd, path)) {
+            miFd = fd;
+            return Outcome::Locked;
+        }
+        // Removed or replaced while this waited: the folder there now, if any, is locked instead.
+        ::close(fd);
+        if (std::chrono::steady_clock::now() >= end)
             return Outcome::Busy;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    miFd = fd;
-    return Outcome::Locked;
 }
 
 void FolderLock::Release()

@@ -1,6 +1,8 @@
 #pragma once
 // An advisory lock on a folder (flock on the folder's own descriptor, so no file is added):
-// the programs that take it before writing into the folder write there one at a time.
+// the programs that take it before writing into the folder write there one at a time. flock
+// keeps apart the processes of one machine; on a network file system it may not keep apart
+// those of two.
 
 #include <chrono>
 #include <functional>
@@ -12,20 +14,35 @@ public:
     enum class Outcome
     {
         Locked,
-        Busy,  // another holder kept it past the bound
-        Failed // the folder could not be opened or locked; see the error text
+        Busy,    // another holder kept it past the bound
+        GivenUp, // the wait was given up
+        Gone,    // no folder stands at the path (removed, or replaced by something else); see the error text
+        Failed   // the folder could not be opened or locked (no read permission, a file system without
+                 // locks); see the error text
+    };
+
+    // How a lock waits for another holder: at most mBound; mBegins is called once, when
+    // another holder has it, before the wait; mGoesOn at every turn of the wait, false giving
+    // the wait up.
+    struct Wait
+    {
+        std::chrono::milliseconds mBound{0};
+        std::function<void()> mBegins;
+        std::function<bool()> mGoesOn;
     };
 
     FolderLock() = default;
     ~FolderLock(); // releases it
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Takes the lock on the folder ("" is the current one), waiting at most bound for
-    // another holder to release it; a lock held before is released first. beforeWaiting is
-    // called once, when another holder has it, before the wait.
-    Outcome Lock(const wxString& folder, std::chrono::milliseconds bound, wxString& error,
-                 const std::function<void()>& beforeWaiting = {});
+    // Takes the lock on the folder ("" is the current one), waiting as told for another
+    // holder to release it; a lock held before is released first. Once locked, the folder
+    // must still be the one at the path (device and inode): when another took its place
+    // meanwhile, the lock is taken on that one, within the same bound.
+    Outcome Lock(const wxString& folder, const Wait& wait, wxString& error);
     void Release();
 
 private:

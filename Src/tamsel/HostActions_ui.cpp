@@ -48,7 +48,7 @@ const TestCommand kTestCommands[] = {
     {"Do: Initialise Tgi", InitialiseTgi},
     {"Do: Gui To Tgi", GuiToTgi},
     {"Do: Tgi To Gui", TgiToGui},
-    {"Do: Gen Cxf", [] { GenCxf(true); }},
+    {"Do: Gen Cxf", [] { GenCxf(CxfOccasion::OnItsOwn); }},
     {kStringifyLabel, Stringify},
     {"Do: Acm Testing", AcmTesting},
     {"Log: Generate Vhdl", GenerateVhdl},
@@ -177,7 +177,7 @@ bool WriteAndAnnounceCxf()
 }
 } // namespace
 
-bool GenCxf(bool bTakeWorkFolder)
+bool GenCxf(CxfOccasion occasion)
 {
     if (!CommandLine::HasHostUrl())
         return true;
@@ -185,14 +185,24 @@ bool GenCxf(bool bTakeWorkFolder)
     // did not write from the host's values.
     if (TellHostFailure("The component file was not written."))
         return false;
-    if (!bTakeWorkFolder)
+    switch (occasion)
+    {
+    case CxfOccasion::AfterWholeRun:
         return WriteAndAnnounceCxf();
-    const wxBusyCursor busy; // a wait for the folder holds the window
-    const bool written =
-        (!gGenerationLink.mTakeWorkFolder || gGenerationLink.mTakeWorkFolder()) && WriteAndAnnounceCxf();
-    if (gGenerationLink.mReleaseWorkFolder)
-        gGenerationLink.mReleaseWorkFolder();
-    return written;
+    case CxfOccasion::AfterPartialRun:
+        // The old file, with the files of a whole run, stays: one listing only part of them
+        // would stand for the whole run.
+        if (gGenerationLink.mTellFileKept)
+            gGenerationLink.mTellFileKept(
+                ComponentFileName(CommandLine::Param("UniqueName"), CommandLine::Param("VLNV_N")),
+                "not every file of the run was written");
+        return false;
+    case CxfOccasion::OnItsOwn:
+        break;
+    }
+    const wxBusyCursor busy;
+    const WorkFolder folder = gGenerationLink.mTakeWorkFolder ? gGenerationLink.mTakeWorkFolder() : WorkFolder();
+    return folder.LetsTheRunWrite() && WriteAndAnnounceCxf();
 }
 
 void SetFrameTitle(TheFrame* frame)

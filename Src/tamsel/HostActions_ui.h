@@ -11,6 +11,7 @@
 
 #include "tamsel/AcmTable.h"
 #include "tamsel/HostActions.h"
+#include "tamsel/WorkFolder.h"
 
 class TheFrame;
 
@@ -34,10 +35,11 @@ struct GenerationLink
     std::function<void(const wxString& html)> mAppendProgress;        // appends to it
     // a file of the run (the component file) that could not be written, after the others
     std::function<void(const wxString& name, const wxString& reason)> mTellWriteFailure;
-    // the work folder taken outside a run, as a run takes it (a wait told in the pane); false
-    // when another run held it past the wait (told there too)
-    std::function<bool()> mTakeWorkFolder;
-    std::function<void()> mReleaseWorkFolder;
+    // a file of the run (the component file) left as it was, after the others
+    std::function<void(const wxString& name, const wxString& reason)> mTellFileKept;
+    // the work folder taken outside a run, as a run takes it (a wait, or a folder not taken,
+    // told in the pane); held until the object goes
+    std::function<WorkFolder()> mTakeWorkFolder;
 };
 void SetGenerationLink(const GenerationLink& link);
 
@@ -61,11 +63,20 @@ void GuiToTgi();
 // kExitHostFailure. After a failure at start nothing is written over the host's values.
 void WriteBackToHost();
 void TgiToGui();
-// Writes and announces the component file; only with a host. False when it failed (told
-// through the generation link as a file of the run). A generator run holds the work folder
-// already; written on its own ("Do: Gen Cxf", bTakeWorkFolder), the file takes the work
-// folder as a run does, and writes nothing when another run held it past the wait.
-bool GenCxf(bool bTakeWorkFolder = false);
+// When the component file is written: after a generator run that wrote every file, after
+// one that did not, or on its own ("Do: Gen Cxf").
+enum class CxfOccasion
+{
+    AfterWholeRun,
+    AfterPartialRun,
+    OnItsOwn
+};
+// Writes and announces the component file of the last run's files; only with a host. After a
+// run the run holds the work folder already; after one that could not write every file the
+// component file is left as it was, which is told through the generation link as a file of
+// the run. On its own the file takes the work folder as a run does, and writes nothing when it
+// does not get it. False when the file was not written (a failure told through the link).
+bool GenCxf(CxfOccasion occasion);
 void SetFrameTitle(TheFrame* frame);
 void Stringify();
 void WrapTextFile();

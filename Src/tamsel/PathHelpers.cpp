@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,7 @@ wxString NoFolderReason(const std::string& path)
 
 } // namespace
 
-bool MakeDirectories(const wxString& folder, wxString& error)
+bool MakeDirectories(const wxString& folder, wxString& error, const std::function<void(const std::string&)>& beforeMaking)
 {
     if (folder.empty()) {
         error = "No folder is named";
@@ -180,10 +181,16 @@ bool MakeDirectories(const wxString& folder, wxString& error)
     for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
         const std::string level = WxToLatin1(slash == wxString::npos ? folder : folder.Left(slash));
         if (!IsFolder(Latin1ToWx(level))) {
-            if (::mkdir(level.c_str(), 0777) == 0) {
+            if (beforeMaking)
+                beforeMaking(level);
+            const int failure = ::mkdir(level.c_str(), 0777) == 0 ? 0 : errno;
+            if (failure == 0) {
                 made.push_back(level);
+            } else if (failure == EEXIST && IsFolder(Latin1ToWx(level))) {
+                // Made meanwhile by another (a run into the same or a sibling folder), as
+                // "mkdir -p" takes it; it is not one of the levels this call removes again.
             } else {
-                const wxString reason = errno == EEXIST ? NoFolderReason(level) : Latin1ToWx(std::strerror(errno));
+                const wxString reason = failure == EEXIST ? NoFolderReason(level) : Latin1ToWx(std::strerror(failure));
                 error = "Could not create the folder \"" + Latin1ToWx(TextUtils::OneLine(level)) + "\": " + reason;
                 for (auto it = made.rbegin(); it != made.rend(); ++it)
                     ::rmdir(it->c_str());

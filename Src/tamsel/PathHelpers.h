@@ -4,6 +4,8 @@
 // file system names them, one character a byte (framework/Latin1.h), whatever their
 // encoding: none passes through a conversion that depends on the locale.
 
+#include <functional>
+#include <string>
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -44,9 +46,12 @@ wxString SafeFileNameComponent(const wxString& name);
 // 255 where it cannot be asked. The folder's %NAME% variables are expanded first.
 long FileNameLimit(const wxString& folder);
 constexpr long kDefaultFileNameLimit = 255;
-// Creates the folder and every missing parent, outermost first. True when the folder
-// exists afterwards; otherwise the levels it made are removed again and error says why.
-bool MakeDirectories(const wxString& folder, wxString& error);
+// Creates the folder and every missing parent, outermost first, as "mkdir -p" does: a level
+// that another makes meanwhile (mkdir then finds a folder there) is taken as it stands. True
+// when the folder exists afterwards; otherwise the levels it made are removed again and error
+// says why. beforeMaking is called with each missing level (bytes) just before its mkdir.
+bool MakeDirectories(const wxString& folder, wxString& error,
+                     const std::function<void(const std::string& level)>& beforeMaking = {});
 bool MakeDirectories(const wxString& folder);
 // "%APPDATA%/Norvale/KuvoConfigurator/KuvoConfig.txt" with its folders created, or
 // "./KuvoConfig.txt" when APPDATA is not set.

@@ -23,6 +23,7 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/UniqueName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValidationRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VhdlGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WorkFolder.cpp
 )
 set(TAMSEL_TGI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AcmTable.cpp

@@ -183,17 +183,28 @@ TamselGenerator::AcmTableRead TamselGenerator::ReadAcmTable(bool vhdl)
     return acm;
 }
 
-bool TamselGenerator::RunGeneration(bool vhdl)
+GenerationOutcome TamselGenerator::RunGeneration(bool vhdl)
 {
     mbHoldingProgress = true;
-    const bool written = Run(vhdl);
+    GenerationOutcome outcome = Run(vhdl);
     mbHoldingProgress = false;
     FlushProgress();
-    return written;
+    return outcome;
 }
 
-bool TamselGenerator::Run(bool vhdl)
+namespace {
+// A line in red on the pane's page.
+wxString RedLine(const wxString& text)
 {
+    wxString html = "<br><font color=\"red\">";
+    TextUtils::EscapeHtml(html, text);
+    return html + "</font>\n";
+}
+} // namespace
+
+GenerationOutcome TamselGenerator::Run(bool vhdl)
+{
+    GenerationOutcome run;
     const wxString dir = Param("WorkDirectory");
     mbVhdl = vhdl;
     SetFileNames();
@@ -201,38 +212,39 @@ bool TamselGenerator::Run(bool vhdl)
     mWrittenFlags.clear();
     mWriteErrors.clear();
     mAcmNotes.clear();
-    msInvalidReason.clear();
-    mbHostLost = false;
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
     // A name that makes no module name of the language, a file outside the work folder or a
     // file name too long for it stops the run before anything is asked or written.
-    msUniqueNameProblem = UniqueNameProblem([this](const wxString& key) { return Param(key); }, vhdl);
-    if (!msUniqueNameProblem.empty()) {
-        wxString html = "<br><font color=\"red\">";
-        TextUtils::EscapeHtml(html, msUniqueNameProblem);
-        AppendProgress(html + "</font>\n");
-        return false;
+    run.msStopReason = UniqueNameProblem([this](const wxString& key) { return Param(key); }, vhdl);
+    if (!run.msStopReason.empty()) {
+        run.mEnd = GenerationEnd::NameRefused;
+        AppendProgress(RedLine(run.msStopReason));
+        return run;
     }
 
     // The verdict first: it brings the program's assembly up to date with the text shown.
     wxString firstFailure;
     const bool valid = !mValidityCheck || mValidityCheck(firstFailure);
-    msInvalidReason = InvalidGenerationReason(Analysis(), valid, firstFailure);
+    run.msInvalidReason = InvalidGenerationReason(Analysis(), valid, firstFailure);
 
     // Everything the files take from the host is read before the first of them is written:
     // a host lost on the way leaves the work folder as it was.
     const AcmTableRead acm = ReadAcmTable(vhdl);
 
     if (mHostCheck && mHostCheck()) {
-        mbHostLost = true;
+        run.mEnd = GenerationEnd::HostLost;
         AppendProgress("<br><font color=\"red\">The host failed: nothing was written.</font>\n");
-        return false;
+        return run;
     }
     const wxString rtl = RtlFolder();
-    if (!TakeWorkFolder())
-        return false;
+    run.mWorkFolder = TakeWorkFolder();
+    if (!run.mWorkFolder.LetsTheRunWrite()) {
+        run.mEnd = GenerationEnd::FolderNotTaken;
+        run.msStopReason = FolderNotTakenReason(run.mWorkFolder);
+        return run;
+    }
 
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
     if (Param("Family") != "KESTA4")
@@ -249,82 +261,116 @@ bool TamselGenerator::Run(bool vhdl)
         AppendProgress(AcmNoteHtml(note));
     WriteOutputFile(dir, rtl + msAcmTableFile, BuildAcmTableRtl(vhdl, acm.msRows), kFileSetHdl);
     WriteMemoryImages();
-    if (!msInvalidReason.empty()) {
+    if (!run.msInvalidReason.empty()) {
         wxString html = "<br><font color=\"red\">Written from an invalid configuration: ";
-        TextUtils::EscapeHtml(html, msInvalidReason);
+        TextUtils::EscapeHtml(html, run.msInvalidReason);
         AppendProgress(html + "</font>\n");
     }
-    return mWriteErrors.empty();
+    run.mEnd = mWriteErrors.empty() ? GenerationEnd::Written : GenerationEnd::FilesFailed;
+    return run;
 }
 
 namespace {
-// The work folder as the pane and stderr name it, on one line.
-wxString WorkFolderShown(const wxString& workFolder)
+const char kNotKeptApart[] = "runs into the work folder are not kept apart: ";
+
+// A line of stderr as the pane begins it.
+wxString Capitalised(const wxString& line)
 {
-    return TextUtils::OneLine(workFolder.empty() ? wxString(".") : workFolder);
+    return line.Left(1).Upper() + line.Mid(1);
 }
 } // namespace
 
-bool TamselGenerator::TakeWorkFolder()
+wxString TamselGenerator::WorkFolderShown() const
 {
-    msWorkFolderBusy.clear();
+    const wxString workFolder = ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
+    return TextUtils::OneLine(workFolder.empty() ? wxString(".") : workFolder);
+}
+
+wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
+{
+    const wxString shown = WorkFolderShown();
+    switch (folder.GetState()) {
+    case WorkFolder::State::Busy:
+        return wxString::Format(
+            "another run has been writing into the work folder \"%s\" for more than %ld s: nothing was written.", shown,
+            static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count()));
+    case WorkFolder::State::GivenUp:
+        return "the wait for the work folder \"" + shown + "\" was given up: nothing was written.";
+    case WorkFolder::State::Gone:
+        return "the work folder \"" + shown + "\" was removed before this run could lock it: nothing was written.";
+    default:
+        return wxString();
+    }
+}
+
+WorkFolder TamselGenerator::TakeWorkFolder()
+{
     msWorkFolderProblem.clear();
     const wxString workFolder = ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
-    if (!workFolder.empty() && !MakeDirectories(workFolder, msWorkFolderProblem))
-        return true;
-    const long seconds =
-        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count());
-    // Told before the wait, which runs without the event loop: the user sees why nothing moves.
-    const auto tellWaiting = [&] {
-        wxString html = "<br>Waiting for another run that writes into the work folder \"";
-        TextUtils::EscapeHtml(html, WorkFolderShown(workFolder));
-        AppendProgress(wxString::Format("%s\" to end, at most %ld s...\n", html, seconds));
+    bool waited = false;
+    FolderLock::Wait wait;
+    wait.mBound = mWorkFolderWait;
+    // Told at once, before the wait: the user sees why nothing moves.
+    wait.mBegins = [this, &waited] {
+        waited = true;
+        const wxString line = wxString::Format(
+            "waiting for another run that writes into the work folder \"%s\" to end, at most %ld s...",
+            WorkFolderShown(),
+            static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count()));
+        wxString html = "<br>";
+        TextUtils::EscapeHtml(html, Capitalised(line));
+        AppendProgress(html + "\n");
         FlushProgress();
         if (mpPane)
-            mpPane->ShowNow();
+            mpPane->WaitBegins(line);
     };
-    switch (mWorkFolderLock.Lock(workFolder, mWorkFolderWait, msWorkFolderProblem, tellWaiting)) {
-    case FolderLock::Outcome::Locked:
+    wait.mGoesOn = [this] { return !mpPane || mpPane->GoOnWaiting(); };
+    WorkFolder folder = WorkFolder::Take(workFolder, {RtlFolder()}, wait);
+    if (waited && mpPane)
+        mpPane->WaitEnds();
+    switch (folder.GetState()) {
+    case WorkFolder::State::Unmade:
+        msWorkFolderProblem = folder.Reason();
         break;
-    case FolderLock::Outcome::Failed:
-        return true;
-    case FolderLock::Outcome::Busy: {
-        msWorkFolderBusy = wxString::Format(
-            "another run has been writing into the work folder \"%s\" for more than %ld s: nothing was written.",
-            WorkFolderShown(workFolder), seconds);
-        wxString html = "<br><font color=\"red\">";
-        TextUtils::EscapeHtml(html, msWorkFolderBusy);
-        AppendProgress(html + "</font>\n");
-        return false;
+    case WorkFolder::State::Unlocked: {
+        wxString html = "<br>";
+        TextUtils::EscapeHtml(html, Capitalised(kNotKeptApart + folder.Reason()));
+        AppendProgress(html + "\n");
+        break;
     }
+    default:
+        if (!folder.LetsTheRunWrite())
+            AppendProgress(RedLine(FolderNotTakenReason(folder)));
+        break;
     }
-    // Only a run that holds the lock may take a temporary file for a leftover.
-    RemoveLeftoverTemporaryFiles(workFolder);
-    RemoveLeftoverTemporaryFiles(OutputFilePath(workFolder, RtlFolder()));
-    return true;
+    return folder;
 }
 
-void TamselGenerator::ReleaseWorkFolder()
-{
-    mWorkFolderLock.Release();
-}
-
-wxArrayString TamselGenerator::ProblemLines() const
+wxArrayString TamselGenerator::ProblemLines(const GenerationOutcome& run) const
 {
     const wxString kLead = "Generation: ";
     wxArrayString lines;
-    if (!msUniqueNameProblem.empty())
-        lines.Add(msUniqueNameProblem);
-    if (!msWorkFolderBusy.empty()) {
-        lines.Add(kLead + msWorkFolderBusy); // the run's one line: it wrote nothing
+    switch (run.mEnd) {
+    case GenerationEnd::NameRefused:
+        lines.Add(run.msStopReason);
         return lines;
+    case GenerationEnd::FolderNotTaken:
+        lines.Add(kLead + run.msStopReason); // the run's one line: it wrote nothing
+        return lines;
+    case GenerationEnd::HostLost:
+        return lines; // the host side tells it
+    case GenerationEnd::Written:
+    case GenerationEnd::FilesFailed:
+        break;
     }
+    if (run.mWorkFolder.GetState() == WorkFolder::State::Unlocked)
+        lines.Add(kLead + kNotKeptApart + run.mWorkFolder.Reason());
     for (const wxString& error : mWriteErrors)
         lines.Add(kLead + error);
     for (const wxString& note : mAcmNotes)
         lines.Add(kLead + note);
-    if (!msInvalidReason.empty())
-        lines.Add(kLead + "written from an invalid configuration: " + msInvalidReason);
+    if (!run.msInvalidReason.empty())
+        lines.Add(kLead + "written from an invalid configuration: " + run.msInvalidReason);
     return lines;
 }
 
@@ -383,4 +429,12 @@ void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const
     AppendProgress(html + "\n");
     mWriteErrors.Add((deleting ? "could not delete " : "could not write ") +
                      TextUtils::OneLine(name) + ": " + reason);
+}
+
+void TamselGenerator::TellFileKept(const wxString& name, const wxString& reason)
+{
+    wxString html = "<br>...writing " + name + " <b>left as it was</b>: ";
+    TextUtils::EscapeHtml(html, reason);
+    AppendProgress(html + "\n");
+    mWriteErrors.Add("left " + TextUtils::OneLine(name) + " as it was: " + reason);
 }

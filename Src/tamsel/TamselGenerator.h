@@ -7,9 +7,9 @@
 // the validity check are plugged in; the "Generation" page (TamselGenerator_page) is the pane
 // and plugs in the host side's ACM table and the pages' verdict.
 
-#include "framework/FolderLock.h"
 #include "tamsel/OutputFiles.h"
 #include "tamsel/TamselParameters.h"
+#include "tamsel/WorkFolder.h"
 
 #include <chrono>
 #include <functional>
@@ -26,8 +26,12 @@ public:
     virtual ~GenerationPane() = default;
     virtual void SetPageKeepView(const wxString& html) = 0;
     virtual void AppendToPageKeepView(const wxString& html) = 0;
-    // Shows the page as it stands at once, before the run goes on without the event loop.
-    virtual void ShowNow() {}
+    // A run waits for another that holds its work folder; the page already tells it, and
+    // line is that one line as plain text. Then GoOnWaiting is asked at every turn of the
+    // wait (false gives the wait up: the run writes nothing), and WaitEnds is called once.
+    virtual void WaitBegins(const wxString& /*line*/) {}
+    virtual bool GoOnWaiting() { return true; }
+    virtual void WaitEnds() {}
 };
 
 // File-set flag: also put the text into the debug log.
@@ -36,9 +40,6 @@ constexpr int kFileSetDebugLog = 1;
 constexpr int kFileSetInclude = 0x10;
 // The file-set bits that make a written file part of the component file.
 constexpr int kFileSetListed = kFileSetHdl | kFileSetOther | kFileSetSimulation;
-
-// How long a run waits for another run that writes into its work folder.
-constexpr std::chrono::seconds kWorkFolderWait{60};
 
 // Where a text goes (HTML or plain, as its use says).
 using TextSink = std::function<void(const wxString& text)>;
@@ -52,6 +53,32 @@ wxString AcmNoteHtml(const wxString& note);
 // (firstFailure; a stock text when there is none). "" when everything is valid.
 wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configurationValid,
                                  const wxString& firstFailure);
+
+// How a run ended.
+enum class GenerationEnd
+{
+    Written,     // every file was written or deleted as asked (from an invalid configuration too)
+    FilesFailed, // a file could not be written or deleted (mWriteErrors); the others were
+    NameRefused, // the unique name was refused: nothing was written (msStopReason)
+    HostLost,    // the host failed before the first file: nothing was written
+    FolderNotTaken, // another run held the work folder past the wait, the wait was given up, or
+                    // the folder was removed: nothing was written (msStopReason)
+};
+
+// What a run leaves its caller: how it ended, and its work folder, held (locked) for as long
+// as the outcome lives, so that the component file written meanwhile joins the run.
+struct GenerationOutcome
+{
+    GenerationEnd mEnd = GenerationEnd::Written;
+    wxString msStopReason;    // the one line of a run that wrote nothing; "" for a lost host,
+                              // which the host side tells
+    wxString msInvalidReason; // why the run's inputs are invalid; "" when valid
+    WorkFolder mWorkFolder;
+
+    // Every file was written or deleted as asked.
+    explicit operator bool() const { return mEnd == GenerationEnd::Written; }
+    bool WroteNothing() const { return mEnd != GenerationEnd::Written && mEnd != GenerationEnd::FilesFailed; }
+};
 
 class TamselGenerator : public OutputFileWriter
 {
@@ -94,24 +121,21 @@ public:
     // How long a run waits for the work folder; kWorkFolderWait unless set.
     void SetWorkFolderWait(std::chrono::milliseconds wait);
 
-    // One run; true when every file was written (or deleted) as asked. A run whose unique
-    // name is refused (msUniqueNameProblem) or whose host check fails (mbHostLost) writes
-    // and deletes nothing, and asks neither the verdict nor the host. An invalid
-    // configuration is written all the same and its reason kept (msInvalidReason).
-    // Before the first file the run makes the work folder and takes its lock (FolderLock),
-    // then removes the temporary files that stopped runs left there and in its RTL folder.
-    // The lock is held until ReleaseWorkFolder, so that the component file joins the run; a
-    // run that finds it held past the wait writes and deletes nothing (msWorkFolderBusy).
-    // A work folder that cannot be made or opened fails every file with its reason.
-    // The run's lines reach the pane together as it ends: appending to the pane parses its
-    // whole page again, so a line a file would cost the square of the number of files.
-    bool RunGeneration(bool vhdl);
-    // Makes and locks the work folder and clears it of leftover temporary files. A run that
-    // has to wait says so in the pane at once; false when another run held the folder past
-    // the wait (told in the pane and kept in msWorkFolderBusy). A folder that cannot be made
-    // or opened is kept in msWorkFolderProblem. Also taken for the component file alone.
-    bool TakeWorkFolder();
-    void ReleaseWorkFolder();
+    // One run. A run whose unique name is refused or whose host check fails writes and
+    // deletes nothing, and asks neither the verdict nor the host. An invalid configuration is
+    // written all the same and its reason kept. Before the first file the run takes its work
+    // folder (TakeWorkFolder), which the outcome holds; a run that does not get it writes and
+    // deletes nothing. The run's lines reach the pane together as it ends: appending to the
+    // pane parses its whole page again, so a line a file would cost the square of the number
+    // of files.
+    GenerationOutcome RunGeneration(bool vhdl);
+    // Takes the work folder (WorkFolder::Take) with its RTL folder cleared too. A wait for
+    // another run is told in the pane at once, and the pane's GoOnWaiting may give it up; a
+    // folder not taken (held past the wait, the wait given up, the folder removed) is told
+    // there in red; a folder whose lock cannot be opened or taken is written unlocked, which
+    // the pane tells; one that cannot be made fails each file with its reason. Also taken for
+    // the component file alone.
+    WorkFolder TakeWorkFolder();
     void SetFileNames();
     // The folder of the two modules under the work directory.
     wxString RtlFolder() const;
@@ -131,6 +155,9 @@ public:
     // A file of the run (the name as the pane shows it) that could not be written, or
     // deleted, for the reason: reported in the pane and remembered in mWriteErrors.
     void TellFileFailure(const wxString& name, bool deleting, const wxString& reason);
+    // A file of the run (the component file) left as it was, for the reason: reported in
+    // the pane and remembered in mWriteErrors as "left NAME as it was: reason".
+    void TellFileKept(const wxString& name, const wxString& reason);
     void WriteMemoryImages();
 
     wxString Param(const wxString& key) const;
@@ -151,16 +178,13 @@ public:
     // the order of writing, this run
     wxArrayString mWriteErrors;
     wxArrayString mAcmNotes;     // the ACM table's notes (plain text), this run
-    wxString msInvalidReason;    // why the inputs of this run are invalid; "" when valid
-    wxString msUniqueNameProblem; // why this run's unique name was refused; "" when it was not
-    bool mbHostLost = false;     // this run stopped before writing: the host failed it
-    wxString msWorkFolderBusy;   // this run stopped before writing: another held the work folder
 
-    // The last run's problems as a generator run reports them on stderr, one line each: a
-    // refused unique name, every file that could not be written or deleted (the component
-    // file too), every ACM note and an invalid configuration's reason; for a run that found
-    // its work folder held past the wait, that line alone.
-    wxArrayString ProblemLines() const;
+    // The run's problems as a generator run reports them on stderr, one line each: for a run
+    // that wrote nothing, its one line (a refused unique name; a work folder not taken); else a
+    // work folder written without its lock, every file that could not be written or deleted
+    // (the component file too, or its line when it was left as it was), every ACM note and an
+    // invalid configuration's reason.
+    wxArrayString ProblemLines(const GenerationOutcome& run) const;
 
 private:
     // The ACM table as the builder gives it; its notes go to mAcmNotes.
@@ -171,7 +195,11 @@ private:
         wxString msReport;
     };
     AcmTableRead ReadAcmTable(bool vhdl);
-    bool Run(bool vhdl);
+    GenerationOutcome Run(bool vhdl);
+    // The work folder as the pane and stderr name it, on one line.
+    wxString WorkFolderShown() const;
+    // The one line of a run whose work folder was not taken; "" when it was.
+    wxString FolderNotTakenReason(const WorkFolder& folder) const;
     // The lines held back, onto the pane's page in one append.
     void FlushProgress();
     const TamselParameterSet& Parameters() const;
@@ -186,7 +214,6 @@ private:
     ValidityCheck mValidityCheck;
     TamselParameterSet mDefaultParameters;
     std::chrono::milliseconds mWorkFolderWait = kWorkFolderWait;
-    FolderLock mWorkFolderLock;
     wxString msWorkFolderProblem; // why no file of this run can be written; "" when they can
     bool mbHoldingProgress = false; // a run lasts: its lines wait in msHeldProgress
     wxString msHeldProgress;

@@ -2,8 +2,8 @@
 // "Generation" page at step 3, then, in a generator run, the run itself, the component file
 // and the end of the run. A host that failed ends the process with 3, and nothing is written
 // when that is known before the first file; a refused unique name (nothing written), a file
-// that could not be written, a work folder that another run held past the wait (nothing
-// written), or files written from an invalid configuration end it with 1.
+// that could not be written (the component file then left as it was), a work folder not
+// taken (nothing written), or files written from an invalid configuration end it with 1.
 #include "framework/ModuleStep.h"
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
@@ -19,17 +19,16 @@ void TamselGeneratorStep(TheFrame* frame, int step)
         AddGeneratorPage(frame);
     if (step == 7 && CommandLine::IsGeneratorMode() && !frame->mbRunEnded)
     {
-        const bool generated = RunGeneration(CommandLine::IsVhdl());
-        TamselGenerator& generator = *TamselGenerator::Get();
-        const bool announced = !generator.mbHostLost && generator.msUniqueNameProblem.empty() &&
-                               generator.msWorkFolderBusy.empty() && GenCxf();
-        generator.ReleaseWorkFolder(); // the component file belongs to the run
+        // The run holds the work folder until its outcome goes: the component file joins it.
+        const GenerationOutcome run = RunGeneration(CommandLine::IsVhdl());
+        const bool announced =
+            !run.WroteNothing() && GenCxf(run ? CxfOccasion::AfterWholeRun : CxfOccasion::AfterPartialRun);
         if (!TgiHostFailure().empty())
             SetRunExitStatus(kExitHostFailure); // told in its one line as the run ends
         else
         {
-            PrintGenerationProblems();
-            if (!generated || !announced || !generator.msInvalidReason.empty())
+            PrintGenerationProblems(run);
+            if (!run || !announced || !run.msInvalidReason.empty())
                 SetRunExitStatus(kExitFailed);
         }
         frame->Destroy();

@@ -1,9 +1,11 @@
 #include "tamsel/TamselGenerator_page.h"
 
 #include "app/CommandLine.h"
+#include "app/FrameWait.h"
 #include "app/TheFrame.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
+#include "framework/TextUtils.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselExtPageRules.h"
@@ -11,6 +13,8 @@
 #include "widgets/ExtHtmlWindow.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <wx/bookctrl.h>
 #include <wx/utils.h>
 
 TamselGeneratorPage::TamselGeneratorPage() = default;
@@ -42,10 +46,33 @@ void TamselGeneratorPage::AppendToPageKeepView(const wxString& html)
         mpProgressPane->AppendToPageKeepView(html);
 }
 
-void TamselGeneratorPage::ShowNow()
+void TamselGeneratorPage::WaitBegins(const wxString& line)
 {
-    if (mpProgressPane)
-        mpProgressPane->Update();
+    if (CommandLine::IsUnattended()) {
+        std::fprintf(stderr, "Generation: %s\n", WxToLatin1(line).c_str());
+        std::fflush(stderr);
+        return;
+    }
+    auto* frame = dynamic_cast<TheFrame*>(wxGetTopLevelParent(this));
+    if (!frame)
+        return;
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+        book->SetSelection(static_cast<size_t>(book->FindPage(this)));
+    mpFrameWait = std::make_unique<FrameWait>(frame, [this](const wxString& label) {
+        wxString html = "<br>";
+        TextUtils::EscapeHtml(html, "\"" + label + "\" is not run while this run waits for the work folder.");
+        AppendToPageKeepView(html + "\n");
+    });
+}
+
+bool TamselGeneratorPage::GoOnWaiting()
+{
+    return !mpFrameWait || mpFrameWait->GoOn();
+}
+
+void TamselGeneratorPage::WaitEnds()
+{
+    mpFrameWait.reset();
 }
 
 namespace {
@@ -70,12 +97,10 @@ void LinkToHostActions()
 {
     GenerationLink link;
     link.mGenerate = [](bool vhdl) {
-        const wxBusyCursor busy; // the run, and any wait for the work folder, holds the window
-        RunGeneration(vhdl);
-        TamselGenerator::Get()->ReleaseWorkFolder();
+        const wxBusyCursor busy;
+        RunGeneration(vhdl); // the outcome goes, and the work folder with it
     };
     link.mTakeWorkFolder = [] { return TamselGenerator::Get()->TakeWorkFolder(); };
-    link.mReleaseWorkFolder = [] { TamselGenerator::Get()->ReleaseWorkFolder(); };
     link.mWrittenFiles = [](wxArrayString& files, wxArrayInt& flags) {
         files = TamselGenerator::Get()->mWrittenFiles;
         flags = TamselGenerator::Get()->mWrittenFlags;
@@ -84,6 +109,9 @@ void LinkToHostActions()
     link.mAppendProgress = [](const wxString& html) { TamselGenerator::Get()->AppendProgress(html); };
     link.mTellWriteFailure = [](const wxString& name, const wxString& reason) {
         TamselGenerator::Get()->TellFileFailure(name, false, reason);
+    };
+    link.mTellFileKept = [](const wxString& name, const wxString& reason) {
+        TamselGenerator::Get()->TellFileKept(name, reason);
     };
     SetGenerationLink(link);
 }
@@ -96,6 +124,7 @@ void AddGeneratorPage(TheFrame* frame)
     generator.SetAcmTableBuilder(HostAcmRows);
     generator.SetHostCheck([] { return TellHostFailure("Nothing was written."); });
     generator.SetValidityCheck(PagesVerdict);
+    generator.SetWorkFolderWait(WorkFolderWaitSetting(std::getenv("TAMSEL_WORK_FOLDER_WAIT")));
     LinkToHostActions();
     if (!frame->mpBuilder)
         return;
@@ -104,17 +133,17 @@ void AddGeneratorPage(TheFrame* frame)
     generator.SetPane(page);
 }
 
-bool RunGeneration(bool vhdl)
+GenerationOutcome RunGeneration(bool vhdl)
 {
     TamselGenerator& generator = *TamselGenerator::Get();
     generator.SetParameters(gTamselPage); // null: the defaults
-    const bool written = generator.RunGeneration(vhdl);
+    GenerationOutcome outcome = generator.RunGeneration(vhdl);
     generator.SetParameters(nullptr); // the page may go before the driver
-    return written;
+    return outcome;
 }
 
-void PrintGenerationProblems()
+void PrintGenerationProblems(const GenerationOutcome& run)
 {
-    for (const wxString& line : TamselGenerator::Get()->ProblemLines())
+    for (const wxString& line : TamselGenerator::Get()->ProblemLines(run))
         std::fprintf(stderr, "%s\n", WxToLatin1(line).c_str());
 }

@@ -17,9 +17,8 @@
 #include "widgets/ExtHtmlWindow.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <thread>
+#include <functional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -109,43 +108,48 @@ TEST_F(GenerationPageTest, ARefusedUniqueNameIsShownAndNothingIsWritten)
 }
 
 // Stands in for the page as the driver's pane while it lives, and notes what the page shows,
-// and whether the window is busy, each time the driver has it shown at once.
-class ShownNowRecorder : public GenerationPane
+// and whether the window is busy, as each wait for the work folder begins.
+class WaitRecorder : public GenerationPane
 {
 public:
-    explicit ShownNowRecorder(TamselGeneratorPage* page) : mpPage(page) { TamselGenerator::Get()->SetPane(this); }
-    ~ShownNowRecorder() override { TamselGenerator::Get()->SetPane(mpPage); }
+    explicit WaitRecorder(TamselGeneratorPage* page) : mpPage(page) { TamselGenerator::Get()->SetPane(this); }
+    ~WaitRecorder() override { TamselGenerator::Get()->SetPane(mpPage); }
     void SetPageKeepView(const wxString& html) override { mpPage->SetPageKeepView(html); }
     void AppendToPageKeepView(const wxString& html) override { mpPage->AppendToPageKeepView(html); }
-    void ShowNow() override
+    void WaitBegins(const wxString& line) override
     {
-        mpPage->ShowNow();
+        mpPage->WaitBegins(line);
         mShown.push_back(mpPage->mpProgressPane->ToText());
         mBusy.push_back(wxIsBusy());
-        ++mnShownNow;
     }
+    bool GoOnWaiting() override
+    {
+        if (mOnTurn)
+            mOnTurn();
+        return mpPage->GoOnWaiting();
+    }
+    void WaitEnds() override { mpPage->WaitEnds(); }
 
     TamselGeneratorPage* mpPage;
     std::vector<wxString> mShown;
     std::vector<bool> mBusy;
-    std::atomic<size_t> mnShownNow{0}; // read by another thread
+    std::function<void()> mOnTurn; // at each turn of a wait
 };
 
 // The "Log: Generate" commands take their turn in the work folder like any run. A run that
-// has to wait says so at once, under a busy cursor, before it waits (the wait runs without
-// the event loop); past the wait it writes nothing and says so; a run lets the folder go
-// when it ends.
+// has to wait says so at once, under a busy cursor; past the wait it writes nothing and says
+// so; a run lets the folder go when it ends.
 TEST_F(GenerationPageTest, TheGenerateCommandsTakeTheirTurnInTheWorkFolder)
 {
     TamselGeneratorPage* page = Page();
     ASSERT_NE(nullptr, page);
-    ShownNowRecorder recorder(page);
+    WaitRecorder recorder(page);
     const wxString waiting =
         "Waiting for another run that writes into the work folder \"" + mFolder.Path() + "/\" to end, at most 1 s...";
     TamselGenerator::Get()->SetWorkFolderWait(std::chrono::seconds(1));
     wxString error;
     FolderLock other; // another run writing into the folder
-    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
+    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), {}, error));
     GenerateVhdl();
     ASSERT_EQ(1u, recorder.mShown.size());
     EXPECT_TRUE(recorder.mShown[0].Strip(wxString::trailing).EndsWith(waiting)) << recorder.mShown[0];
@@ -161,21 +165,16 @@ TEST_F(GenerationPageTest, TheGenerateCommandsTakeTheirTurnInTheWorkFolder)
 
     // The other run ends during the wait, once this one has said that it waits: this one
     // goes on and writes.
-    std::thread ending([&other, &recorder] {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (recorder.mnShownNow < 2 && std::chrono::steady_clock::now() < bound)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        other.Release();
-    });
+    recorder.mOnTurn = [&other] { other.Release(); };
     GenerateVerilog();
-    ending.join();
+    recorder.mOnTurn = nullptr;
     EXPECT_EQ(2u, recorder.mShown.size());
     const wxString written = page->mpProgressPane->ToText();
     const size_t said = written.find(waiting);
     EXPECT_NE(wxString::npos, said) << written;
     EXPECT_GT(written.find("...writing coreparameters_tgi.v done"), said) << written;
     EXPECT_TRUE(wxFileExists(mFolder.File("rtl/vlog/core/instructions.v")));
-    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), std::chrono::seconds(0), error));
+    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(mFolder.Path(), {}, error));
     other.Release();
 
     GenerateVerilog(); // a folder that nobody holds: no word of waiting

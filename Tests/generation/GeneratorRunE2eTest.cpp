@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -99,25 +100,59 @@ TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
         << generator.msErr;
 }
 
-// A run that finds its work folder held by another for longer than its wait (60 s) gives up
-// with one line and status 1, having written nothing.
-TEST(GeneratorRun, AWorkFolderHeldPastTheWaitIsRefusedWithOneLine)
+// Waits, within a bound, until what the running program has written on stderr holds the text.
+bool WaitForStderr(pid_t pid, const std::string& text, std::chrono::seconds bound)
 {
-    TempFolder folder;
-    const std::string work = std::string(folder.Path().utf8_str()) + "/";
-    const int held = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // the run inherits no lock
-    ASSERT_EQ(0, ::flock(held, LOCK_EX));
-    RunOptions options;
-    options.mBound = std::chrono::seconds(120);
-    const ProgramRun generator = RunBuiltProgram(
-        "TamselGenerator", {"-WorkDirectory", work, "-HDL", "VHDL", "-UniqueName", "x_"}, options);
-    ::close(held);
-    EXPECT_EQ(kExitFailed, generator.miStatus);
-    EXPECT_GE(generator.mElapsed, std::chrono::seconds(60));
-    EXPECT_EQ("Generation: another run has been writing into the work folder \"" + work +
-                  "\" for more than 60 s: nothing was written.\n",
-              generator.msErr);
-    EXPECT_TRUE(FolderContents(work).empty());
+    const std::string stream = "/proc/" + std::to_string(pid) + "/fd/2";
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (ReadTestBytes(stream).find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A run that finds its work folder held by another says so at once on stderr and waits (60 s
+// unless TAMSEL_WORK_FOLDER_WAIT sets another number of seconds): let go during the wait, it
+// writes everything and ends with 0; held past it, it says so in a second line and ends with
+// 1, having written nothing.
+TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
+{
+    for (const bool letGo : {true, false}) {
+        SCOPED_TRACE(letGo ? "let go during the wait" : "held past the wait");
+        TempFolder folder;
+        const std::string work = std::string(folder.Path().utf8_str()) + "/";
+        const int held = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // the run inherits no lock
+        ASSERT_EQ(0, ::flock(held, LOCK_EX));
+        const std::string seconds = letGo ? "30" : "1";
+        const std::string waiting = "Generation: waiting for another run that writes into the work folder \"" + work +
+                                    "\" to end, at most " + seconds + " s...\n";
+        RunOptions options;
+        options.mSetVariables = {"TAMSEL_WORK_FOLDER_WAIT=" + seconds};
+        bool told = false;
+        const ProgramRun generator = RunBuiltProgram(
+            "TamselGenerator", {"-WorkDirectory", work, "-HDL", "VHDL", "-UniqueName", "x_"}, options,
+            [&](pid_t pid) {
+                told = WaitForStderr(pid, waiting, std::chrono::seconds(20));
+                if (letGo)
+                    ::close(held);
+            });
+        EXPECT_TRUE(told) << "not told while it waited";
+        if (letGo) {
+            EXPECT_EQ(kExitDone, generator.miStatus);
+            EXPECT_EQ(waiting, generator.msErr);
+            EXPECT_FALSE(Read(Latin1ToWx(work + "coreparameters_tgi.vhd")).empty());
+            continue;
+        }
+        ::close(held);
+        EXPECT_EQ(kExitFailed, generator.miStatus);
+        EXPECT_GE(generator.mElapsed, std::chrono::seconds(1));
+        EXPECT_EQ(waiting + "Generation: another run has been writing into the work folder \"" + work +
+                      "\" for more than 1 s: nothing was written.\n",
+                  generator.msErr);
+        EXPECT_TRUE(FolderContents(work).empty());
+    }
 }
 
 struct UniqueNameCase

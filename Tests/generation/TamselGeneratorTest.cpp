@@ -17,14 +17,17 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <poll.h>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,9 +44,21 @@ public:
         ++mSets;
     }
     void AppendToPageKeepView(const wxString& html) override { mText += html; }
+    void WaitBegins(const wxString& line) override
+    {
+        mWaitLines.push_back(line);
+        if (mWaitBegins)
+            mWaitBegins();
+    }
+    bool GoOnWaiting() override { return !mGoOn || mGoOn(); }
+    void WaitEnds() override { ++mWaitEnds; }
 
     wxString mText;
     int mSets = 0;
+    std::vector<wxString> mWaitLines;
+    int mWaitEnds = 0;
+    std::function<void()> mWaitBegins; // what happens as a wait begins
+    std::function<bool()> mGoOn;       // whether a wait goes on, at each turn
 };
 
 constexpr int kHard = 0, kSoft = 1, kNvm = 2;
@@ -90,6 +105,12 @@ struct GeneratorRig
 };
 
 const char kProgram[] = "$START LOAD 3\nINC\nJUMP $START\n";
+
+std::vector<wxString> ProblemLinesOf(const TamselGenerator& generator, const GenerationOutcome& run)
+{
+    const wxArrayString lines = generator.ProblemLines(run);
+    return std::vector<wxString>(lines.begin(), lines.end());
+}
 
 struct FileSetCase
 {
@@ -356,8 +377,7 @@ TEST(TamselGenerator, AHostThatFailsBeforeTheFirstFileLeavesTheFolderAsItWas)
     g.mRig.Assemble("LOAD 7\nHALT\n");
     for (bool vhdl : {true, false}) {
         order.clear();
-        EXPECT_FALSE(g.mGenerator.RunGeneration(vhdl));
-        EXPECT_TRUE(g.mGenerator.mbHostLost);
+        EXPECT_EQ(GenerationEnd::HostLost, g.mGenerator.RunGeneration(vhdl).mEnd);
         EXPECT_EQ((std::vector<std::string>{"acm", "host"}), order);
         EXPECT_EQ(before, FolderContents(WxToLatin1(g.mFolder.Path()))) << vhdl;
         EXPECT_TRUE(g.mGenerator.mWrittenFiles.empty());
@@ -371,10 +391,9 @@ TEST(TamselGenerator, AHostThatFailsBeforeTheFirstFileLeavesTheFolderAsItWas)
     EXPECT_FALSE(g.mGenerator.RunGeneration(true));
     EXPECT_FALSE(wxDirExists(g.mFolder.File("new")));
 
-    // A host that answers: the run writes, and the flag is down again.
+    // A host that answers: the run writes.
     g.mGenerator.SetHostCheck([] { return false; });
-    EXPECT_TRUE(g.mGenerator.RunGeneration(true));
-    EXPECT_FALSE(g.mGenerator.mbHostLost);
+    EXPECT_EQ(GenerationEnd::Written, g.mGenerator.RunGeneration(true).mEnd);
     EXPECT_TRUE(wxFileExists(g.mFolder.File("new/deeper/rtl/vhdl/core/acmtable.vhd")));
 }
 
@@ -415,15 +434,17 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
     for (const auto& [name, core] : refused) {
         g.mRig.mCommandLine["UniqueName"] = name;
         g.mRig.mCommandLine["VLNV_N"] = core;
-        EXPECT_FALSE(g.mGenerator.RunGeneration(true)) << name;
+        const GenerationOutcome run = g.mGenerator.RunGeneration(true);
+        EXPECT_EQ(GenerationEnd::NameRefused, run.mEnd) << name;
         const wxString problem = UniqueNameProblem([&g](const wxString& key) { return g.mRig.mCommandLine[key]; }, true);
         ASSERT_FALSE(problem.empty()) << name;
         EXPECT_EQ(wxString::npos, problem.find_first_of("\n\x7F")) << name; // one line on the page too
-        EXPECT_EQ(problem, g.mGenerator.msUniqueNameProblem);
+        EXPECT_EQ(problem, run.msStopReason);
+        EXPECT_EQ(std::vector<wxString>{problem}, ProblemLinesOf(g.mGenerator, run)) << name;
         EXPECT_EQ(before, FolderContents(root)) << name;
         EXPECT_TRUE(asked.empty()) << name;
         EXPECT_TRUE(g.mGenerator.mWrittenFiles.empty()) << name;
-        EXPECT_TRUE(g.mGenerator.msInvalidReason.empty()) << name;
+        EXPECT_TRUE(run.msInvalidReason.empty()) << name;
         wxString shown = "<br><font color=\"red\">";
         TextUtils::EscapeHtml(shown, problem);
         EXPECT_TRUE(g.mPane.mText.EndsWith(shown + "</font>\n")) << g.mPane.mText;
@@ -433,8 +454,9 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
     // Verilog takes "x__": that run writes its files and deletes the stale image.
     g.mRig.mCommandLine["UniqueName"] = "x__";
     g.mRig.mCommandLine["VLNV_N"] = "";
-    EXPECT_TRUE(g.mGenerator.RunGeneration(false));
-    EXPECT_TRUE(g.mGenerator.msUniqueNameProblem.empty());
+    const GenerationOutcome taken = g.mGenerator.RunGeneration(false);
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(taken.msStopReason.empty());
     EXPECT_EQ((std::vector<std::string>{"verdict", "acm", "host"}), asked);
     EXPECT_NE(std::string::npos, g.Read("a/b/rtl/vlog/core/instructions.v").find("module x__INSTRUCTIONS"));
     EXPECT_FALSE(g.Exists("a/b/x__RAM.mem"));
@@ -470,7 +492,6 @@ TEST(TamselGenerator, TheLongestUniqueNameTakenWritesEveryFile)
         p.miINSMODE = insMode;
         EXPECT_TRUE(g.mGenerator.RunGeneration(true)) << g.mPane.mText;
         EXPECT_TRUE(g.mGenerator.mWriteErrors.empty());
-        EXPECT_TRUE(g.mGenerator.msUniqueNameProblem.empty());
         for (const char* file : {"TAMSEL.sdc", "Mem.c"})
             EXPECT_TRUE(g.Exists(name + file)) << file;
         for (const char* file : {"RAM_2556.mem", "RAM.mem"})
@@ -511,9 +532,10 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
                 << c.name;
             reason = "the program has 2 assembly errors; line 2: " + messages[1];
         }
-        EXPECT_TRUE(g.mGenerator.RunGeneration(true)) << c.name;
+        const GenerationOutcome run = g.mGenerator.RunGeneration(true);
+        EXPECT_TRUE(run) << c.name;
         EXPECT_EQ(1, verdicts) << c.name;
-        EXPECT_EQ(reason, WxToLatin1(g.mGenerator.msInvalidReason)) << c.name;
+        EXPECT_EQ(reason, WxToLatin1(run.msInvalidReason)) << c.name;
         EXPECT_TRUE(g.Exists("rtl/vhdl/core/instructions.vhd")) << c.name;
         EXPECT_TRUE(g.Exists("x_Mem.c")) << c.name;
         const std::string pane = WxToLatin1(g.mPane.mText);
@@ -691,33 +713,137 @@ TEST(TamselGenerator, ImagesTheParametersNoLongerWriteAreDeletedAndTold)
 
 namespace {
 
-TEST(TamselGenerator, ARunWaitsForTheWorkFolderAndPastTheWaitWritesNothing)
+// The temporary file of another run that holds the work folder: no leftover while that run
+// holds it.
+const char kOthersTemporaryFile[] = "/.tamsel-Ab12Cd";
+
+// What another run, which holds the work folder "work" under the root, does once this run
+// says that it waits, and how this run then ends.
+struct WaitCase
 {
-    GeneratorRig g;
-    g.mRig.Assemble(kProgram);
-    g.mGenerator.SetWorkFolderWait(std::chrono::seconds(1));
-    const std::string root = WxToLatin1(g.mFolder.Path());
-    {
+    const char* name;
+    std::function<void(const std::string& work, FolderLock& other)> meanwhile;
+    bool goOn; // the pane lets the wait go on
+    int waitSeconds;
+    GenerationEnd end;
+    const char* line;      // the run's one line when it wrote nothing, "@" the folder; "" when it wrote
+    const char* oldFolder; // where the folder it waited for stands afterwards; "" removed
+};
+
+// A run waits for the work folder, told at once on the page, and holds it from then on until
+// its outcome goes: another run that still holds it past the wait, a wait given up, or the
+// folder removed meanwhile leave everything as it was; a folder replaced meanwhile is the
+// one written, and locked. The lock is never taken on a folder that no longer stands at the
+// path, and another run's temporary file is no leftover while that run holds the folder.
+TEST(TamselGenerator, ARunWaitsForTheWorkFolderAndWritesOnlyIntoTheFolderItHolds)
+{
+    const auto keep = [](const std::string&, FolderLock&) {};
+    const auto release = [](const std::string&, FolderLock& other) { other.Release(); };
+    const auto remove = [](const std::string& work) {
+        ASSERT_EQ(0, ::unlink((work + kOthersTemporaryFile).c_str()));
+        ASSERT_EQ(0, ::rmdir(work.c_str()));
+    };
+    const char* const removed = "the work folder \"@\" was removed before this run could lock it: nothing was written.";
+    const WaitCase cases[] = {
+        {"held past the wait", keep, true, 1, GenerationEnd::FolderNotTaken,
+         "another run has been writing into the work folder \"@\" for more than 1 s: nothing was written.", "work"},
+        {"released", release, true, 30, GenerationEnd::Written, "", "work"},
+        {"given up", keep, false, 30, GenerationEnd::FolderNotTaken,
+         "the wait for the work folder \"@\" was given up: nothing was written.", "work"},
+        {"replaced by another folder",
+         [](const std::string& work, FolderLock& other) {
+             ASSERT_EQ(0, ::rename(work.c_str(), (work + "-old").c_str()));
+             ASSERT_EQ(0, ::mkdir(work.c_str(), 0755));
+             other.Release();
+         },
+         true, 30, GenerationEnd::Written, "", "work-old"},
+        {"removed",
+         [&remove](const std::string& work, FolderLock& other) {
+             remove(work);
+             other.Release();
+         },
+         true, 30, GenerationEnd::FolderNotTaken, removed, ""},
+        {"replaced by a file",
+         [&remove](const std::string& work, FolderLock& other) {
+             remove(work);
+             ASSERT_EQ(0, ::close(::creat(work.c_str(), 0644)));
+             other.Release();
+         },
+         true, 30, GenerationEnd::FolderNotTaken, removed, ""},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorRig g;
+        g.mRig.Assemble(kProgram);
+        const std::string root = WxToLatin1(g.mFolder.Path());
+        const std::string work = root + "/work";
+        ASSERT_EQ(0, ::mkdir(work.c_str(), 0755));
+        ASSERT_EQ(0, ::close(::creat((work + kOthersTemporaryFile).c_str(), 0600)));
+        g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
+        g.mGenerator.SetWorkFolderWait(std::chrono::seconds(c.waitSeconds));
         FolderLock other; // another run writing into the folder
         wxString error;
-        ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
-        EXPECT_FALSE(g.mGenerator.RunGeneration(true));
-        EXPECT_EQ("another run has been writing into the work folder \"" + g.mFolder.Path() +
-                      "/\" for more than 1 s: nothing was written.",
-                  g.mGenerator.msWorkFolderBusy);
-        EXPECT_TRUE(FolderContents(root).empty());
-        EXPECT_TRUE(g.mGenerator.mWriteErrors.empty());
-        EXPECT_NE(wxString::npos, g.mPane.mText.find("nothing was written.</font>")) << g.mPane.mText;
+        ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(Latin1ToWx(work), {}, error));
+        int turns = 0;
+        g.mPane.mWaitBegins = [&] { c.meanwhile(work, other); };
+        g.mPane.mGoOn = [&] {
+            ++turns;
+            return c.goOn;
+        };
+
+        GenerationOutcome run = g.mGenerator.RunGeneration(true);
+        EXPECT_EQ(c.end, run.mEnd);
+        const std::string shown = work + "/";
+        const std::string waiting = "waiting for another run that writes into the work folder \"" + shown +
+                                    "\" to end, at most " + std::to_string(c.waitSeconds) + " s...";
+        EXPECT_EQ(std::vector<wxString>{Latin1ToWx(waiting)}, g.mPane.mWaitLines);
+        EXPECT_EQ(1, g.mPane.mWaitEnds);
+        EXPECT_GT(turns, 0);
+        EXPECT_NE(wxString::npos, g.mPane.mText.find("Waiting for another run")) << g.mPane.mText;
+        std::string line = c.line;
+        if (line.find('@') != std::string::npos)
+            line.replace(line.find('@'), 1, shown);
+        EXPECT_EQ(Latin1ToWx(line), run.msStopReason);
+        const auto contents = FolderContents(root);
+        // The other run's file goes only as a leftover of the folder that this run holds.
+        const std::string oldFolder = c.oldFolder;
+        const bool leftover = c.end == GenerationEnd::Written && oldFolder == "work";
+        if (!oldFolder.empty()) {
+            EXPECT_EQ(!leftover, contents.count(oldFolder + kOthersTemporaryFile) == 1);
+        }
+        if (!line.empty()) {
+            EXPECT_EQ(std::vector<wxString>{Latin1ToWx("Generation: " + line)}, ProblemLinesOf(g.mGenerator, run));
+            wxString red = "<br><font color=\"red\">";
+            TextUtils::EscapeHtml(red, Latin1ToWx(line));
+            EXPECT_TRUE(g.mPane.mText.EndsWith(red + "</font>\n")) << g.mPane.mText;
+            EXPECT_TRUE(g.mGenerator.mWriteErrors.empty());
+            // Nothing written, and nothing made again.
+            for (const auto& entry : contents)
+                EXPECT_TRUE(entry.first == "work" || entry.first == "work" + std::string(kOthersTemporaryFile))
+                    << entry.first;
+            continue;
+        }
+        // Written whole into the folder at the path, which the run holds until its outcome goes.
+        EXPECT_TRUE(ProblemLinesOf(g.mGenerator, run).empty());
+        EXPECT_TRUE(g.Exists("work/coreparameters_tgi.vhd"));
+        EXPECT_TRUE(g.Exists("work/x_Mem.c"));
+        EXPECT_EQ(0u, contents.count("work-old/coreparameters_tgi.vhd"));
+        FolderLock next;
+        EXPECT_EQ(FolderLock::Outcome::Busy, next.Lock(Latin1ToWx(work), {}, error));
+        run = GenerationOutcome();
+        EXPECT_EQ(FolderLock::Outcome::Locked, next.Lock(Latin1ToWx(work), {}, error));
     }
-    // Released in time: the run takes its turn, and holds the folder until it lets go.
-    EXPECT_TRUE(g.mGenerator.RunGeneration(true));
-    EXPECT_TRUE(g.mGenerator.msWorkFolderBusy.empty());
-    EXPECT_TRUE(g.Exists("coreparameters_tgi.vhd"));
-    FolderLock next;
-    wxString error;
-    EXPECT_EQ(FolderLock::Outcome::Busy, next.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
-    g.mGenerator.ReleaseWorkFolder();
-    EXPECT_EQ(FolderLock::Outcome::Locked, next.Lock(g.mFolder.Path(), std::chrono::seconds(0), error));
+}
+
+// TAMSEL_WORK_FOLDER_WAIT: a whole number of seconds up to a day; anything else leaves 60 s.
+TEST(TamselGenerator, TheWorkFolderWaitIsSetInSecondsByTheEnvironment)
+{
+    const std::pair<const char*, long> cases[] = {
+        {"0", 0},      {"5", 5},     {"86400", 86400}, {"86401", 60}, {"-1", 60}, {"1.5", 60},
+        {" 5", 60},    {"5s", 60},   {"", 60},         {"x", 60},     {nullptr, 60},
+    };
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(seconds, WorkFolderWaitSetting(text).count()) << (text ? text : "unset");
 }
 
 // Temporary files that a stopped run left go before the run writes, in the folders it writes.
@@ -854,6 +980,82 @@ TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
               "could not delete x_NVM.hex: Could not delete \"" + root + "/x_NVM.hex\": Operation not permitted\n"
               "kept\n",
               lines);
+}
+
+} // namespace
+
+namespace {
+
+// What the work, run in a child process as "nobody", reports (empty when the child did not end
+// well, with a failure).
+std::string ReportAsNobody(const passwd& nobody, const std::function<std::string()>& work)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return std::string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        if (::setgid(nobody.pw_gid) != 0 || ::setuid(nobody.pw_uid) != 0)
+            ::_exit(2);
+        const std::string lines = work();
+        const bool sent = ::write(report[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(report[1]);
+    std::string lines;
+    char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready = {report[0], POLLIN, 0};
+        if (child < 0 || left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
+            break;
+        const ssize_t got = ::read(report[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        lines.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(report[0]);
+    if (child < 0)
+        return std::string();
+    ::kill(child, SIGKILL); // ended already, unless it outlasted the bound
+    int status = 0;
+    EXPECT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return lines;
+}
+
+// A work folder that the user may write into but not read (mode 0333) cannot be opened for
+// its lock: the run writes every file all the same, unlocked, says that runs into the folder
+// are not kept apart, and lists its files as a whole run does.
+TEST(TamselGenerator, AsAnUnprivilegedUserAFolderThatCannotBeLockedIsWrittenUnlockedAndTold)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "switching to an unprivileged user needs the superuser and a user \"nobody\"";
+    GeneratorRig g;
+    const std::string root = WxToLatin1(g.mFolder.Path());
+    const std::string work = root + "/work";
+    ASSERT_EQ(0, ::chmod(root.c_str(), 0755));
+    ASSERT_EQ(0, ::mkdir(work.c_str(), 0333));
+    ASSERT_EQ(0, ::chown(work.c_str(), nobody->pw_uid, nobody->pw_gid));
+    g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
+    g.mRig.Assemble(kProgram);
+    const std::string report = ReportAsNobody(*nobody, [&g] {
+        const GenerationOutcome run = g.mGenerator.RunGeneration(true);
+        std::string lines = run ? "written\n" : "not written\n";
+        for (const wxString& line : g.mGenerator.ProblemLines(run))
+            lines += WxToLatin1(line) + "\n";
+        return lines + std::to_string(g.mGenerator.mWrittenFiles.size()) + " files listed\n";
+    });
+    EXPECT_EQ("written\n"
+              "Generation: runs into the work folder are not kept apart: Could not open the folder \"" +
+                  work + "/\": Permission denied\n"
+                         "6 files listed\n",
+              report);
+    EXPECT_TRUE(g.Exists("work/coreparameters_tgi.vhd"));
+    EXPECT_TRUE(g.Exists("work/rtl/vhdl/core/acmtable.vhd"));
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include <iterator>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -280,25 +283,76 @@ TEST(GeneratorRunWithHost, TheAcmModuleHoldsTheLumiskInstancesTable)
     EXPECT_NE(operations.end(), std::find(operations.begin(), operations.end(), "nrvTGIExtGetSubsystemInstanceIds"));
 }
 
-TEST(GeneratorRunWithHost, AComponentFileThatCannotBeWrittenFailsTheRun)
+struct ComponentFileCase
 {
-    TgiTestHost host(CoreDesign());
-    TempFolder folder;
-    wxString error;
-    // A file where the work folder should be; its name is ISO-8859-1, as every text on stderr.
-    const std::string sBlocked = WxToLatin1(folder.Path()) + "/blocked\xE9";
-    ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sBlocked), "x", error));
-    const ProgramRun run = RunBuiltProgram("TamselGenerator", HostRunArguments(host.Url(), host.Design(), sBlocked + "/"));
-    EXPECT_NE(kRunTimedOut, run.miStatus);
-    EXPECT_NE(kExitDone, run.miStatus);
-    const std::vector<std::string> operations = host.Operations();
-    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
-    // One line a file, in the order of writing: the component file's last.
-    const std::string sReason = ": Could not create the folder \"" + sBlocked + "\": Not a directory\n";
-    EXPECT_EQ(0u, run.msErr.find("Generation: could not write coreparameters_tgi.v" + sReason)) << run.msErr;
-    const std::string sLast = "Generation: could not write d_core_0_Tamsel.cxf" + sReason;
-    ASSERT_GE(run.msErr.size(), sLast.size()) << run.msErr;
-    EXPECT_EQ(sLast, run.msErr.substr(run.msErr.size() - sLast.size())) << run.msErr;
+    const char* pName;
+    // Prepares the work folder (with its trailing '/') under the root, after a good run into it.
+    std::function<void(std::string& sWork)> prepare;
+    const char* pFirstLine; // "" when the run wrote every other file
+    const char* pLastLine;  // the component file's
+    bool bKept;             // the good run's component file stands as it was
+};
+
+// A run whose component file cannot be written, or that could not write every other file,
+// fails, announces nothing and says so in its last line. One that could not write every other
+// file leaves the component file as it was: it would list only part of the run's files.
+TEST(GeneratorRunWithHost, AComponentFileThatIsNotWrittenFailsTheRunAndIsNotAnnounced)
+{
+    const ComponentFileCase cases[] = {
+        // Its name is ISO-8859-1, as every text on stderr.
+        {"a file where the work folder should be",
+         [](std::string& sWork) {
+             wxString error;
+             ASSERT_TRUE(WriteFileWhole(Latin1ToWx(sWork + "blocked\xE9"), "x", error));
+             sWork += "blocked\xE9/";
+         },
+         "Generation: could not write coreparameters_tgi.v: Could not create the folder \"@blocked\xE9\": Not a directory",
+         "Generation: left d_core_0_Tamsel.cxf as it was: not every file of the run was written", true},
+        {"a folder where the log should be",
+         [](std::string& sWork) {
+             ASSERT_EQ(0, ::unlink((sWork + "Tamsel.log").c_str()));
+             ASSERT_EQ(0, ::mkdir((sWork + "Tamsel.log").c_str(), 0755));
+         },
+         "Generation: could not write Tamsel.log: ",
+         "Generation: left d_core_0_Tamsel.cxf as it was: not every file of the run was written", true},
+        {"a folder where the component file should be",
+         [](std::string& sWork) {
+             ASSERT_EQ(0, ::unlink((sWork + "d_core_0_Tamsel.cxf").c_str()));
+             ASSERT_EQ(0, ::mkdir((sWork + "d_core_0_Tamsel.cxf").c_str(), 0755));
+         },
+         "", "Generation: could not write d_core_0_Tamsel.cxf: ", false},
+    };
+    for (const ComponentFileCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
+        TempFolder folder;
+        std::string sWork = WxToLatin1(folder.Path()) + "/";
+        {
+            TgiTestHost good(CoreDesign());
+            ASSERT_EQ(kExitDone, RunBuiltProgram("TamselGenerator", HostRunArguments(good.Url(), good.Design(), sWork))
+                                     .miStatus);
+        }
+        const std::string sComponentFile = ReadTestBytes(sWork + "d_core_0_Tamsel.cxf");
+        ASSERT_FALSE(sComponentFile.empty());
+        const std::string sRoot = sWork;
+        c.prepare(sWork);
+        TgiTestHost host(CoreDesign());
+        const ProgramRun run = RunBuiltProgram("TamselGenerator", HostRunArguments(host.Url(), host.Design(), sWork));
+        EXPECT_EQ(kExitFailed, run.miStatus) << run.msErr;
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+        // One line a file, in the order of writing: the component file's last.
+        std::string sFirst = c.pFirstLine;
+        if (sFirst.find('@') != std::string::npos)
+            sFirst.replace(sFirst.find('@'), 1, sRoot);
+        EXPECT_EQ(0u, run.msErr.find(sFirst)) << run.msErr;
+        const size_t last = run.msErr.rfind('\n', run.msErr.size() - 2) + 1;
+        EXPECT_EQ(0u, run.msErr.compare(last, std::string(c.pLastLine).size(), c.pLastLine)) << run.msErr;
+        if (!*c.pFirstLine) {
+            EXPECT_EQ(1, std::count(run.msErr.begin(), run.msErr.end(), '\n')) << run.msErr;
+        }
+        EXPECT_EQ(c.bKept, ReadTestBytes(sRoot + "d_core_0_Tamsel.cxf") == sComponentFile);
+    }
 }
 
 // ---- a host lost part-way, invalid inputs, notes ------------------------------------------
@@ -702,9 +756,10 @@ TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusThe
 }
 
 // Two runs into one folder at once, a large store's and, started while that one writes its
-// block images, a small one's of the same unique name: the second waits for the first, so
-// the folder ends as the second run alone leaves it (without the wait, its deletion of stale
-// images and the first run's later blocks would mix), and neither run is refused.
+// block images, a small one's of the same unique name: the second waits for the first, and
+// says so, so the folder ends as the second run alone leaves it (without the wait, its
+// deletion of stale images and the first run's later blocks would mix), and neither run is
+// refused.
 TEST(GeneratorRunWithHost, TwoRunsIntoOneFolderTakeTurns)
 {
     TgiTestHost large(StoreDesign(true));
@@ -741,10 +796,12 @@ TEST(GeneratorRunWithHost, TwoRunsIntoOneFolderTakeTurns)
     if (second.joinable())
         second.join();
     for (size_t i = 0; i < 2; ++i)
-    {
         EXPECT_EQ(alone[i].miStatus, runs[i].miStatus) << runs[i].msErr;
-        EXPECT_EQ(alone[i].msErr, runs[i].msErr);
-    }
+    EXPECT_EQ(alone[0].msErr, runs[0].msErr);
+    // The second run says at once that it waits.
+    EXPECT_EQ("Generation: waiting for another run that writes into the work folder \"" + sWork +
+                  "\" to end, at most 60 s...\n" + alone[1].msErr,
+              runs[1].msErr);
     const auto contents = FolderContents(sWork);
     EXPECT_TRUE(whole[1] == contents) << contents.size() << " entries, " << whole[1].size() << " expected";
 }

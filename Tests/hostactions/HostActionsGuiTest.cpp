@@ -209,7 +209,7 @@ TEST_F(HostFrameTest, GenCxfTakesItsTurnInTheWorkFolder)
     TamselGenerator::Get()->SetWorkFolderWait(std::chrono::seconds(1));
     wxString error;
     FolderLock other; // another run writing into the folder
-    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), std::chrono::seconds(0), error));
+    ASSERT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), {}, error));
     RunCommand("Do: Gen Cxf");
     EXPECT_EQ(wxNOT_FOUND, page->mpProgressPane->ToText().Find("Waiting")) << "no host: nothing to wait for";
 
@@ -231,7 +231,7 @@ TEST_F(HostFrameTest, GenCxfTakesItsTurnInTheWorkFolder)
     other.Release();
     RunCommand("Do: Gen Cxf");
     EXPECT_TRUE(wxFileExists(path));
-    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), std::chrono::seconds(0), error))
+    EXPECT_EQ(FolderLock::Outcome::Locked, other.Lock(folder.Path(), {}, error))
         << "let go after";
     TamselGenerator::Get()->SetWorkFolderWait(kWorkFolderWait);
 }
@@ -342,7 +342,6 @@ TEST_F(HostFrameTest, OnceTheHostHasFailedNeitherGenCxfNorGenerationWritesAnythi
     RunCommand("Log: Generate Vhdl");
     SetMessageBoxHandler(previous);
     EXPECT_EQ((std::map<std::string, std::string>()), FolderContents(WxToLatin1(folder.Path())));
-    EXPECT_TRUE(TamselGenerator::Get()->mbHostLost);
     ASSERT_EQ(1u, gBoxes.size()) << "told once";
     EXPECT_TRUE(gBoxes[0].EndsWith("\nThe component file was not written.")) << gBoxes[0];
 }

@@ -3,8 +3,11 @@
 #include "support/TestSupport.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -109,6 +112,9 @@ TEST(PathHelpers, TheHomeFolderIsTakenAsItsBytes)
     EXPECT_EQ(own, unset);
 }
 
+// As "mkdir -p": a level that another (a run into the same folder, or into a sibling under
+// the same new parent) makes between this call's look and its mkdir is taken as it stands; a
+// file made there fails the call.
 TEST(PathHelpers, MakeDirectoriesCreatesEveryMissingLevel)
 {
     InTempFolder here;
@@ -116,6 +122,8 @@ TEST(PathHelpers, MakeDirectoriesCreatesEveryMissingLevel)
     struct Case {
         wxString folder;
         bool ok;
+        const char* meanwhile = ""; // a level, under the root, that another makes just before this call's mkdir
+        bool meanwhileFile = false; // another makes a file there, not a folder
     };
     wxFFile(root + "/plain", "w").Write("x");
     const Case cases[] = {
@@ -126,12 +134,26 @@ TEST(PathHelpers, MakeDirectoriesCreatesEveryMissingLevel)
         {"z", true},
         {root + "/plain/sub", false}, // a file stands in the way
         {"", false},
+        {root + "/one", true, "one"},                // two runs make one new folder
+        {root + "/new/sibling", true, "new"},        // two runs make siblings under a new parent
+        {root + "/filed/sub", false, "filed", true}, // a file made there meanwhile
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.ok, MakeDirectories(c.folder)) << c.folder;
+        const std::string meanwhile = WxToLatin1(root) + "/" + c.meanwhile;
+        wxString error;
+        bool raced = false;
+        EXPECT_EQ(c.ok, MakeDirectories(c.folder, error, [&](const std::string& level) {
+            if (!*c.meanwhile || level != meanwhile)
+                return;
+            raced = true;
+            ASSERT_EQ(0, c.meanwhileFile ? ::close(::creat(level.c_str(), 0644)) : ::mkdir(level.c_str(), 0755));
+        })) << c.folder;
         EXPECT_EQ(c.ok, wxDirExists(c.folder)) << c.folder;
+        EXPECT_EQ(c.ok, error.empty()) << c.folder << ": " << error;
+        EXPECT_EQ(*c.meanwhile != 0, raced) << c.folder;
     }
     EXPECT_TRUE(wxDirExists(root + "/x/y"));
+    EXPECT_TRUE(wxDirExists(root + "/new"));
     EXPECT_TRUE(MakeDirectories("/"));
 }
 
