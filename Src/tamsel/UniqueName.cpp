@@ -52,6 +52,8 @@ wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
 {
     const wxString uniqueName = run("UniqueName");
     const wxString refused = "-UniqueName " + Quoted(uniqueName) + " is refused: ";
+    if (uniqueName.empty())
+        return refused + "it has no value (a value never begins with \"-\").";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +

@@ -134,6 +134,7 @@ struct UniqueNameCase
 TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
 {
     const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const char* const noValue = "it has no value (a value never begins with \"-\").";
     const std::string longestTaken = std::string(242, 'a') + "_";
     const std::string shortestRefused = "a" + longestTaken;
     // A refusal quotes a long name's first 200 characters and its length.
@@ -158,6 +159,8 @@ TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
          "the Verilog name \"my.core_INSTRUCTIONS\" holds '.'."},
         {"a$b_", "the VHDL name \"a$b_coreparameters_tgi\" holds '$'.", ""},
         {"../../up_", slash, slash},
+        // "-UniqueName" given without a value: no name of the default's is written instead.
+        {"", noValue, noValue},
     };
     for (const UniqueNameCase& c : cases) {
         for (const LanguageRun& run : kRuns) {

@@ -68,10 +68,11 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
         return "the file name \"" + cut(name.size() + 12) + "\" would be " + std::to_string(name.size() + 12) +
                " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
     };
+    const std::string noValue = "it has no value (a value never begins with \"-\").";
     const NameCase cases[] = {
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},
-        {"", "", ""},
+        {"", noValue, noValue}, // "-UniqueName" given without a value
         {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},
         {"_x_", "the VHDL name \"_x_coreparameters_tgi\" does not begin with an ASCII letter.", ""},
         {"9x_", "the VHDL name \"9x_coreparameters_tgi\" does not begin with an ASCII letter.",

@@ -109,6 +109,9 @@ TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueI
         {"5x", "0", "-FamilyInteger 5x is not a whole number."},
         {"99999999999", "0", "-FamilyInteger 99999999999 is not a whole number."},
         {"5", "5", ""},
+        // A value never begins with "-": "-3" starts a key of its own and leaves the option none.
+        {"-3", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
+        {"", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
     };
     for (const auto& c : cases)
     {
