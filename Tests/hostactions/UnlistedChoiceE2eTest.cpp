@@ -59,6 +59,8 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         {"ZRWIDTH", "3", ""},
         {"INSMODE", "2", ""},
         {"ISRADDR", "200", ""},
+        // The store's width is named, not the store that it leaves without a word.
+        {"ICWIDTH", "1x", "ICWIDTH 1x is not one of its choices."},
         // A tick box: "true" and "1" tick it, "false" and "0" do not; any other text is read
         // by its first character (an empty one keeps the default) and named.
         {"EN_ACM", "1", "", "1"},
