@@ -79,10 +79,10 @@ bool CommandLine::HasHostUrl()
     return TheCommandLineStore().HasHostUrl();
 }
 
-wxString CommandLine::NumberProblem()
+wxString CommandLine::ValueProblem()
 {
     Get();
-    return TheCommandLineStore().NumberProblem();
+    return TheCommandLineStore().ValueProblem();
 }
 
 void CommandLine::BuildPage(GuiBuilder& S)

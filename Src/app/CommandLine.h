@@ -22,7 +22,7 @@ public:
     static bool IsUnattended();
     static bool IsVhdl();
     static bool HasHostUrl();
-    static wxString NumberProblem();
+    static wxString ValueProblem();
 
     // Lays the page out in the frame's page book: a grid of the parameters as they are now.
     void BuildPage(GuiBuilder& S);

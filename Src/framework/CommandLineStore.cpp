@@ -8,6 +8,18 @@
 namespace {
 // The options whose values are numbers.
 const char* const kNumberKeys[] = {"FamilyInteger"};
+// The options that the program reads, each of which takes a value; "url" is not among them:
+// without a value it is a host that cannot be reached, which the run tells as such.
+const char* const kValueKeys[] = {"DesignName", "InstanceName", "GeneratorPhase", "HDL",          "UniqueName",
+                                  "WorkDirectory", "Family",    "FamilyInteger",  "Die"};
+
+bool TakesValue(const wxString& key)
+{
+    for (const char* valueKey : kValueKeys)
+        if (key == valueKey)
+            return true;
+    return false;
+}
 
 HostVlnvReader gHostVlnvReader = nullptr;
 std::vector<std::string> gProgramArguments;
@@ -41,7 +53,9 @@ void CommandLineStore::Parse(const wxArrayString& args)
         }
     }
     mbHostUrlWithoutValue = Find("url") >= 0 && Param("url").empty();
-    if (Param("UniqueName").empty())
+    // Only an absent name takes the default: one given without a value stays empty, so that
+    // the run refuses it rather than write under a name that was not given.
+    if (Find("UniqueName") < 0)
         SetParam("UniqueName", "some_module_name_");
 }
 
@@ -84,8 +98,14 @@ bool CommandLineStore::IsGeneratorMode() const
     return Param("GeneratorPhase") == "Generator" || ProgramNameIs("TAMSELGENERATOR");
 }
 
-wxString CommandLineStore::NumberProblem() const
+wxString CommandLineStore::ValueProblem() const
 {
+    // In the order given; a key given twice counts by its first entry, as its lookups do.
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        const wxString& key = mKeys[i];
+        if (mValues[i].empty() && TakesValue(key) && Find(key) == static_cast<int>(i))
+            return "-" + key + " has no value (a value never begins with \"-\").";
+    }
     for (const char* key : kNumberKeys) {
         const wxString value = Param(key);
         int number = 0;

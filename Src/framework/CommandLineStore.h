@@ -15,7 +15,8 @@
 class CommandLineStore
 {
 public:
-    // Parses an argument vector (args[0] is the program's path): "-key value" pairs.
+    // Parses an argument vector (args[0] is the program's path): "-key value" pairs. An
+    // absent "UniqueName" is "some_module_name_".
     void Parse(const wxArrayString& args);
 
     wxString Param(const wxString& key) const;
@@ -30,10 +31,13 @@ public:
     // (a host that cannot be reached, never the offline client).
     bool HasHostUrl() const;
 
-    // "" when every number of the command line ("FamilyInteger") is absent, empty or a whole
-    // number (ReadWholeNumber, strict); else the first that is none, as a host value's is
-    // told: "-FamilyInteger 5x is not a whole number."
-    wxString NumberProblem() const;
+    // "" when every option that the program reads was given with a value (but "url", which
+    // tells its own) and every number of the command line ("FamilyInteger") is absent or a
+    // whole number (ReadWholeNumber, strict). Else the first option given without one, in
+    // the order given: "-HDL has no value (a value never begins with "-")." (as "-3" starts a
+    // key of its own, "-FamilyInteger -3" gives the option none); then the first number that
+    // is none, as a host value's is told: "-FamilyInteger 5x is not a whole number."
+    wxString ValueProblem() const;
 
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
     void ReadHostVlnv();

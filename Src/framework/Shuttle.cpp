@@ -39,8 +39,11 @@ bool Shuttle::TransferBoolAsInt(const wxString& name, int& var, const int& def)
     if (!mbStoreInVariables)
         return Collect(name, var ? "true" : "false");
     var = def;
-    if (StoredText(name))
-        var = mValueString[0] == 't' ? 1 : 0;
+    if (StoredText(name)) {
+        bool ticked = false;
+        ReadShuttleTick(mValueString, ticked);
+        var = ticked ? 1 : 0;
+    }
     return true;
 }
 
@@ -49,8 +52,8 @@ bool Shuttle::TransferBool(const wxString& name, bool& var, const bool& def)
     if (!mbStoreInVariables)
         return Collect(name, var ? "true" : "false");
     var = def;
-    if (StoredText(name))
-        var = mValueString[0] == 't';
+    if (Exchange(name))
+        ReadShuttleTick(mValueString, var);
     return true;
 }
 
@@ -275,6 +278,26 @@ bool NamedValueExchange::Exchange(const wxString& name)
     else
         mValue = mValueString;
     return true;
+}
+
+bool ReadTickText(const wxString& text, bool& ticked)
+{
+    if (text == "true" || text == "1")
+        ticked = true;
+    else if (text == "false" || text == "0")
+        ticked = false;
+    else
+        return false;
+    return true;
+}
+
+bool ReadShuttleTick(const wxString& text, bool& ticked)
+{
+    if (ReadTickText(text, ticked))
+        return true;
+    if (!text.empty())
+        ticked = text[0] == 't';
+    return false;
 }
 
 const wxArrayString& GetLevelChoices()

@@ -86,5 +86,13 @@ public:
     wxString mValue;
 };
 
+// A tick box's value from outside: "true" and "1" tick it, "false" and "0" do not. True when
+// the text is one of these four; otherwise ticked is left as it is.
+bool ReadTickText(const wxString& text, bool& ticked);
+// A tick box's value as a shuttle stores it: ReadTickText's four texts, and any other text
+// read by its first character, ticked when that is a lower-case "t" (an empty text leaves
+// ticked as it is). True when the text was one of the four.
+bool ReadShuttleTick(const wxString& text, bool& ticked);
+
 // The fourteen level texts "-20db" .. "-80db" and "Off-Skip".
 const wxArrayString& GetLevelChoices();

@@ -116,6 +116,35 @@ wxString UnlistedChoices::NumberProblem(const wxString& name) const
     return name + " " + Shown(kept->second) + " is not a whole number.";
 }
 
+bool UnlistedChoices::StoreTick(const wxString& name, const wxString& text)
+{
+    mTexts.erase(name);
+    bool ticked = false;
+    if (!ReadTickText(text, ticked))
+        mTexts[name] = text;
+    return ticked;
+}
+
+void UnlistedChoices::TransferTick(Shuttle& S, const wxString& name, bool& ticked, bool def)
+{
+    if (!S.mbStoreInVariables) {
+        S.TransferBool(name, ticked, def);
+        return;
+    }
+    mTexts.erase(name);
+    ticked = def;
+    if (S.Exchange(name) && !ReadShuttleTick(S.mValueString, ticked))
+        mTexts[name] = S.mValueString;
+}
+
+wxString UnlistedChoices::TickProblem(const wxString& name) const
+{
+    const auto kept = mTexts.find(name);
+    if (kept == mTexts.end())
+        return wxString();
+    return name + " " + Shown(kept->second) + " is not true, false, 1 or 0.";
+}
+
 void UnlistedChoices::Forget(const wxString& name)
 {
     mTexts.erase(name);

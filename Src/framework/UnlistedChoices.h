@@ -3,7 +3,9 @@
 // and match none of their entries. Such a value is kept as it came, so that it goes back out
 // unchanged, and it makes the configuration invalid; the choice's index then lies outside
 // its entries, so the control shows no entry. Number values that are no whole number are
-// kept the same way; the number itself keeps its default.
+// kept the same way; the number itself keeps its default. A tick box's value that is none of
+// "true", "1", "false" and "0" is kept too, to be named, but the box goes out as "true" or
+// "false".
 
 #include <map>
 #include <wx/arrstr.h>
@@ -60,6 +62,17 @@ public:
     wxString NumberText(const wxString& name, int number) const;
     // "" unless a text is kept under the name: "ISRADDR 8x is not a whole number."
     wxString NumberProblem(const wxString& name) const;
+
+    // A tick box's value (ReadTickText): any other text is kept under the name, and the box
+    // takes what its reader made of such a text before. The setter's reading (the values
+    // file's) ticks it only for "true", so such a text leaves it unticked.
+    bool StoreTick(const wxString& name, const wxString& text);
+    // The tick box's exchange: storing reads the text as ReadShuttleTick does (def when the
+    // shuttle lacks the name) and keeps any text but the four; collecting hands the shuttle
+    // "true" or "false".
+    void TransferTick(Shuttle& S, const wxString& name, bool& ticked, bool def);
+    // "" unless a text is kept under the name: "DEBUG TRUE is not true, false, 1 or 0."
+    wxString TickProblem(const wxString& name) const;
 
     // Drops the text kept under the name: a value set in its control replaces it.
     void Forget(const wxString& name);

@@ -38,9 +38,18 @@ wxString BuildCoreParametersTgi(bool vhdl, const TamselParameterSet& parameters,
     return WithUniqueName(std::move(text), uniqueName);
 }
 
+wxString TclWord(const wxString& name)
+{
+    // The characters that Tcl substitutes ($ [ \), or ends or quotes a word at. Inside braces
+    // Tcl takes each as it stands, except braces themselves and a backslash before a line end,
+    // which no name that reaches a constraints file holds: it is an HDL identifier.
+    static const wxString special = "$[\\{}\"; \t\r\n\v\f";
+    return name.find_first_of(special) == wxString::npos ? name : "{" + name + "}";
+}
+
 wxString BuildSdcText(const wxString& uniqueName)
 {
-    return "set_component " + uniqueName + "TAMSEL\n"
+    return "set_component " + TclWord(uniqueName + "TAMSEL") + "\n"
            "set_false_path -through [ get_pins { NSYSRESET* } ]";
 }
 

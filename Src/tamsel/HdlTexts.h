@@ -26,7 +26,12 @@ extern const char* const kDirectiveAcm;       // "CCDirective Insert ACM"
 wxString BuildCoreParametersTgi(bool vhdl, const TamselParameterSet& parameters,
                                 const wxString& uniqueName);
 
-// The two SDC lines, the second without a line feed.
+// A name as one word that Tcl reads as that name: as it stands, or in braces where it holds a
+// character that Tcl substitutes or ends a word at ("a$b_TAMSEL" as "{a$b_TAMSEL}").
+wxString TclWord(const wxString& name);
+
+// The two SDC lines, the second without a line feed. SDC files are read as Tcl: the component
+// name goes in as a TclWord.
 wxString BuildSdcText(const wxString& uniqueName);
 
 // The text's non-empty lines, each ended by a line feed, with the insert and one line feed

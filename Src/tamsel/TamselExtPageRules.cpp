@@ -18,8 +18,9 @@
 
 void TamselExtPage::DoValidations()
 {
-    // A number on the command line has no mark either: it counts as a hidden value's does.
-    const wxString commandLineProblem = CommandLine::NumberProblem();
+    // An option without a value, or a number on the command line that is none, has no mark
+    // either: it counts as a hidden value's does.
+    const wxString commandLineProblem = CommandLine::ValueProblem();
     SetUnmarkedValidation(commandLineProblem.empty(), commandLineProblem);
     TamselPage::DoValidations();
     // The rules read the program's "$Uses" and "$Min" variables: bring them up to date.

@@ -160,9 +160,12 @@ wxString AcmNoteHtml(const wxString& note)
     return html + "\n";
 }
 
-wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configurationValid,
-                                 const wxString& firstFailure)
+wxString InvalidGenerationReason(const TamselParameterSet& parameters, const AssemblerAnalysis& analysis,
+                                 bool configurationValid, const wxString& firstFailure)
 {
+    const wxString value = parameters.FirstUnlistedProblem();
+    if (!value.empty())
+        return value;
     const wxString program = analysis.ProgramProblem();
     if (!program.empty() || configurationValid)
         return program;
@@ -227,7 +230,7 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
     // The verdict first: it brings the program's assembly up to date with the text shown.
     wxString firstFailure;
     const bool valid = !mValidityCheck || mValidityCheck(firstFailure);
-    run.msInvalidReason = InvalidGenerationReason(Analysis(), valid, firstFailure);
+    run.msInvalidReason = InvalidGenerationReason(Parameters(), Analysis(), valid, firstFailure);
 
     // Everything the files take from the host is read before the first of them is written:
     // a host lost on the way leaves the work folder as it was.

@@ -47,12 +47,14 @@ using TextSink = std::function<void(const wxString& text)>;
 // A note of the ACM table's builder (plain text) as a line of the "Progress" pane.
 wxString AcmNoteHtml(const wxString& note);
 
-// The reason a generation's inputs are invalid, the first that applies: the program's assembly
-// errors (their count and the first with its line, counted from 1), a program larger than its
-// store, then the configuration's own verdict with the text of its first failed rule
+// The reason a generation's inputs are invalid, the first that applies: a parameter's value
+// from outside that is none of its values (FirstUnlistedProblem: whatever else fails may
+// follow from it, as a store of a width that is no entry holds no word), the program's
+// assembly errors (their count and the first with its line, counted from 1), a program larger
+// than its store, then the configuration's own verdict with the text of its first failed rule
 // (firstFailure; a stock text when there is none). "" when everything is valid.
-wxString InvalidGenerationReason(const AssemblerAnalysis& analysis, bool configurationValid,
-                                 const wxString& firstFailure);
+wxString InvalidGenerationReason(const TamselParameterSet& parameters, const AssemblerAnalysis& analysis,
+                                 bool configurationValid, const wxString& firstFailure);
 
 // How a run ended.
 enum class GenerationEnd
@@ -116,7 +118,8 @@ public:
     void SetAcmTableBuilder(AcmTableBuilder builder);
     // Without a host check the host counts as reached.
     void SetHostCheck(HostCheck check);
-    // Without a validity check the configuration counts as valid (the program is still judged).
+    // Without a validity check the configuration counts as valid (the parameters' values and
+    // the program are still judged).
     void SetValidityCheck(ValidityCheck check);
     // How long a run waits for the work folder; kWorkFolderWait unless set.
     void SetWorkFolderWait(std::chrono::milliseconds wait);

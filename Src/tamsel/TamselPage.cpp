@@ -112,7 +112,7 @@ void TamselPage::DoValidations()
 {
     for (const TamselParameter& p : gTamselParameters)
     {
-        if (p.kind == TamselParamKind::TickBox || p.kind == TamselParamKind::HiddenString)
+        if (p.kind == TamselParamKind::HiddenString)
             continue;
         const wxString problem = p.UnlistedProblem(*this);
         if (p.IsHidden())

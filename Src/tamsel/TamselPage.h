@@ -19,7 +19,8 @@ public:
     // Reads the changed control back into its value (S reads from the controls).
     void AcceptChange(GuiBuilder& S, int id) override;
     void ShuttleExchange(Shuttle& S) override;
-    // Marks each choice whose value is none of its entries.
+    // Marks each choice whose value is none of its entries, each number whose value is no
+    // whole number and each tick box whose value was none of its four texts.
     void DoValidations() override;
 
     // The script engine's view of the page.

@@ -133,6 +133,8 @@ wxString TamselParameter::UnlistedProblem(const TamselParameterSet& set) const
 {
     if (kind == K::Number || kind == K::HiddenNumber)
         return set.mUnlistedChoices.NumberProblem(name);
+    if (kind == K::TickBox)
+        return set.mUnlistedChoices.TickProblem(name);
     if (!IsChoice())
         return wxString();
     return set.mUnlistedChoices.Problem(name, set.*index, Entries(set));
@@ -274,6 +276,17 @@ wxString TamselParameterSet::VerilogParameterText() const
     return text;
 }
 
+wxString TamselParameterSet::FirstUnlistedProblem() const
+{
+    for (const TamselParameter& p : gTamselParameters)
+    {
+        const wxString problem = p.UnlistedProblem(*this);
+        if (!problem.empty())
+            return problem;
+    }
+    return wxString();
+}
+
 void TamselParameterSet::TransferParameters(Shuttle& S)
 {
     for (const TamselParameter& p : gTamselParameters)
@@ -287,7 +300,7 @@ void TamselParameterSet::TransferParameters(Shuttle& S)
             mUnlistedChoices.Transfer(S, p.name, this->*p.index, p.defaultValue, p.Entries(*this));
             break;
         case K::TickBox:
-            S.TransferBool(p.name, this->*p.tick, p.defaultValue != 0);
+            mUnlistedChoices.TransferTick(S, p.name, this->*p.tick, p.defaultValue != 0);
             break;
         case K::HiddenString:
             S.TransferString(p.name, this->*p.text, p.defaultText);

@@ -49,8 +49,13 @@ public:
     // An exchange in which the command line wins over stored values in either direction.
     void TransferParametersSynced(Shuttle& S, const HostParameterLookup& param);
 
-    // Choices whose value from outside matched none of their entries, and numbers whose
-    // value was no whole number: kept as it came.
+    // The first parameter's, in id order, whose value from outside is none of its values
+    // (TamselParameter::UnlistedProblem); "" when there is none.
+    wxString FirstUnlistedProblem() const;
+
+    // Choices whose value from outside matched none of their entries, numbers whose value
+    // was no whole number and tick boxes whose value was none of "true", "1", "false" and
+    // "0": kept as it came.
     UnlistedChoices mUnlistedChoices;
 
     // The lists, filled once by the constructor.
@@ -141,8 +146,9 @@ struct TamselParameter
     // The values a choice's exchanges look its text up in: the value list where there is
     // one, the indexes for an index choice.
     ChoiceValues Entries(const TamselParameterSet& set) const;
-    // "" when the value is one of the parameter's entries, or a number's value is a whole
-    // number (or it is neither); else the validation message that names the value.
+    // "" when the value is one of the parameter's entries, a number's value is a whole
+    // number, or a tick box's value was one of its four texts (or it is none of these kinds);
+    // else the validation message that names the value.
     wxString UnlistedProblem(const TamselParameterSet& set) const;
     // The parameter's value as its HDL line and its exchanges write it.
     wxString HdlValue(const TamselParameterSet& set) const;

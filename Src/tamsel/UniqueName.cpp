@@ -17,9 +17,9 @@ wxString Quoted(const wxString& text)
     return "\"" + TextUtils::Quoted(text) + "\"";
 }
 
-// The longest name of a file that a run writes into the work folder from the unique name:
-// the images' names end in fixed texts, the longest a RAM block's of the largest store.
-wxString LongestFileName(const wxString& uniqueName, const wxString& coreName)
+// The longest name of a file that a run writes into the work folder from the unique name
+// alone: the images' names end in fixed texts, the longest a RAM block's of the largest store.
+wxString LongestFileName(const wxString& uniqueName)
 {
     const MemoryGeometry largest = LargestRamGeometry();
     const wxString names[] = {
@@ -29,10 +29,19 @@ wxString LongestFileName(const wxString& uniqueName, const wxString& coreName)
         NvmHexFileName(uniqueName),
         NvmMemFileName(uniqueName),
         CArrayFileName(uniqueName),
-        ComponentFileName(uniqueName, coreName),
     };
     return *std::max_element(std::begin(names), std::end(names),
                              [](const wxString& a, const wxString& b) { return a.length() < b.length(); });
+}
+
+// "" when the file name fits the limit; else why it does not, after "is refused: ".
+wxString TooLong(const wxString& fileName, long limit)
+{
+    // One byte a character: the names are single-byte text.
+    if (static_cast<long>(fileName.length()) <= limit)
+        return wxString();
+    return "the file name " + Quoted(fileName) + " would be " + std::to_string(fileName.length()) +
+           " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
 }
 
 } // namespace
@@ -52,6 +61,8 @@ wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
 {
     const wxString uniqueName = run("UniqueName");
     const wxString refused = "-UniqueName " + Quoted(uniqueName) + " is refused: ";
+    if (uniqueName.empty())
+        return refused + "it has no value (a value never begins with \"-\").";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +
@@ -66,11 +77,15 @@ wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
             return refused + (vhdl ? "the VHDL name " : "the Verilog name ") + Quoted(name) + " " +
                    Latin1ToWx(fault) + ".";
     }
-    // One byte a character: the names are single-byte text.
-    const wxString longest = LongestFileName(uniqueName, run("VLNV_N"));
     const long limit = FileNameLimit(run("WorkDirectory"));
-    if (static_cast<long>(longest.length()) > limit)
-        return refused + "the file name " + Quoted(longest) + " would be " + std::to_string(longest.length()) +
-               " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
+    const wxString uniqueNameTooLong = TooLong(LongestFileName(uniqueName), limit);
+    if (!uniqueNameTooLong.empty())
+        return refused + uniqueNameTooLong;
+    // Every name of the unique name's own fits: a component file name too long is the core
+    // name's doing.
+    const wxString coreName = run("VLNV_N");
+    const wxString coreNameTooLong = TooLong(ComponentFileName(uniqueName, coreName), limit);
+    if (!coreNameTooLong.empty())
+        return "The host's core name " + Quoted(coreName) + " is refused: " + coreNameTooLong;
     return wxString();
 }

@@ -147,7 +147,7 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
 std::string TgiUrlProblem(const std::string& sUrl)
 {
     if (sUrl.empty())
-        return kUrlForm + std::string(" (the value is missing)");
+        return kUrlForm + std::string(" (it has no value; a value never begins with \"-\")");
     if (StartsWithNoCase(sUrl, "https://"))
         return std::string(kUrlForm) + " (https is not supported)";
     if (!StartsWithNoCase(sUrl, "http://"))

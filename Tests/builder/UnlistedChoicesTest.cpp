@@ -87,6 +87,66 @@ TEST(UnlistedChoices, AnIndexChoiceTakesOnlyAnIndexsOwnText)
     }
 }
 
+// A tick box's value from outside: "true" and "1" tick it, "false" and "0" do not. Any other
+// text is named, and read as each reader read it before: the shuttle by its first character
+// (an empty text keeps the default), the values file's setter as unticked. It goes out as
+// "true" or "false" all the same.
+TEST(UnlistedChoices, ATickBoxTakesItsFourTextsAndNamesAnyOther)
+{
+    struct Case
+    {
+        const char* stored; // nullptr: the shuttle lacks the name
+        bool transferred;   // the default is true
+        bool set;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"true", true, true, ""},
+        {"1", true, true, ""},
+        {"false", false, false, ""},
+        {"0", false, false, ""},
+        {nullptr, true, false, ""},
+        {"TRUE", false, false, "DEBUG TRUE is not true, false, 1 or 0."},
+        {"tomato", true, false, "DEBUG tomato is not true, false, 1 or 0."},
+        {"yes", false, false, "DEBUG yes is not true, false, 1 or 0."},
+        {" 1", false, false, "DEBUG  1 is not true, false, 1 or 0."},
+        {"01", false, false, "DEBUG 01 is not true, false, 1 or 0."},
+        {"", true, false, "DEBUG \"\" is not true, false, 1 or 0."},
+        {"t\nx", true, false, "DEBUG t?x is not true, false, 1 or 0."},
+    };
+    for (const Case& c : cases)
+    {
+        const wxString shown = c.stored ? wxString("\"") + c.stored + "\"" : wxString("absent");
+        UnlistedChoices unlisted;
+        ShuttleStrings in;
+        if (c.stored)
+            in.SetValue("DEBUG", c.stored);
+        in.mbStoreInVariables = true;
+        bool ticked = !c.transferred;
+        unlisted.TransferTick(in, "DEBUG", ticked, true);
+        EXPECT_EQ(c.transferred, ticked) << shown;
+        EXPECT_EQ(c.problem, unlisted.TickProblem("DEBUG")) << shown;
+        ShuttleStrings out;
+        unlisted.TransferTick(out, "DEBUG", ticked, true);
+        EXPECT_EQ(c.transferred ? "true" : "false", out.GetValue("DEBUG")) << shown;
+
+        UnlistedChoices set;
+        if (c.stored) {
+            EXPECT_EQ(c.set, set.StoreTick("DEBUG", c.stored)) << shown;
+            EXPECT_EQ(c.problem, set.TickProblem("DEBUG")) << shown;
+        }
+    }
+    // A value given later, or set in the control, replaces the kept text.
+    UnlistedChoices unlisted;
+    EXPECT_FALSE(unlisted.StoreTick("DEBUG", "yes"));
+    EXPECT_NE("", unlisted.TickProblem("DEBUG"));
+    EXPECT_TRUE(unlisted.StoreTick("DEBUG", "1"));
+    EXPECT_EQ("", unlisted.TickProblem("DEBUG"));
+    unlisted.StoreTick("DEBUG", "yes");
+    unlisted.Forget("DEBUG");
+    EXPECT_EQ("", unlisted.TickProblem("DEBUG"));
+}
+
 TEST(UnlistedChoices, AnIndexOutsideTheEntriesWithNothingKeptIsTheIndexItself)
 {
     UnlistedChoices unlisted;

@@ -169,6 +169,7 @@ struct UniqueNameCase
 TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
 {
     const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
+    const char* const noValue = "it has no value (a value never begins with \"-\").";
     const std::string longestTaken = std::string(242, 'a') + "_";
     const std::string shortestRefused = "a" + longestTaken;
     // A refusal quotes a long name's first 200 characters and its length.
@@ -191,7 +192,10 @@ TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
          "the Verilog name \"\xE9_INSTRUCTIONS\" does not begin with an ASCII letter or '_'."},
         {"my.core_", "the VHDL name \"my.core_coreparameters_tgi\" holds '.'.",
          "the Verilog name \"my.core_INSTRUCTIONS\" holds '.'."},
+        {"a$b_", "the VHDL name \"a$b_coreparameters_tgi\" holds '$'.", ""},
         {"../../up_", slash, slash},
+        // "-UniqueName" given without a value: no name of the default's is written instead.
+        {"", noValue, noValue},
     };
     for (const UniqueNameCase& c : cases) {
         for (const LanguageRun& run : kRuns) {
@@ -227,6 +231,37 @@ TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
                 EXPECT_TRUE(package.ok) << package.log;
             }
         }
+    }
+}
+
+// The constraints file as the FPGA tools read it: as Tcl, its commands stubbed out. Every name
+// that the check takes reaches set_component as it is, a '$' in a Verilog name included.
+TEST(GeneratorRun, TclReadsTheConstraintsFilesComponentAsItsName)
+{
+    const char* const tclsh = "/usr/bin/tclsh";
+    if (::access(tclsh, X_OK) != 0)
+        GTEST_SKIP() << "tclsh is not installed (scripts/setup installs it): the constraints file was not read";
+    TempFolder folder;
+    const std::string top = std::string(folder.Path().utf8_str());
+    const std::string script = top + "/read.tcl";
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(Latin1ToWx(script),
+                               "proc set_component {name} { puts $name }\n"
+                               "proc get_pins {args} { return $args }\n"
+                               "proc set_false_path {args} {}\n"
+                               "source [lindex $argv 0]\n",
+                               error))
+        << error;
+    for (const char* name : {"x_", "a$b_", "_$_", "a$$_"}) {
+        SCOPED_TRACE(name);
+        const std::string work = top + "/work/";
+        const ProgramRun generator =
+            RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work, "-HDL", "Verilog", "-UniqueName", name});
+        ASSERT_EQ(kExitDone, generator.miStatus) << generator.msErr;
+        const ProgramRun tcl = RunProgram({tclsh, script, work + name + "TAMSEL.sdc"});
+        EXPECT_EQ(0, tcl.miStatus) << tcl.msErr;
+        EXPECT_EQ(std::string(name) + "TAMSEL\n", tcl.msOut);
+        EXPECT_EQ("", tcl.msErr);
     }
 }
 

@@ -79,6 +79,22 @@ TEST(SdcText, TwoLinesWithoutFinalLineFeed)
 {
     EXPECT_EQ("set_component abc_TAMSEL\nset_false_path -through [ get_pins { NSYSRESET* } ]",
               BuildSdcText("abc_"));
+    // Tcl would substitute "$b_TAMSEL": the name goes in braces.
+    EXPECT_EQ("set_component {a$b_TAMSEL}\nset_false_path -through [ get_pins { NSYSRESET* } ]",
+              BuildSdcText("a$b_"));
+}
+
+// A name stays as it stands unless Tcl would substitute in it, or end or quote a word at one
+// of its characters.
+TEST(SdcText, ANameIsBracedWhereTclWouldNotReadItAsItStands)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc_TAMSEL", "abc_TAMSEL"}, {"_x_9_TAMSEL", "_x_9_TAMSEL"}, {"a.b-c:TAMSEL", "a.b-c:TAMSEL"},
+        {"a$b_TAMSEL", "{a$b_TAMSEL}"}, {"$", "{$}"}, {"a[b]", "{a[b]}"}, {"a;b", "{a;b}"},
+        {"a b", "{a b}"}, {"a\tb", "{a\tb}"}, {"\"a", "{\"a}"},
+    };
+    for (const auto& [name, word] : cases)
+        EXPECT_EQ(word, TclWord(name)) << name;
 }
 
 struct InsertCase

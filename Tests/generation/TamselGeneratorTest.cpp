@@ -6,6 +6,7 @@
 #include "framework/FileIo.h"
 #include "framework/FolderLock.h"
 #include "framework/Latin1.h"
+#include "framework/Shuttle.h"
 #include "framework/TextUtils.h"
 #include "support/TestSupport.h"
 #include "tamsel/HdlTexts.h"
@@ -470,6 +471,8 @@ struct InvalidCase
     bool verdict;
     const char* firstFailure;
     const char* reason; // "" valid; "@errors": the assembler's count and first message
+    // A parameter's value from outside, stored before the run ("NAME=value"); "": none
+    const char* stored = "";
 };
 
 // The longest name the check takes writes every file, the longest name of each: the last RAM
@@ -514,9 +517,23 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
         {"ProgramFillsItsStore", Repeated("NOP\n", 256), true, "", ""},
         {"FirstFailedRule", kProgram, false, "DECLOOP is used.", "DECLOOP is used."},
         {"VerdictWithoutText", kProgram, false, "", "the configuration is invalid"},
+        // A value that is none of its parameter's comes first: a store of a width that is no
+        // entry holds no word, and the value is what the user must mend.
+        {"AStoreWidthThatIsNoEntry", kProgram, false, "ICWIDTH 1x is not one of its choices.",
+         "ICWIDTH 1x is not one of its choices.", "ICWIDTH=1x"},
+        {"AValueBeforeAssemblyErrors", "HALT\nLOAD\nNOT A STATEMENT\n", false, "DEBUG TRUE is not true, false, 1 or 0.",
+         "DEBUG TRUE is not true, false, 1 or 0.", "DEBUG=TRUE"},
+        {"AValueWithoutAVerdict", kProgram, true, "", "ZRWIDTH 99 is not one of its choices.", "ZRWIDTH=99"},
     };
     for (const InvalidCase& c : cases) {
         GeneratorRig g;
+        if (*c.stored) {
+            ShuttleStrings in;
+            const wxString stored(c.stored);
+            in.SetValue(stored.BeforeFirst('='), stored.AfterFirst('='));
+            in.mbStoreInVariables = true;
+            g.mRig.mParameters.TransferParameters(in);
+        }
         g.mRig.Assemble(c.program);
         int verdicts = 0;
         g.mGenerator.SetValidityCheck([&c, &verdicts](wxString& firstFailure) {

@@ -68,10 +68,11 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
         return "the file name \"" + cut(name.size() + 12) + "\" would be " + std::to_string(name.size() + 12) +
                " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
     };
+    const std::string noValue = "it has no value (a value never begins with \"-\").";
     const NameCase cases[] = {
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},
-        {"", "", ""},
+        {"", noValue, noValue}, // "-UniqueName" given without a value
         {"x__", "the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.", ""},
         {"_x_", "the VHDL name \"_x_coreparameters_tgi\" does not begin with an ASCII letter.", ""},
         {"9x_", "the VHDL name \"9x_coreparameters_tgi\" does not begin with an ASCII letter.",
@@ -126,18 +127,24 @@ TEST(UniqueName, AControlByteInTheNameKeepsTheRefusalOnOneLine)
     }
 }
 
-// The host's core name lengthens the component file's name: the same limit holds for it.
+// The host's core name lengthens the component file's name: the same limit holds for it, and
+// a name too long only with the core name is refused as the core name's.
 TEST(UniqueName, TheComponentFileNameWithTheHostsCoreNameKeepsToTheLimit)
 {
     TempFolder folder;
     const long limit = FileNameLimit(folder.Path());
     const std::string core(static_cast<size_t>(limit) - 6, 'c'); // "u_" + core + ".cxf"
     EXPECT_EQ("", Problem("u_", true, folder.Path(), core));
-    EXPECT_EQ("-UniqueName \"u_\" is refused: the file name \"u_" + std::string(198, 'c') + "... (" +
-                  std::to_string(limit + 1) + " characters in all)\" would be " +
-                  std::to_string(limit + 1) + " bytes long; the work directory's file system takes at most " +
-                  std::to_string(limit) + ".",
+    const std::string tooLong = "the file name \"u_" + std::string(198, 'c') + "... (" + std::to_string(limit + 1) +
+                                " characters in all)\" would be " + std::to_string(limit + 1) +
+                                " bytes long; the work directory's file system takes at most " +
+                                std::to_string(limit) + ".";
+    EXPECT_EQ("The host's core name \"" + std::string(200, 'c') + "... (" + std::to_string(limit - 5) +
+                  " characters in all)\" is refused: " + tooLong,
               Problem("u_", false, folder.Path(), "c" + core));
+    // A unique name too long on its own is refused as such, whatever the core name.
+    const std::string longName(static_cast<size_t>(limit) - 11, 'a');
+    EXPECT_EQ(0u, Problem(longName, false, folder.Path(), "c" + core).find("-UniqueName \"" + std::string(200, 'a')));
     EXPECT_EQ("u_a_b.cxf", ComponentFileName("u_", "a/b"));
 }
 

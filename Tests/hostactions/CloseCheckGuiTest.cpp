@@ -238,8 +238,8 @@ TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
     Start();
     ASSERT_NE(nullptr, gpTheFrame);
     EXPECT_TRUE(gpTheFrame->IsShown());
-    ExpectToldOnceAtStart("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the value is "
-                          "missing).");
+    ExpectToldOnceAtStart("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has no "
+                          "value; a value never begins with \"-\").");
 }
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)

@@ -598,7 +598,8 @@ TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)
 }
 
 // A name the language refuses, and one whose component file would be too long with the
-// host's core name for the folder's file system (255 bytes here).
+// host's core name for the folder's file system (255 bytes here): that is the core name's
+// refusal.
 TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
 {
     const std::string sLongCore(250, 'c'); // "x_" + core + ".cxf": 256 bytes
@@ -611,7 +612,8 @@ TEST(GeneratorRunWithHost, ARefusedUniqueNameWritesAndAnnouncesNothing)
         {"x__", "Tamsel",
          "-UniqueName \"x__\" is refused: the VHDL name \"x__coreparameters_tgi\" holds two underscores in a row.\n"},
         {"x_", sLongCore,
-         "-UniqueName \"x_\" is refused: the file name \"x_" + sLongCore.substr(0, 198) +
+         "The host's core name \"" + sLongCore.substr(0, 200) + "... (250 characters in all)\" is refused: the file "
+             "name \"x_" + sLongCore.substr(0, 198) +
              "... (256 characters in all)\" would be 256 bytes long; the work directory's file system takes at "
              "most 255.\n"},
     };

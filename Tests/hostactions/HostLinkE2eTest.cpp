@@ -92,8 +92,8 @@ TEST(HostLinkRun, AUrlWithoutAValueEndsTheRunWithStatus3AndWritesNothing)
             const ProgramRun run = RunProgram(args);
 
             EXPECT_EQ(kExitHostFailure, run.miStatus);
-            EXPECT_EQ("TGI Host: Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (the "
-                      "value is missing).\n",
+            EXPECT_EQ("TGI Host: Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has "
+                      "no value; a value never begins with \"-\").\n",
                       run.msErr);
             EXPECT_EQ("", run.msOut);
             EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork)));

@@ -1,7 +1,8 @@
 // The built validator and generator against a loopback TGI host whose instance holds a
-// value that is none of its choice's entries, or a number's value that is no whole number:
-// the validator judges the configuration invalid, and the generator writes the value as it came and ends with 1, giving the value as
-// its reason.
+// value that is none of its choice's entries, a number's value that is no whole number, or a
+// tick box's value that is none of "true", "1", "false" and "0": the validator judges the
+// configuration invalid, and the generator writes the value (a choice's or number's as it
+// came) and ends with 1, giving the value as its reason.
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
     {
         const char* pName;
         const char* pValue;
-        const char* pReason; // "": an entry
+        const char* pReason;            // "": an entry
+        const char* pWritten = nullptr; // the package's value; nullptr: as it came
     } cases[] = {
         {"ZRWIDTH", "99", "ZRWIDTH 99 is not one of its choices."},
         {"EN_INT", "5", "EN_INT 5 is not one of its choices."},
@@ -57,6 +59,16 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         {"ZRWIDTH", "3", ""},
         {"INSMODE", "2", ""},
         {"ISRADDR", "200", ""},
+        // The store's width is named, not the store that it leaves without a word.
+        {"ICWIDTH", "1x", "ICWIDTH 1x is not one of its choices."},
+        // A tick box: "true" and "1" tick it, "false" and "0" do not; any other text is read
+        // by its first character (an empty one keeps the default) and named.
+        {"EN_ACM", "1", "", "1"},
+        {"DEBUG", "0", "", "0"},
+        {"DEBUG", "false", "", "0"},
+        {"DEBUG", "TRUE", "DEBUG TRUE is not true, false, 1 or 0.", "0"},
+        {"EN_ACM", "tomato", "EN_ACM tomato is not true, false, 1 or 0.", "1"},
+        {"DEBUG", "", "DEBUG \"\" is not true, false, 1 or 0.", "1"},
     };
     for (const auto& c : cases)
     {
@@ -79,14 +91,15 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
         std::string sPackage;
         ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "coreparameters_tgi.vhd"), sPackage));
         const std::string sLine = "  constant " + std::string(c.pName) +
-                                  std::string(20 - std::string(c.pName).size(), ' ') + " : integer := " + c.pValue +
-                                  ";\n";
+                                  std::string(20 - std::string(c.pName).size(), ' ') + " : integer := " +
+                                  (c.pWritten ? c.pWritten : c.pValue) + ";\n";
         EXPECT_NE(std::string::npos, sPackage.find(sLine)) << sPackage;
     }
 }
 
-// A number on the command line is told as a host's value is, with or without a host; under a
-// host, whose exchange takes it into FAMILY, a text that is no whole number leaves 0.
+// A number on the command line is told as a host's value is, with or without a host, and so
+// is the option left without a value; under a host, whose exchange takes it into FAMILY, a
+// text that is no whole number leaves 0.
 TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueIs)
 {
     const struct
@@ -98,6 +111,9 @@ TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueI
         {"5x", "0", "-FamilyInteger 5x is not a whole number."},
         {"99999999999", "0", "-FamilyInteger 99999999999 is not a whole number."},
         {"5", "5", ""},
+        // A value never begins with "-": "-3" starts a key of its own and leaves the option none.
+        {"-3", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
+        {"", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
     };
     for (const auto& c : cases)
     {

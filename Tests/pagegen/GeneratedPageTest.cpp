@@ -221,11 +221,28 @@ TEST_F(GeneratedPageTest, ChoicesAndRadioGroupsRoundTripThroughAValuesFile)
 // A value in a values file that none of the entries or buttons has (an index where the
 // text belongs, too; for a counted choice, any text but an index's own) is kept as it came:
 // the texts and the next save carry it unchanged, nothing asserts, and the control's mark
-// names it.
+// names it. A tick box takes "true" and "1" as ticked, "false" and "0" as not; any other text
+// leaves it unticked, as before, and its mark names it; the save writes "true" or "false".
 TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
 {
-    struct Case { const char* name; const char* value; int markedId; const char* verilog; };
+    struct Case
+    {
+        const char* name;
+        const char* value;
+        int markedId;
+        const char* verilog;
+        const char* saved = nullptr;   // the line the next save writes; nullptr: as it came
+        const char* problem = nullptr; // the mark's message; nullptr: a choice's, "" none
+    };
+    const char* const ticked = "  parameter E                    = 1;\n";
+    const char* const unticked = "  parameter E                    = 0;\n";
     const Case cases[] = {
+        {"E", "1", GeneratedPage::idE, ticked, "E=true", ""},
+        {"E", "true", GeneratedPage::idE, ticked, "E=true", ""},
+        {"E", "0", GeneratedPage::idE, unticked, "E=false", ""},
+        {"E", "TRUE", GeneratedPage::idE, unticked, "E=false", "E TRUE is not true, false, 1 or 0."},
+        {"E", "tomato", GeneratedPage::idE, unticked, "E=false", "E tomato is not true, false, 1 or 0."},
+        {"E", "", GeneratedPage::idE, unticked, "E=false", "E \"\" is not true, false, 1 or 0."},
         {"R", "Sideways", GeneratedPage::idR_1, "  parameter R                    = Sideways;\n"},
         {"R", "5", GeneratedPage::idR_1, "  parameter R                    = 5;\n"},
         {"M", "three", GeneratedPage::idM, "  parameter M                    = three;\n"},
@@ -255,16 +272,26 @@ TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
         ASSERT_TRUE(SaveValues(path));
         std::string bytes;
         ASSERT_TRUE(ReadFileBytes(path, bytes));
-        EXPECT_NE(std::string::npos, bytes.find("\n" + line)) << bytes;
+        EXPECT_NE(std::string::npos, bytes.find("\n" + (c.saved ? std::string(c.saved) + "\n" : line))) << bytes;
 
         page->UpdateAll();
         auto* mark = dynamic_cast<ValidationMark*>(page->FindWindow(c.markedId + 999));
         ASSERT_NE(nullptr, mark) << c.name;
-        EXPECT_TRUE(mark->IsEnabled()) << c.name;
         const wxString named = *c.value ? wxString(c.value) : wxString("\"\"");
-        EXPECT_EQ(wxString(c.name) + " " + named + " is not one of its choices.",
-                  mark->GetToolTipText())
-            << c.name;
+        const wxString problem =
+            c.problem ? wxString(c.problem) : wxString(c.name) + " " + named + " is not one of its choices.";
+        EXPECT_EQ(!problem.empty(), mark->IsEnabled()) << c.name << " " << c.value;
+        if (!problem.empty())
+            EXPECT_EQ(problem, mark->GetToolTipText()) << c.name;
+        if (c.problem && *c.problem) {
+            // A value set in the box replaces the text from the file.
+            dynamic_cast<wxCheckBox*>(page->FindWindow(c.markedId))->SetValue(true);
+            GuiBuilder get(mpFrame, bmGetFromControls);
+            page->AcceptChange(get, c.markedId);
+            page->UpdateAll();
+            EXPECT_FALSE(mark->IsEnabled()) << c.name << " " << c.value;
+            EXPECT_TRUE(page->mbE);
+        }
         RenewFrame(mpFrame);
     }
 }

@@ -122,6 +122,30 @@ const char* const kOpen5 = "S.Prop(1).StartMultiColumn(5,wxEXPAND);";
 const char* const kClose = "S.EndMultiColumn();";
 const char* const kValid = "S.AddValidation( 0 );";
 
+// A tick box's lines: its exchange and setter go through the page's kept texts, a click
+// drops the kept text, and its mark names a value that was none of its four texts.
+std::string TickTransfer(const std::string& x, const std::string& member, const std::string& d)
+{
+    return "mUnlistedChoices.TransferTick( S, " + Left("\"" + x + "\"", 20) + ", " + Left(member, 25) + ", " +
+           Left(d, 10) + " );";
+}
+
+std::string TickSetter(const std::string& x, const std::string& member)
+{
+    return Setter(x, member, "mUnlistedChoices.StoreTick( \"" + x + "\", Value )");
+}
+
+std::string TickAcceptChange(const std::string& x, const std::string& tie)
+{
+    return Section({"case id" + x + ":", "   " + tie, "   mUnlistedChoices.Forget( \"" + x + "\" );", "   break;"});
+}
+
+std::string TickCheck(const std::string& x)
+{
+    const std::string problem = "mUnlistedChoices.TickProblem( \"" + x + "\" )";
+    return "SetValidation( " + problem + ".empty(), id" + x + ", " + problem + " );";
+}
+
 } // namespace
 
 TEST(ItemEmission, NumberBytesAsWritten)
@@ -180,19 +204,18 @@ TEST(ItemEmission, NumberItems)
                {"Ids", Section({"idA,", "idB,", "idC,"})},
                {"AcceptChange",
                 Section({"case idA:", "   " + tieA, "   break;", "case idB:", "   " + tieB,
-                         "   break;", "case idC:",
-                         "   S.Id( idC ).TieCheckBox( \"Tick\", mbC );", "   break;"})},
+                         "   break;"}) +
+                    TickAcceptChange("C", "S.Id( idC ).TieCheckBox( \"Tick\", mbC );")},
+               {"Validations", Section({TickCheck("C")})},
                {"ValueSetters", Section({Setter("A", "miA", "atoi( Value.c_str() )"),
                                          Setter("B", "miB", "atoi( Value.c_str() )"),
-                                         Setter("C", "mbC", "(Value==\"true\")")})},
+                                         TickSetter("C", "mbC")})},
                {"ShuttleExchanges",
                 Section({TransferInt("A", "miA", "0"), TransferInt("B", "miB", "0"),
-                         "S.TransferBool(  " + Left("\"C\"", 20) + ", " + Left("mbC", 25) + ", "
-                             + Left("false", 10) + ");"})},
+                         TickTransfer("C", "mbC", "false")})},
                {"ShuttleExchangesDerived",
                 Section({TransferInt("A", "miA", "0"), TransferInt("B", "miB", "0"),
-                         "S.TransferBool(  " + Left("\"C\"", 20) + ", " + Left("mbC", 25) + ", "
-                             + Left("false", 10) + ");"})},
+                         TickTransfer("C", "mbC", "false")})},
                {"Params", Section({Params("A"), Params("B"), Params("C")})},
                {"VarDeclares", Section({"int miA;", "int miB;", "bool mbC;"})},
                {"VarInits", Section({Init("miA", "0"), Init("miB", "0"), Init("mbC", "false")})}}),
@@ -363,13 +386,12 @@ TEST(ItemEmission, TickItems)
 {
     const auto transfer = [](const std::string& x, const std::string& member,
                              const std::string& d) {
-        return Section({"S.TransferBool(  " + Left("\"" + x + "\"", 20) + ", " + Left(member, 25)
-                        + ", " + Left(d, 10) + ");"});
+        return Section({TickTransfer(x, member, d)});
     };
     const auto exchanged = [&](const std::string& x, const std::string& member,
                                const std::string& d) {
         return Sections{{"Ids", Section({"id" + x + ","})},
-                        {"ValueSetters", Section({Setter(x, member, "(Value==\"true\")")})},
+                        {"ValueSetters", Section({TickSetter(x, member)})},
                         {"ShuttleExchanges", transfer(x, member, d)},
                         {"ShuttleExchangesDerived", transfer(x, member, d)},
                         {"Params", Section({Params(x)})}};
@@ -386,7 +408,8 @@ TEST(ItemEmission, TickItems)
          with(exchanged("T", "mbT", "true"),
               {{"PopEx", Section({kOpen2}) + "if( CommandLine::Param(\"MODE\") == \"2\" )\n{"
                              + Section({tie, kValid}) + "\n}\n" + Section({kClose})},
-               {"AcceptChange", Section({"case idT:", "   " + tie, "   break;"})},
+               {"AcceptChange", TickAcceptChange("T", tie)},
+               {"Validations", Section({TickCheck("T")})},
                {"VarDeclares", Section({"bool mbT;"})},
                {"VarInits", Section({Init("mbT", "true")})}}),
          {{"T", "mbT ? 1:0"}}},
@@ -394,9 +417,8 @@ TEST(ItemEmission, TickItems)
          Item("T", {"Enable", "AntiTickboxInline"}),
          with(exchanged("T", "mbT", "false"),
               {{"PopEx", Section({"S.Id( idT ).TieAntiCheckBox( \"Enable\", mbT );", kValid})},
-               {"AcceptChange",
-                Section({"case idT:", "   S.Id( idT ).TieAntiCheckBox( \"Enable\", mbT );",
-                         "   break;"})},
+               {"AcceptChange", TickAcceptChange("T", "S.Id( idT ).TieAntiCheckBox( \"Enable\", mbT );")},
+               {"Validations", Section({TickCheck("T")})},
                {"VarDeclares", Section({"bool mbT;"})},
                {"VarInits", Section({Init("mbT", "false")})}}),
          {{"T", "mbT ? 1:0"}}},
@@ -405,8 +427,7 @@ TEST(ItemEmission, TickItems)
          with(exchanged("T", "mbT", "false"),
               {{"PopEx", "if( CommandLine::Param(\"FAST\").IsEmpty() )\n{"
                              + Section({"S.Id( idT ).TieCheckBox( \"\", mbT );"}) + "\n}\n"},
-               {"AcceptChange", Section({"case idT:", "   S.Id( idT ).TieCheckBox( \"\", mbT );",
-                                         "   break;"})},
+               {"AcceptChange", TickAcceptChange("T", "S.Id( idT ).TieCheckBox( \"\", mbT );")},
                {"VarDeclares", Section({"bool mbT;"})},
                {"VarInits", Section({Init("mbT", "false")})}}),
          {{"T", "mbT ? 1:0"}}},
@@ -415,9 +436,8 @@ TEST(ItemEmission, TickItems)
          with(exchanged("T", "mbU", "false"),
               {{"PopEx", Section({kOpen2, "S.Id( idT ).TieCheckBox( \"Enable\", mbU );", kValid,
                                   kClose})},
-               {"AcceptChange", Section({"case idT:",
-                                         "   S.Id( idT ).TieCheckBox( \"Enable\", mbU );",
-                                         "   break;"})},
+               {"AcceptChange", TickAcceptChange("T", "S.Id( idT ).TieCheckBox( \"Enable\", mbU );")},
+               {"Validations", Section({TickCheck("T")})},
                {"ShuttleExchanges", transfer("T", "mbU", "false")},
                {"ShuttleExchangesDerived", transfer("T", "mbU", "false")}}),
          {{"T", "mbU ? 1:0"}},
@@ -437,12 +457,13 @@ TEST(ItemEmission, TickItems)
                              "S.Id( idU ).TieCheckBox( \"Other\", mbU );", kValid, kClose})},
           {"Ids", Section({"idT,", "idN,", "idU,"})},
           {"AcceptChange",
-           Section({"case idT:", "   " + tie, "   break;", "case idN:",
-                    "   S.Id( idN ).TieTextBox( \"Count :\", miN );", "   break;", "case idU:",
-                    "   S.Id( idU ).TieCheckBox( \"Other\", mbU );", "   break;"})},
-          {"ValueSetters", Section({Setter("T", "mbT", "(Value==\"true\")"),
+           TickAcceptChange("T", tie) +
+               Section({"case idN:", "   S.Id( idN ).TieTextBox( \"Count :\", miN );", "   break;"}) +
+               TickAcceptChange("U", "S.Id( idU ).TieCheckBox( \"Other\", mbU );")},
+          {"Validations", Section({TickCheck("T"), TickCheck("U")})},
+          {"ValueSetters", Section({TickSetter("T", "mbT"),
                                     Setter("N", "miN", "atoi( Value.c_str() )"),
-                                    Setter("U", "mbU", "(Value==\"true\")")})},
+                                    TickSetter("U", "mbU")})},
           {"ShuttleExchanges", transfer("T", "mbT", "false")
                                    + Section({TransferInt("N", "miN", "0")})
                                    + transfer("U", "mbU", "false")},

@@ -424,6 +424,37 @@ TEST_F(TamselExchange, NumberValuesThatAreNoWholeNumberAreKeptAndNamed)
     EXPECT_EQ("", sBoxes);
 }
 
+// A tick box's value from outside: "true" and "1" tick it, "false" and "0" do not. Any other
+// text names the parameter as invalid; the box is then read by its first character (an empty
+// text keeps the default) and goes back out as "true" or "false".
+TEST_F(TamselExchange, TickBoxValuesOtherThanTheirFourTextsAreNamed)
+{
+    struct Case { const char* name; const char* text; bool ticked; const char* problem; };
+    const Case cases[] = {
+        {"EN_ACM", "1", true, ""}, // unticked by default
+        {"EN_ACM", "true", true, ""},
+        {"DEBUG", "0", false, ""}, // ticked by default
+        {"DEBUG", "false", false, ""},
+        {"DEBUG", "TRUE", false, "DEBUG TRUE is not true, false, 1 or 0."},
+        {"EN_ACM", "tomato", true, "EN_ACM tomato is not true, false, 1 or 0."},
+        {"EN_ACM", "yes", false, "EN_ACM yes is not true, false, 1 or 0."},
+        {"DEBUG", "", true, "DEBUG \"\" is not true, false, 1 or 0."},
+        {"DEBUG", "1\n", false, "DEBUG 1? is not true, false, 1 or 0."},
+    };
+    for (const Case& c : cases)
+    {
+        TamselParameterSet set;
+        const TamselParameter& p = Param(c.name);
+        StoreOne(set, c.name, c.text);
+        EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
+        EXPECT_EQ(c.problem, set.FirstUnlistedProblem()) << c.name << " " << c.text;
+        EXPECT_EQ(c.ticked ? "1" : "0", p.HdlValue(set)) << c.name << " " << c.text;
+        EXPECT_EQ(c.ticked ? "true" : "false", Collect(set).GetValue(c.name)) << c.name << " " << c.text;
+        ExpectNoOtherProblem(set, p);
+    }
+    EXPECT_EQ("", sBoxes);
+}
+
 // A number that the command line derives replaces a kept text; the others stay marked.
 TEST_F(TamselExchange, DerivedNumbersReplaceTheKeptText)
 {

@@ -39,8 +39,10 @@ TEST(CommandLineParse, TakesKeyAndValuePairs)
     const Case cases[] = {
         {{"/bin/Tamsel"}, "Exe:=/bin/Tamsel;UniqueName=some_module_name_;"},
         {{"/bin/Tamsel", "-HDL", "VHDL"}, "Exe:=/bin/Tamsel;HDL=VHDL;UniqueName=some_module_name_;"},
-        // a key followed directly by another key keeps an empty value; the default fills it
-        {{"T", "-UniqueName", "-HDL", "VHDL"}, "Exe:=T;UniqueName=some_module_name_;HDL=VHDL;"},
+        // a key followed directly by another key keeps an empty value; the unique name's
+        // default stands for an absent name only
+        {{"T", "-UniqueName", "-HDL", "VHDL"}, "Exe:=T;UniqueName=;HDL=VHDL;"},
+        {{"T", "-UniqueName", ""}, "Exe:=T;UniqueName=;"},
         {{"T", "-UniqueName", "top_"}, "Exe:=T;UniqueName=top_;"},
         // a second plain argument is dropped
         {{"T", "-HDL", "VHDL", "extra"}, "Exe:=T;HDL=VHDL;UniqueName=some_module_name_;"},
@@ -179,24 +181,42 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
     SetHostVlnvReader(previous);
 }
 
-// A number on the command line is taken strictly, as a host's value is.
-TEST(CommandLineNumbers, OnlyAWholeNumberIsTaken)
+// Every option that the program reads takes a value, and a number on the command line is taken
+// strictly, as a host's value is.
+TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
 {
+    const char* const noFamily = "-FamilyInteger has no value (a value never begins with \"-\").";
     const struct {
         Args args;
         const char* problem;
     } cases[] = {
         {{"/bin/Tamsel"}, ""},
         {{"/bin/Tamsel", "-FamilyInteger", "5"}, ""},
-        {{"/bin/Tamsel", "-FamilyInteger", "-2147483648"}, ""},
-        {{"/bin/Tamsel", "-FamilyInteger", "-HDL", "VHDL"}, ""}, // no value: as without it
+        {{"/bin/Tamsel", "-FamilyInteger", "0"}, ""},
         {{"/bin/Tamsel", "-FamilyInteger", "5x"}, "-FamilyInteger 5x is not a whole number."},
         {{"/bin/Tamsel", "-FamilyInteger", "99999999999"}, "-FamilyInteger 99999999999 is not a whole number."},
         {{"/bin/Tamsel", "-FamilyInteger", "+5"}, "-FamilyInteger +5 is not a whole number."},
         {{"/bin/Tamsel", "-FamilyInteger", "5\n6"}, "-FamilyInteger 5?6 is not a whole number."},
+        // A value never begins with "-": a negative number starts a key of its own.
+        {{"/bin/Tamsel", "-FamilyInteger", "-3"}, noFamily},
+        {{"/bin/Tamsel", "-FamilyInteger", "-2147483648"}, noFamily},
+        {{"/bin/Tamsel", "-FamilyInteger", ""}, noFamily},
+        {{"/bin/Tamsel", "-FamilyInteger", "-HDL", "VHDL"}, noFamily},
+        {{"/bin/Tamsel", "-UniqueName", "-abc_"}, "-UniqueName has no value (a value never begins with \"-\")."},
+        {{"/bin/Tamsel", "-HDL"}, "-HDL has no value (a value never begins with \"-\")."},
+        {{"/bin/Tamsel", "-WorkDirectory", "-out/"}, "-WorkDirectory has no value (a value never begins with \"-\")."},
+        // In the order given, before any number; a key given twice counts by its first entry.
+        {{"/bin/Tamsel", "-FamilyInteger", "5x", "-Die", "-Family", "QX"}, "-Die has no value (a value never begins with \"-\")."},
+        {{"/bin/Tamsel", "-HDL", "VHDL", "-HDL"}, ""},
+        // An empty argument leaves the value open for the next plain one.
+        {{"/bin/Tamsel", "-Family", "", "QX"}, ""},
+        // "-url" tells its own (a host that cannot be reached); keys the program does not read
+        // are not its options.
+        {{"/bin/Tamsel", "-url"}, ""},
+        {{"/bin/Tamsel", "-Width", "-5"}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.problem, Parsed(c.args).NumberProblem()) << Entries(Parsed(c.args));
+        EXPECT_EQ(c.problem, Parsed(c.args).ValueProblem()) << Entries(Parsed(c.args));
 }
 
 TEST(ArgumentMap, PairsKeysWithoutDashesWithTheirValues)

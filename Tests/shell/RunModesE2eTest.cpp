@@ -62,9 +62,12 @@ TEST(RunModes, AValidatorRunEndsByItself)
     EXPECT_EQ(kExitDone, code); // no host: the defaults are valid
 }
 
-// The file names are checked in the current folder, the work directory without the option.
+// The file names are checked in the current folder, the work directory without the option. A
+// name left without a value is refused too, never replaced by the default.
 TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooLongAFileName)
 {
+    const std::string noValue =
+        "-UniqueName \"\" is refused: it has no value (a value never begins with \"-\").\n";
     const struct {
         std::string name;
         const char* hdl;
@@ -84,6 +87,8 @@ TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooL
              std::string(200, 'a') +
              "... (256 characters in all)\" would be 256 bytes long; the work directory's file system takes at most "
              "255.\n"},
+        {"", "Verilog", kExitFailed, noValue},
+        {"-abc_", "VHDL", kExitFailed, noValue}, // a value never begins with "-": "-abc_" is a key
     };
     for (const auto& c : cases) {
         const ProgramRun validator =

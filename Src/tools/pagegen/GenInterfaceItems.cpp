@@ -239,19 +239,31 @@ void GenInterface::DoTickbox(const PageItem& item, bool bit)
             EnsureColumns(ColumnsWanted(item.mType));
         std::string block;
         // A tick bit is a bare check box: no label, no validation mark.
-        AddLine(block, FormatBytes("S.Id( id%s ).Tie%sCheckBox( %s, %s );",
-                                   {item.mId, item.mAnti, CppLiteral(bit ? "" : item.mPrompt),
-                                    member}));
-        ReTie();
-        if (!bit)
+        const std::string tie = FormatBytes("S.Id( id%s ).Tie%sCheckBox( %s, %s );",
+                                            {item.mId, item.mAnti,
+                                             CppLiteral(bit ? "" : item.mPrompt), member});
+        AddLine(block, tie);
+        // A click replaces a value from outside that was none of the box's texts.
+        AddLine(mSections.msAcceptChange, "   " + tie);
+        AddLine(mSections.msAcceptChange,
+                FormatBytes("   mUnlistedChoices.Forget( %s );", {item.mQuoted}));
+        AddLine(mSections.msAcceptChange, "   break;");
+        if (!bit) {
             AddLine(block, "S.AddValidation( 0 );");
+            const std::string problem =
+                FormatBytes("mUnlistedChoices.TickProblem( %s )", {item.mQuoted});
+            AddLine(mSections.msValidations,
+                    FormatBytes("SetValidation( %s.empty(), id%s, %s );",
+                                {problem, item.mId, problem}));
+        }
         AppendBlock(block, item);
     }
     AddIntTerms(item.mName, member + " ? 1:0");
-    AddSetter(item, member, "(Value==\"true\")");
+    // Read as its exchange reads it: "true" and "1" tick it, "false" and "0" do not.
+    AddSetter(item, member, FormatBytes("mUnlistedChoices.StoreTick( %s, Value )", {item.mQuoted}));
     if (item.mbExchanged) {
         const std::string transfer =
-            FormatBytes("S.TransferBool(  %-20s, %-25s, %-10s);",
+            FormatBytes("mUnlistedChoices.TransferTick( S, %-20s, %-25s, %-10s );",
                         {item.mQuoted, member, Or(item.mDefault, "false")});
         AddLine(mSections.msShuttleExchanges, transfer);
         AddLine(mSections.msShuttleExchangesDerived, transfer);
