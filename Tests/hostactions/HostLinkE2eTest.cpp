@@ -240,6 +240,12 @@ const std::vector<FailureCase>& FailureCases()
          NotItsAnswer("getValue"), false},
         {"a second Body", Edited("getValue", 1, Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><SOAP-ENV:Body/>")), "MyInstance",
          NotItsAnswer("getValue"), false},
+        {"a root of one element with 1,001 attributes", Edited("getValue", 1, [](const std::string& sAnswer) {
+             std::string sRoot = "<E";
+             for (int i = 0; i <= 1000; ++i)
+                 sRoot += " a" + std::to_string(i) + "=\"x\"";
+             return TgiMisbehavingProxy::WithBody(sAnswer, sRoot + "/>");
+         }), "MyInstance", NotSoap("getValue"), false},
         {"a prefix bound to the namespace of namespaces", Edited("getValue", 1, Replace("<value>", "<value xmlns:p=\"http://www.w3.org/2000/xmlns/\">")),
          "MyInstance", NotSoap("getValue"), false},
         {"a status line of HTTP/7.3", Edited("getValue", 1, [](const std::string& sAnswer) { return "HTTP/7.3" + sAnswer.substr(8); }),
