@@ -2,6 +2,7 @@ set(TGI_TGI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ShuttleTgi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShuttleTgiStep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiAnswerHead.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TgiAnswerModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiAnswerXml.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiClientTestImpl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgiHostLink.cpp

@@ -39,17 +39,34 @@ int StatusCode(const std::string& sLine)
     return nCode >= 100 ? nCode : 0;
 }
 
-// Whether "chunked" is one of a Transfer-Encoding's comma-separated codings.
-bool NamesChunked(const std::string& sValue)
+// A Transfer-Encoding's or Content-Encoding's comma-separated codings, as written.
+std::vector<std::string> Codings(const std::string& sValue)
 {
+    std::vector<std::string> codings;
     for (size_t nAt = 0; nAt <= sValue.size();)
     {
         const size_t nComma = std::min(sValue.find(',', nAt), sValue.size());
-        if (Lower(Trimmed(sValue.substr(nAt, nComma - nAt))) == "chunked")
-            return true;
+        const std::string sCoding = Trimmed(sValue.substr(nAt, nComma - nAt));
+        if (!sCoding.empty())
+            codings.push_back(sCoding);
         nAt = nComma + 1;
     }
-    return false;
+    return codings;
+}
+
+bool NamesChunked(const std::string& sValue)
+{
+    const std::vector<std::string> codings = Codings(sValue);
+    return std::any_of(codings.begin(), codings.end(), [](const std::string& sCoding) { return Lower(sCoding) == "chunked"; });
+}
+
+// The first of a Content-Encoding's codings that leaves the body changed; "" for none.
+std::string ChangingCoding(const std::string& sValue)
+{
+    for (const std::string& sCoding : Codings(sValue))
+        if (Lower(sCoding) != "identity")
+            return sCoding;
+    return std::string();
 }
 } // namespace
 
@@ -159,6 +176,8 @@ void TgiHttpAnswer::TakeHeaders()
         const std::string sValue = nColon == std::string::npos ? std::string() : Trimmed(headers[i].substr(nColon + 1));
         if (sName == "transfer-encoding")
             bChunked = bChunked || NamesChunked(sValue);
+        else if (sName == "content-encoding" && msContentCoding.empty())
+            msContentCoding = ChangingCoding(sValue);
         else if (sName == "content-length")
         {
             // Digits only, read no further than the cap, so that no size wraps.
@@ -181,7 +200,9 @@ void TgiHttpAnswer::TakeHeaders()
             nLength = nValue;
         }
     }
-    if (bChunked)
+    if (!msContentCoding.empty())
+        mState = State::kWhole; // a body that cannot be read as it is is not read
+    else if (bChunked)
         mPart = Part::kChunkLine;
     else if (!bLengthKnown)
         mPart = Part::kToClose;

@@ -13,7 +13,9 @@
 // to the last one (when "chunked" is one of the Transfer-Encoding's codings), or, with
 // neither, every byte up to the host's close; bytes after it are not taken. Each piece of
 // the body goes to the body's reader as it comes. An answer whose status is neither 200 nor
-// 500 is whole with its headers: its body is not read. More than the cap (headers and chunk
+// 500 is whole with its headers: its body is not read; so is one whose Content-Encoding
+// names a coding other than identity (gzip, ...), whose body cannot be read as it is. More
+// than the cap (headers and chunk
 // lines counted) is refused as soon as it is known: an announced length or chunk size at
 // once, else the byte that goes over it.
 class TgiHttpAnswer
@@ -39,6 +41,8 @@ public:
     size_t Received() const { return mnReceived; } // the bytes taken
     int Status() const { return mnStatus; }          // 0 until the headers have come
     const std::string& StatusText() const { return msStatusText; } // "501 Not Implemented"
+    // The first Content-Encoding coding other than identity, as sent; "" for none.
+    const std::string& ContentCoding() const { return msContentCoding; }
 
 private:
     enum class Part
@@ -65,6 +69,7 @@ private:
     size_t mnReceived = 0;
     int mnStatus = 0;
     std::string msStatusText;
+    std::string msContentCoding;
     std::vector<std::string> mHeaders; // the header lines so far, the status line first
     size_t mnHeadSize = 0;
     std::string msLine;    // the line under way

@@ -1,139 +1,216 @@
 #include "tgi/TgiAnswerXml.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <map>
+#include <new>
+#include <optional>
 #include <string_view>
 #include <strings.h>
 
 #include <expat.h>
+
+#include "tgi/TgiAnswerModel.h"
 
 namespace
 {
 // Between a name's namespace and its local name: a character that no namespace name holds
 // (expat refuses one that does).
 constexpr char kSeparator = '\n';
-const char* const kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
-const char* const kEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
 // What an answer may hold, far above any real one, so that reading a hostile one costs
 // little: nesting, and attributes on one element.
 constexpr size_t kDeepest = 10000;
 constexpr size_t kMostAttributes = 1000;
-// A size, offset or position: not given, or not readable.
-constexpr long long kNone = -1;
-constexpr long long kBad = -2;
 // Larger than any count of items; numbers are read no further.
-constexpr long long kLargest = 1LL << 40;
-constexpr size_t kNowhere = static_cast<size_t>(-1);
+constexpr long long kLargestNumber = 1LL << 40;
 
-bool IsSpace(char c)
+// expat's blocks count against the budget of the reading they serve. Its memory functions
+// take no context: a reading names its budget for its thread while expat runs for it, and
+// each block keeps it for its later frees.
+thread_local TgiAnswerBudget* tpBudget = nullptr;
+
+class BudgetScope
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+public:
+    explicit BudgetScope(TgiAnswerBudget& budget) : mpOuter(tpBudget) { tpBudget = &budget; }
+    ~BudgetScope() { tpBudget = mpOuter; }
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+
+private:
+    TgiAnswerBudget* mpOuter;
+};
+
+struct alignas(std::max_align_t) BlockHead
+{
+    size_t mnSize;
+    TgiAnswerBudget* mpBudget;
+};
+// What a block costs besides its size: its head, and the allocator's own.
+constexpr size_t kBlockCost = sizeof(BlockHead) + 16;
+
+void* ExpatMalloc(size_t nSize)
+{
+    TgiAnswerBudget* const pBudget = tpBudget;
+    if (!pBudget || !pBudget->Take(nSize + kBlockCost))
+        return nullptr;
+    void* const pBlock = std::malloc(sizeof(BlockHead) + nSize);
+    if (!pBlock)
+    {
+        pBudget->Give(nSize + kBlockCost);
+        return nullptr;
+    }
+    return new (pBlock) BlockHead{nSize, pBudget} + 1;
 }
 
-bool IsBlank(std::string_view sText)
+void ExpatFree(void* p)
 {
-    return std::all_of(sText.begin(), sText.end(), IsSpace);
+    if (!p)
+        return;
+    BlockHead* const pHead = static_cast<BlockHead*>(p) - 1;
+    pHead->mpBudget->Give(pHead->mnSize + kBlockCost);
+    std::free(pHead);
 }
 
-std::string_view Trimmed(std::string_view sText)
+void* ExpatRealloc(void* p, size_t nSize)
 {
-    while (!sText.empty() && IsSpace(sText.front()))
-        sText.remove_prefix(1);
-    while (!sText.empty() && IsSpace(sText.back()))
-        sText.remove_suffix(1);
-    return sText;
+    if (!p)
+        return ExpatMalloc(nSize);
+    BlockHead* const pHead = static_cast<BlockHead*>(p) - 1;
+    TgiAnswerBudget& budget = *pHead->mpBudget;
+    const size_t nOld = pHead->mnSize;
+    if (nSize > nOld && !budget.Take(nSize - nOld))
+        return nullptr;
+    BlockHead* const pMoved = static_cast<BlockHead*>(std::realloc(pHead, sizeof(BlockHead) + nSize));
+    if (!pMoved)
+    {
+        if (nSize > nOld)
+            budget.Give(nSize - nOld);
+        return nullptr;
+    }
+    if (nSize < nOld)
+        budget.Give(nOld - nSize);
+    pMoved->mnSize = nSize;
+    return pMoved + 1;
 }
 
-// Any year's W3C schema namespace: "http://www.w3.org/2001/XMLSchema" for pLast "XMLSchema".
-bool IsSchemaNamespace(const std::string& sNamespace, const char* pLast)
+const XML_Memory_Handling_Suite kExpatMemory = {ExpatMalloc, ExpatRealloc, ExpatFree};
+
+std::string_view Trimmed(std::string_view text)
 {
-    const std::string_view start = "http://www.w3.org/";
-    const std::string sEnd = std::string("/") + pLast;
-    return sNamespace.size() > start.size() + sEnd.size() && sNamespace.compare(0, start.size(), start) == 0 &&
-           sNamespace.compare(sNamespace.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+    while (!text.empty() && TgiIsXmlSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && TgiIsXmlSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// An xsd:boolean: its white space collapsed, "true" or "1", "false" or "0"; none for
+// anything else.
+std::optional<bool> SchemaBoolean(std::string_view text)
+{
+    const std::string_view value = Trimmed(text);
+    if (value == "true" || value == "1")
+        return true;
+    if (value == "false" || value == "0")
+        return false;
+    return std::nullopt;
+}
+
+// Any year's W3C schema namespace: "http://www.w3.org/2001/XMLSchema" for last "XMLSchema".
+bool IsSchemaNamespace(std::string_view ns, std::string_view last)
+{
+    constexpr std::string_view start = "http://www.w3.org/";
+    return ns.size() > start.size() + last.size() + 1 && ns.substr(0, start.size()) == start &&
+           ns[ns.size() - last.size() - 1] == '/' && ns.substr(ns.size() - last.size()) == last;
 }
 
 struct Name
 {
-    std::string msNamespace;
-    std::string msLocal;
+    std::string_view mNamespace;
+    std::string_view mLocal;
 };
 
 Name Split(const XML_Char* pName)
 {
     const char* const pSeparator = std::strchr(pName, kSeparator);
-    return pSeparator ? Name{std::string(pName, pSeparator), pSeparator + 1} : Name{std::string(), pName};
+    if (!pSeparator)
+        return {std::string_view(), pName};
+    return {std::string_view(pName, static_cast<size_t>(pSeparator - pName)), pSeparator + 1};
 }
 
-// "[n]": n, or kBad.
-long long Bracketed(std::string_view sText)
+// "[n]": n, or unreadable.
+long long Bracketed(std::string_view text)
 {
-    if (sText.size() < 3 || sText.front() != '[' || sText.back() != ']')
-        return kBad;
+    if (text.size() < 3 || text.front() != '[' || text.back() != ']')
+        return kTgiUnreadable;
     long long nValue = 0;
-    for (const char c : sText.substr(1, sText.size() - 2))
+    for (const char c : text.substr(1, text.size() - 2))
     {
         if (c < '0' || c > '9')
-            return kBad;
-        nValue = std::min(nValue * 10 + (c - '0'), kLargest);
+            return kTgiUnreadable;
+        nValue = std::min(nValue * 10 + (c - '0'), kLargestNumber);
     }
     return nValue;
 }
 
-bool IsTrue(std::string_view sValue)
+// The namespace declarations in scope, the innermost last, in one buffer: each prefix and
+// namespace ends with a NUL, which neither holds.
+class Bindings
 {
-    return sValue == "true" || sValue == "1";
-}
+public:
+    void Push(std::string_view prefix, std::string_view ns)
+    {
+        mStarts.push_back(static_cast<uint32_t>(mBytes.size()));
+        mBytes.append(prefix).push_back('\0');
+        mBytes.append(ns).push_back('\0');
+    }
+    void Pop()
+    {
+        mBytes.resize(mStarts.back());
+        mStarts.pop_back();
+    }
+    // The namespace of a prefix in a value (an array's type): none when it is not bound; for
+    // no prefix, the default namespace, "" when there is none.
+    std::optional<std::string_view> Find(std::string_view prefix) const
+    {
+        if (prefix == "xml")
+            return kXmlNamespace;
+        for (auto start = mStarts.rbegin(); start != mStarts.rend(); ++start)
+        {
+            const char* const pPrefix = mBytes.data() + *start;
+            if (std::string_view(pPrefix) == prefix)
+                return std::string_view(pPrefix + prefix.size() + 1);
+        }
+        return prefix.empty() ? std::optional<std::string_view>("") : std::nullopt;
+    }
+    size_t Bytes() const { return mBytes.capacity() + mStarts.capacity() * sizeof(uint32_t); }
 
-// What a value's element says of it in its attributes.
-struct Value
-{
-    bool mbNil = false;
-    bool mbRefers = false;
-    std::string msHref;             // the id it refers to
-    bool mbElementInside = false;   // (an item) an element stands in it
-    long long mnPosition = kNone;   // (an item) SOAP-ENC:position
-};
-
-// An array's item: its text lies in the reader's item texts, one after the other.
-struct Item : Value
-{
-    size_t mnTextAt = 0;
-    size_t mnTextLength = 0;
-};
-
-// An element that may stand for a value: the answer's child, the fault's string, or a child
-// of the Body with an id. Its child elements are its items.
-struct Node : Value
-{
-    std::string msText;
-    std::vector<Item> mItems;
-    long long mnSize = kNone;   // SOAP-ENC:arrayType's
-    long long mnOffset = kNone; // SOAP-ENC:offset
-};
-
-// Where an id leads: a node, or one of its items.
-struct Target
-{
-    size_t mnNode;
-    size_t mnItem; // kNowhere for the node itself
-};
-
-// A value as its rules see it.
-struct ValueView
-{
-    const Value& mValue;
-    std::string_view mText;
-    bool mbElementInside;
+private:
+    std::string mBytes;
+    std::vector<uint32_t> mStarts;
 };
 } // namespace
 
+// The envelope's walk: which element is the answer, what may stand where, and the bounds.
+// What may hold a value goes to the model. Every start pushes one element, refused or not,
+// and every end pops one: expat ends an element that it started (a refused <e/> too), so
+// that no handler finds the stack other than the bytes describe it.
 class TgiAnswerReader::Parse
 {
 public:
-    explicit Parse(const TgiAnswerForm& form) : mForm(form), mParser(XML_ParserCreateNS("UTF-8", kSeparator))
+    explicit Parse(const TgiAnswerForm& form) : mForm(form)
     {
+        BudgetScope scope(mBudget);
+        mParser = XML_ParserCreate_MM("UTF-8", &kExpatMemory, &kSeparator);
+        if (!mParser)
+        {
+            mbBroken = true;
+            return;
+        }
         XML_SetUserData(mParser, this);
         XML_SetElementHandler(mParser, OnStart, OnEnd);
         XML_SetCharacterDataHandler(mParser, OnText);
@@ -147,27 +224,51 @@ public:
 
     void Add(const char* pData, size_t nLength)
     {
-        if (!mbBroken && XML_Parse(mParser, pData, static_cast<int>(nLength), XML_FALSE) != XML_STATUS_OK)
-            mbBroken = true;
+        if (mbBroken)
+            return;
+        mnRead += nLength;
+        mBudget.Read(nLength);
+        if (mnRead > TgiAnswerModel::kLargest)
+        {
+            Refuse();
+            return;
+        }
+        BudgetScope scope(mBudget);
+        if (XML_Parse(mParser, pData, static_cast<int>(nLength), XML_FALSE) != XML_STATUS_OK)
+            Refuse();
     }
 
     TgiAnswerVerdict Finish(TgiAnswerValues& values)
     {
-        if (!mbBroken && XML_Parse(mParser, nullptr, 0, XML_TRUE) != XML_STATUS_OK)
-            mbBroken = true;
+        if (!mbBroken)
+        {
+            BudgetScope scope(mBudget);
+            if (XML_Parse(mParser, nullptr, 0, XML_TRUE) != XML_STATUS_OK)
+                Refuse();
+        }
         if (mbBroken || !mbEnvelope)
             return TgiAnswerVerdict::kNotSoap;
-        if (!mbFits || !mbBodySeen || mKind == Kind::kNone)
+        if (!mbFits || !mbBodySeen || mKind == Kind::kNone || !mModel.Settle())
             return TgiAnswerVerdict::kNotThisAnswer;
+        if (!mModel.HasRoot()) // a fault without its string, or an optional child left out
+            return mKind == Kind::kFault ? TgiAnswerVerdict::kFault : TgiAnswerVerdict::kAnswer;
+        bool bNil = false;
         if (mKind == Kind::kFault)
-            return mnFaultNode == kNowhere || TakeText(mnFaultNode, values.msText) ? TgiAnswerVerdict::kFault
-                                                                                    : TgiAnswerVerdict::kNotThisAnswer;
-        if (mnAnswerNode == kNowhere) // an optional child left out
-            return TgiAnswerVerdict::kAnswer;
-        const bool bRead = mForm.mKind == TgiAnswerKind::kList
-                               ? ItemsOf(mnAnswerNode, values.mItems)
-                               : TakeText(mnAnswerNode, values.msText) &&
-                                     (mForm.mKind != TgiAnswerKind::kBool || ReadBool(values.msText));
+            return mModel.TakeRootText(values.msText, bNil) ? TgiAnswerVerdict::kFault : TgiAnswerVerdict::kNotThisAnswer;
+        if (mForm.mKind == TgiAnswerKind::kList)
+        {
+            switch (mModel.ReadItems(values.mItems, mBudget.Room()))
+            {
+            case TgiAnswerModel::Reading::kRead:
+                return TgiAnswerVerdict::kAnswer;
+            case TgiAnswerModel::Reading::kTooLarge:
+                return TgiAnswerVerdict::kNotSoap; // beyond the bounds
+            default:
+                return TgiAnswerVerdict::kNotThisAnswer;
+            }
+        }
+        const bool bRead = mModel.TakeRootText(values.msText, bNil) &&
+                           (mForm.mKind != TgiAnswerKind::kBool || ReadBool(values.msText, bNil));
         return bRead ? TgiAnswerVerdict::kAnswer : TgiAnswerVerdict::kNotThisAnswer;
     }
 
@@ -181,27 +282,19 @@ private:
         kAnswer, // the answer element
         kFault,
         kNode,   // a value's element
-        kItem,   // an item of a value's element
-        kFree,   // anything: a header entry, a fault's detail, an element the answer does not use
+        kItem,   // a child element of a value's element
+        kFree,   // anything: a header entry, a fault's detail, what is inside an item
     };
     struct Open
     {
         Zone mZone = Zone::kFree;
-        size_t mnNode = kNowhere; // kNode: the node; kItem: the node whose item it is
+        TgiAnswerModel::Index mnValue = TgiAnswerModel::kNoValue; // kNode, kItem: the model's value
     };
     enum class Kind
     {
         kNone,
         kAnswer,
         kFault
-    };
-    struct Attributes
-    {
-        std::string msId;
-        Value mValue;
-        long long mnSize = kNone;
-        long long mnOffset = kNone;
-        bool mbMustUnderstand = false;
     };
 
     static void XMLCALL OnStart(void* pParse, const XML_Char* pName, const XML_Char** ppAttributes)
@@ -217,15 +310,10 @@ private:
     {
         Parse& parse = *static_cast<Parse*>(pParse);
         ++parse.mnDeclarations;
-        parse.mPrefixes[pPrefix ? pPrefix : ""].push_back(pUri ? pUri : "");
+        parse.mBindings.Push(pPrefix ? pPrefix : "", pUri ? pUri : "");
+        parse.Account();
     }
-    static void XMLCALL OnNamespaceEnd(void* pParse, const XML_Char* pPrefix)
-    {
-        Parse& parse = *static_cast<Parse*>(pParse);
-        const auto bound = parse.mPrefixes.find(pPrefix ? pPrefix : "");
-        if (bound != parse.mPrefixes.end() && !bound->second.empty())
-            bound->second.pop_back();
-    }
+    static void XMLCALL OnNamespaceEnd(void* pParse, const XML_Char*) { static_cast<Parse*>(pParse)->mBindings.Pop(); }
     static void XMLCALL OnDeclaration(void* pParse, const XML_Char* pVersion, const XML_Char* pEncoding, int)
     {
         if (!pVersion || std::strcmp(pVersion, "1.0") != 0 || (pEncoding && strcasecmp(pEncoding, "UTF-8") != 0))
@@ -236,135 +324,195 @@ private:
         static_cast<Parse*>(pParse)->Refuse();
     }
 
-    // Not an answer XML can give: the parse stops.
+    // Not an answer XML can give, or beyond the bounds: the parse stops.
     void Refuse()
     {
         mbBroken = true;
-        XML_StopParser(mParser, XML_FALSE);
+        mModel.Stop();
+        if (mParser)
+            XML_StopParser(mParser, XML_FALSE);
     }
 
-    // The namespace of a prefix in a value (an array's type); false when none is bound.
-    bool Resolve(const std::string& sPrefix, std::string& sNamespace) const
+    // Well-formed, but not the call's answer: nothing more is kept.
+    void Misfit()
     {
-        if (sPrefix == "xml")
-        {
-            sNamespace = kXmlNamespace;
-            return true;
-        }
-        const auto bound = mPrefixes.find(sPrefix);
-        sNamespace = bound == mPrefixes.end() || bound->second.empty() ? std::string() : bound->second.back();
-        return !sNamespace.empty() || sPrefix.empty();
+        mbFits = false;
+        mModel.Stop();
     }
 
-    // "xsd:string[n]": n; kNone for "[]"; kBad for another type, a size that cannot be read
-    // or more than one dimension.
-    long long ArraySize(std::string_view sType) const
+    // What the reading keeps now, against its budget.
+    void Account()
     {
-        const size_t nOpen = sType.find('[');
+        mBudget.Keep(mModel.Bytes() + mBindings.Bytes() + mOpen.capacity() * sizeof(Open));
+        if (!mbBroken && mBudget.IsOver())
+            Refuse();
+    }
+
+    // "xsd:string[n]": n; not given for "[]"; unreadable for another type, a size that
+    // cannot be read or more than one dimension.
+    long long ArraySize(std::string_view type) const
+    {
+        const size_t nOpen = type.find('[');
         if (nOpen == std::string_view::npos)
-            return kBad;
-        const std::string_view name = sType.substr(0, nOpen);
+            return kTgiUnreadable;
+        const std::string_view name = type.substr(0, nOpen);
         const size_t nColon = name.find(':');
-        const std::string sPrefix(nColon == std::string_view::npos ? std::string_view() : name.substr(0, nColon));
+        const std::string_view prefix = nColon == std::string_view::npos ? std::string_view() : name.substr(0, nColon);
         const std::string_view local = nColon == std::string_view::npos ? name : name.substr(nColon + 1);
-        std::string sNamespace;
-        if (!Resolve(sPrefix, sNamespace) || local != "string" ||
-            !(IsSchemaNamespace(sNamespace, "XMLSchema") || sNamespace == kEncodingNamespace))
-            return kBad;
-        return sType.substr(nOpen) == "[]" ? kNone : Bracketed(sType.substr(nOpen));
+        const std::optional<std::string_view> ns = mBindings.Find(prefix);
+        if (!ns || local != "string" || !(IsSchemaNamespace(*ns, "XMLSchema") || *ns == kEncodingNamespace))
+            return kTgiUnreadable;
+        return type.substr(nOpen) == "[]" ? kTgiNotGiven : Bracketed(type.substr(nOpen));
     }
 
-    Attributes ReadAttributes(const XML_Char** ppAttributes) const
+    // An array's size, from its SOAP-ENC:arrayType.
+    long long ArraySizeOf(const XML_Char** ppAttributes) const
     {
-        Attributes attributes;
-        Value& value = attributes.mValue;
+        for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
+        {
+            const Name name = Split(pp[0]);
+            if (name.mNamespace == kEncodingNamespace && name.mLocal == "arrayType")
+                return ArraySize(pp[1]);
+        }
+        return kTgiNotGiven;
+    }
+
+    // What a value's element says of itself. An xsi:nil that is no boolean misfits.
+    TgiValueMarks ReadMarks(const XML_Char** ppAttributes)
+    {
+        TgiValueMarks marks;
         for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
         {
             const Name name = Split(pp[0]);
             const std::string_view text = pp[1];
-            if (name.msNamespace.empty() && name.msLocal == "id")
-                attributes.msId = pp[1];
-            else if (name.msNamespace.empty() && name.msLocal == "href")
+            if (name.mNamespace.empty() && name.mLocal == "id")
+                marks.mId = text;
+            else if (name.mNamespace.empty() && name.mLocal == "href")
             {
-                value.mbRefers = true;
-                value.msHref = text.substr(0, 1) == "#" ? std::string(text.substr(1)) : std::string(); // no id is ""
+                marks.mbRefers = true;
+                marks.mHref = text.substr(0, 1) == "#" ? text.substr(1) : std::string_view(); // no id is ""
             }
-            else if (IsSchemaNamespace(name.msNamespace, "XMLSchema-instance") &&
-                     (name.msLocal == "nil" || name.msLocal == "null"))
-                value.mbNil = IsTrue(text);
-            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "arrayType")
-                attributes.mnSize = ArraySize(text);
-            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "offset")
-                attributes.mnOffset = Bracketed(text);
-            else if (name.msNamespace == kEncodingNamespace && name.msLocal == "position")
-                value.mnPosition = Bracketed(text);
-            else if (name.msNamespace == mForm.msEnvelopeNamespace && name.msLocal == "mustUnderstand")
-                attributes.mbMustUnderstand = IsTrue(text);
+            else if (IsSchemaNamespace(name.mNamespace, "XMLSchema-instance") && (name.mLocal == "nil" || name.mLocal == "null"))
+            {
+                const std::optional<bool> nil = SchemaBoolean(text);
+                if (!nil)
+                    Misfit();
+                marks.mbNil = nil.value_or(false);
+            }
+            else if (name.mNamespace == kEncodingNamespace && name.mLocal == "offset")
+                marks.mnOffset = Bracketed(text);
+            else if (name.mNamespace == kEncodingNamespace && name.mLocal == "position")
+                marks.mnPosition = Bracketed(text);
         }
-        return attributes;
+        return marks;
     }
 
-    // An id names one value only.
-    void Identify(const std::string& sId, Target target)
+    // Whether a header entry must be understood; one whose mustUnderstand is no boolean too.
+    bool MustUnderstand(const XML_Char** ppAttributes) const
     {
-        if (!sId.empty() && !mIds.emplace(sId, target).second)
-            mbFits = false;
-    }
-
-    Open NewNode(Attributes& attributes)
-    {
-        Node node;
-        static_cast<Value&>(node) = std::move(attributes.mValue);
-        node.mnSize = attributes.mnSize;
-        node.mnOffset = attributes.mnOffset;
-        mNodes.push_back(std::move(node));
-        Identify(attributes.msId, {mNodes.size() - 1, kNowhere});
-        return {Zone::kNode, mNodes.size() - 1};
-    }
-
-    Open NewItem(size_t nNode, Attributes& attributes)
-    {
-        Item item;
-        static_cast<Value&>(item) = std::move(attributes.mValue);
-        item.mnTextAt = mItemTexts.size();
-        std::vector<Item>& items = mNodes[nNode].mItems;
-        items.push_back(std::move(item));
-        Identify(attributes.msId, {nNode, items.size() - 1});
-        return {Zone::kItem, nNode};
+        for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
+        {
+            const Name name = Split(pp[0]);
+            if (name.mNamespace == mForm.msEnvelopeNamespace && name.mLocal == "mustUnderstand")
+                return SchemaBoolean(pp[1]).value_or(true);
+        }
+        return false;
     }
 
     // An optional Header first, then the Body, then other qualified elements.
     Zone EnvelopeChild(const Name& name)
     {
-        const bool bOwn = name.msNamespace == mForm.msEnvelopeNamespace;
-        if (bOwn && name.msLocal == "Header" && !mbHeaderSeen && !mbBodySeen)
+        const bool bOwn = name.mNamespace == mForm.msEnvelopeNamespace;
+        if (bOwn && name.mLocal == "Header" && !mbHeaderSeen && !mbBodySeen)
         {
             mbHeaderSeen = true;
             return Zone::kHeader;
         }
-        if (bOwn && name.msLocal == "Body" && !mbBodySeen)
+        if (bOwn && name.mLocal == "Body" && !mbBodySeen)
         {
             mbBodySeen = true;
             return Zone::kBody;
         }
-        if (!mbBodySeen || name.msNamespace.empty() || (bOwn && (name.msLocal == "Header" || name.msLocal == "Body")))
-            mbFits = false;
+        if (!mbBodySeen || name.mNamespace.empty() || (bOwn && (name.mLocal == "Header" || name.mLocal == "Body")))
+            Misfit();
         return Zone::kFree;
     }
 
-    // The answer element or a fault first; after it, values that the answer may refer to.
-    Open BodyChild(const Name& name, Attributes& attributes)
+    // The answer element or a fault first; beside it, only values with an id, which it may
+    // refer to.
+    Open BodyChild(const Name& name, const XML_Char** ppAttributes)
     {
-        if (mKind != Kind::kNone)
-            return attributes.msId.empty() ? Open{} : NewNode(attributes);
-        if (name.msNamespace == mForm.msEnvelopeNamespace && name.msLocal == "Fault")
+        const bool bFault = name.mNamespace == mForm.msEnvelopeNamespace && name.mLocal == "Fault";
+        const bool bAnswer = name.mNamespace == mForm.msNamespace && name.mLocal == mForm.msElement;
+        if (mKind == Kind::kNone)
         {
-            mKind = Kind::kFault;
-            return {Zone::kFault};
+            mKind = bFault ? Kind::kFault : Kind::kAnswer;
+            if (!bFault && !bAnswer)
+                Misfit();
+            return {bFault ? Zone::kFault : Zone::kAnswer};
         }
-        mKind = Kind::kAnswer;
-        mbFits = mbFits && name.msNamespace == mForm.msNamespace && name.msLocal == mForm.msElement;
-        return {Zone::kAnswer};
+        TgiValueMarks marks = ReadMarks(ppAttributes);
+        if (bFault || bAnswer || marks.mId.empty())
+        {
+            Misfit();
+            return {};
+        }
+        if (mModel.IsReferredArray(marks.mId))
+            marks.mnSize = ArraySizeOf(ppAttributes);
+        return {Zone::kNode, mModel.NewBodyValue(marks)};
+    }
+
+    // The answer's one child, unqualified, of the call's name.
+    Open AnswerChild(const Name& name, const XML_Char** ppAttributes)
+    {
+        if (++mnChildren > 1 || !name.mNamespace.empty() || name.mLocal != mForm.msChild)
+        {
+            Misfit();
+            return {};
+        }
+        TgiValueMarks marks = ReadMarks(ppAttributes);
+        const bool bArray = mForm.mKind == TgiAnswerKind::kList;
+        if (bArray)
+            marks.mnSize = ArraySizeOf(ppAttributes);
+        return {Zone::kNode, mModel.NewRoot(marks, bArray)};
+    }
+
+    // Where a started element stands, below its parent.
+    Open Place(const Name& name, const XML_Char** ppAttributes)
+    {
+        if (mOpen.empty())
+        {
+            mbEnvelope = name.mLocal == "Envelope";
+            if (name.mNamespace != mForm.msEnvelopeNamespace)
+                Misfit();
+            return {Zone::kEnvelope};
+        }
+        const Open parent = mOpen.back();
+        switch (parent.mZone)
+        {
+        case Zone::kEnvelope:
+            return {EnvelopeChild(name)};
+        case Zone::kHeader: // we understand no header entry
+            if (MustUnderstand(ppAttributes))
+                Misfit();
+            return {};
+        case Zone::kBody:
+            return BodyChild(name, ppAttributes);
+        case Zone::kAnswer:
+            return AnswerChild(name, ppAttributes);
+        case Zone::kFault:
+            if (name.mNamespace.empty() && name.mLocal == "faultstring" && !mModel.HasRoot())
+                return {Zone::kNode, mModel.NewRoot(ReadMarks(ppAttributes), false)};
+            return {};
+        case Zone::kNode:
+            return {Zone::kItem, mModel.NewItem(parent.mnValue, ReadMarks(ppAttributes))};
+        case Zone::kItem:
+            mModel.ElementInside(parent.mnValue);
+            return {};
+        case Zone::kFree:
+            break;
+        }
+        return {};
     }
 
     void Start(const XML_Char* pName, const XML_Char** ppAttributes)
@@ -372,74 +520,28 @@ private:
         size_t nAttributes = 0;
         while (ppAttributes[2 * nAttributes])
             ++nAttributes;
-        if (mOpen.size() == kDeepest || nAttributes + mnDeclarations > kMostAttributes)
-        {
-            Refuse();
-            return;
-        }
+        const size_t nDeclarations = mnDeclarations;
         mnDeclarations = 0;
-        const Name name = Split(pName);
-        Attributes attributes = ReadAttributes(ppAttributes);
         Open open;
-        if (mOpen.empty())
-        {
-            mbEnvelope = name.msLocal == "Envelope";
-            mbFits = name.msNamespace == mForm.msEnvelopeNamespace;
-            open.mZone = Zone::kEnvelope;
-        }
-        else
-        {
-            const Open& parent = mOpen.back();
-            switch (parent.mZone)
-            {
-            case Zone::kEnvelope:
-                open.mZone = EnvelopeChild(name);
-                break;
-            case Zone::kHeader: // we understand no header entry
-                mbFits = mbFits && !attributes.mbMustUnderstand;
-                break;
-            case Zone::kBody:
-                open = BodyChild(name, attributes);
-                break;
-            case Zone::kAnswer:
-                ++mnChildren;
-                mbFits = mbFits && name.msNamespace.empty() && name.msLocal == mForm.msChild && mnChildren == 1;
-                if (mbFits)
-                {
-                    open = NewNode(attributes);
-                    mnAnswerNode = open.mnNode;
-                }
-                break;
-            case Zone::kFault:
-                if (name.msNamespace.empty() && name.msLocal == "faultstring" && mnFaultNode == kNowhere)
-                {
-                    open = NewNode(attributes);
-                    mnFaultNode = open.mnNode;
-                }
-                break;
-            case Zone::kNode:
-                open = NewItem(parent.mnNode, attributes);
-                break;
-            case Zone::kItem:
-                mNodes[parent.mnNode].mItems.back().mbElementInside = true;
-                break;
-            case Zone::kFree:
-                break;
-            }
-        }
+        if (mOpen.size() >= kDeepest || nAttributes + nDeclarations > kMostAttributes)
+            Refuse();
+        else if (!mbBroken)
+            open = Place(Split(pName), ppAttributes);
         mOpen.push_back(open);
+        Account();
     }
 
     void End()
     {
-        if (mOpen.back().mZone == Zone::kAnswer && !(mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional)))
-            mbFits = false;
+        const Open open = mOpen.back();
         mOpen.pop_back();
+        if (!mbBroken && open.mZone == Zone::kAnswer && !(mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional)))
+            Misfit();
     }
 
     void Text(std::string_view text)
     {
-        if (mOpen.empty())
+        if (mbBroken || mOpen.empty())
             return;
         const Open& open = mOpen.back();
         switch (open.mZone)
@@ -447,123 +549,35 @@ private:
         case Zone::kEnvelope:
         case Zone::kBody:
         case Zone::kAnswer: // no text of their own
-            mbFits = mbFits && IsBlank(text);
+            if (!TgiIsXmlBlank(text))
+                Misfit();
             break;
         case Zone::kNode:
-            if (mbFits)
-                mNodes[open.mnNode].msText.append(text);
-            break;
         case Zone::kItem:
-            if (mbFits)
-            {
-                mItemTexts.append(text);
-                mNodes[open.mnNode].mItems.back().mnTextLength += text.size();
-            }
+            mModel.AddText(open.mnValue, text);
+            Account();
             break;
         default:
             break;
         }
     }
 
-    ValueView View(const Target& target) const
+    // An xsd:boolean as "true" or "false"; a nil one is false.
+    static bool ReadBool(std::string& sText, bool bNil)
     {
-        const Node& node = mNodes[target.mnNode];
-        if (target.mnItem == kNowhere)
-            return {node, node.msText, !node.mItems.empty()};
-        const Item& item = node.mItems[target.mnItem];
-        return {item, std::string_view(mItemTexts).substr(item.mnTextAt, item.mnTextLength), item.mbElementInside};
-    }
-
-    // Where a value that refers leads; null when it holds anything itself, is nil, or its id
-    // names no value.
-    const Target* Referent(const ValueView& view) const
-    {
-        const auto found = mIds.find(view.mValue.msHref);
-        if (!view.mText.empty() || view.mbElementInside || view.mValue.mbNil || found == mIds.end())
-            return nullptr;
-        return &found->second;
-    }
-
-    // A text value's text: its own, or that of the value it refers to, which refers no further.
-    bool TextOf(const ValueView& view, std::string_view& text, bool bReferred = false) const
-    {
-        if (view.mValue.mbRefers)
-        {
-            const Target* const pReferent = bReferred ? nullptr : Referent(view);
-            return pReferent && TextOf(View(*pReferent), text, true);
-        }
-        if (view.mbElementInside || (view.mValue.mbNil && !view.mText.empty()))
-            return false;
-        text = view.mText;
-        return true;
-    }
-
-    // A node's text into sText, moved when it is the node's own: a long value is not copied.
-    bool TakeText(size_t nNode, std::string& sText)
-    {
-        std::string_view text;
-        if (!TextOf(View({nNode, kNowhere}), text))
-            return false;
-        std::string& sOwn = mNodes[nNode].msText;
-        if (text.data() == sOwn.data() && text.size() == sOwn.size())
-            sText = std::move(sOwn);
-        else
-            sText.assign(text);
-        return true;
-    }
-
-    // An XML Schema boolean as "true" or "false"; an empty one is false.
-    static bool ReadBool(std::string& sText)
-    {
-        const std::string_view value = Trimmed(sText);
-        if (value.empty() || value == "false" || value == "0")
-            sText = "false";
-        else if (IsTrue(value))
-            sText = "true";
-        else
-            return false;
-        return true;
-    }
-
-    // An array's items in their positions.
-    bool ItemsOf(size_t nNode, std::vector<std::string>& items) const
-    {
-        size_t nArray = nNode;
-        if (mNodes[nNode].mbRefers)
-        {
-            const Target* const pReferent = Referent(View({nNode, kNowhere}));
-            if (!pReferent || pReferent->mnItem != kNowhere || mNodes[pReferent->mnNode].mbRefers)
-                return false;
-            nArray = pReferent->mnNode;
-        }
-        const Node& array = mNodes[nArray];
-        if (array.mbNil)
-            return array.msText.empty() && array.mItems.empty();
-        if (!IsBlank(array.msText) || array.mnSize == kBad || array.mnOffset == kBad)
-            return false;
-        const size_t nSize = array.mnSize == kNone ? array.mItems.size() : static_cast<size_t>(array.mnSize);
-        if (array.mItems.size() != nSize)
-            return false;
-        std::vector<std::string> placed(nSize);
-        std::vector<bool> taken(nSize, false);
-        long long nNext = array.mnOffset == kNone ? 0 : array.mnOffset;
-        for (size_t nItem = 0; nItem < nSize; ++nItem)
-        {
-            const long long nPosition = array.mItems[nItem].mnPosition;
-            const long long nAt = nPosition == kNone ? nNext : nPosition;
-            std::string_view text;
-            if (nAt < 0 || nAt >= static_cast<long long>(nSize) || taken[nAt] || !TextOf(View({nArray, nItem}), text))
-                return false;
-            taken[nAt] = true;
-            placed[nAt].assign(text);
-            nNext = nAt + 1;
-        }
-        items = std::move(placed);
-        return true;
+        const std::optional<bool> value = bNil ? std::optional<bool>(false) : SchemaBoolean(sText);
+        if (value)
+            sText = *value ? "true" : "false";
+        return value.has_value();
     }
 
     const TgiAnswerForm mForm;
-    XML_Parser mParser;
+    TgiAnswerBudget mBudget; // before the parser, whose blocks it counts to the last
+    XML_Parser mParser = nullptr;
+    TgiAnswerModel mModel;
+    Bindings mBindings;
+    std::vector<Open> mOpen;
+    size_t mnRead = 0;
     bool mbBroken = false; // not well-formed, or beyond the bounds
     bool mbEnvelope = false;
     bool mbFits = true;
@@ -571,14 +585,7 @@ private:
     bool mbBodySeen = false;
     Kind mKind = Kind::kNone;
     int mnChildren = 0;
-    size_t mnAnswerNode = kNowhere;
-    size_t mnFaultNode = kNowhere;
-    std::vector<Open> mOpen;
-    std::vector<Node> mNodes;
-    std::string mItemTexts;
-    std::map<std::string, Target> mIds;
-    std::map<std::string, std::vector<std::string>> mPrefixes; // by prefix, the innermost last
-    size_t mnDeclarations = 0;                                 // on the element whose tag is read
+    size_t mnDeclarations = 0; // on the element whose tag is read
 };
 
 TgiAnswerReader::TgiAnswerReader(const TgiAnswerForm& form) : mpParse(std::make_unique<Parse>(form)) {}

@@ -18,7 +18,9 @@ enum class TgiAnswerKind
 
 // A call's answer: its element in its namespace as the Body's first child inside a SOAP 1.1
 // envelope, holding exactly one child element, unqualified, of the given name (or none
-// when the child is optional). A SOAP fault in the Body is an answer too.
+// when the child is optional). A SOAP fault in the Body is an answer too. Beside it the Body
+// holds only elements with an id (values that it may refer to), none of them a fault or the
+// answer's element again.
 struct TgiAnswerForm
 {
     std::string msEnvelopeNamespace;
@@ -33,23 +35,33 @@ enum class TgiAnswerVerdict
 {
     kAnswer,        // the call's answer
     kFault,         // a SOAP fault
-    kNotSoap,       // not well-formed XML 1.0 in UTF-8, or its root is no Envelope
+    kNotSoap,       // not well-formed XML 1.0 in UTF-8, beyond the bounds, or its root is no Envelope
     kNotThisAnswer, // well-formed, but not the answer of this form
 };
 
 // What an answer gives, in UTF-8: the child's text ("" when it is nil or left out; a boolean
-// as "true" or "false"), or the array's items in their positions; for a fault, its string.
+// as "true" or "false", a nil one as "false"), or the array's items in their positions; for a
+// fault, its string.
 struct TgiAnswerValues
 {
     std::string msText;
     std::vector<std::string> mItems;
 };
 
-// Reads one answer's body as it comes, piece by piece.
+// Reads one answer's body as it comes, piece by piece: an envelope walk (the zones of the
+// envelope, and the bounds) over expat, and a model of the values (TgiAnswerModel.h).
 //
 // Well-formed means what XML 1.0 with namespaces says, without a DTD, with an XML declaration
 // (if any) of version 1.0 and encoding UTF-8, elements nested at most 10,000 deep and at most
-// 1,000 attributes on an element (namespace declarations counted).
+// 1,000 attributes on an element (namespace declarations counted). Reading an answer holds at
+// most twice the bytes read and 1 MiB besides (TgiAnswerBudget: expat's tables and buffers,
+// what the model keeps, and the items given out, a text repeated by references counted each
+// time); an answer that needs more, or is larger than 256 MiB, is beyond the bounds, as one
+// that is not well-formed.
+//
+// Booleans are read as xsd:boolean reads them, white space around "true", "false", "1" or
+// "0": the boolean answer, xsi:nil on a value and mustUnderstand on a header entry (one that
+// is true is not understood). Any other text there refuses the answer.
 //
 // A value (the answer's child, an array's item, or an element that an href refers to) holds
 // text only: character and entity references, CDATA, comments and processing instructions

@@ -240,6 +240,12 @@ const std::vector<FailureCase>& FailureCases()
          NotItsAnswer("getValue"), false},
         {"a second Body", Edited("getValue", 1, Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><SOAP-ENV:Body/>")), "MyInstance",
          NotItsAnswer("getValue"), false},
+        {"a root of one element with 1,001 attributes", Edited("getValue", 1, [](const std::string& sAnswer) {
+             std::string sRoot = "<E";
+             for (int i = 0; i <= 1000; ++i)
+                 sRoot += " a" + std::to_string(i) + "=\"x\"";
+             return TgiMisbehavingProxy::WithBody(sAnswer, sRoot + "/>");
+         }), "MyInstance", NotSoap("getValue"), false},
         {"a prefix bound to the namespace of namespaces", Edited("getValue", 1, Replace("<value>", "<value xmlns:p=\"http://www.w3.org/2000/xmlns/\">")),
          "MyInstance", NotSoap("getValue"), false},
         {"a status line of HTTP/7.3", Edited("getValue", 1, [](const std::string& sAnswer) { return "HTTP/7.3" + sAnswer.substr(8); }),
@@ -474,6 +480,154 @@ TEST(HostLinkRun, A15MiBValueOrProgramCostsABoundedMultipleOfItsSize)
 #else
         EXPECT_LT(factor, c.mnMostFactor);
 #endif
+    }
+}
+
+// n as a name of its own: "0" to "9", "a" to "z", "A" to "Z", then "10", ...
+std::string Base62(size_t n)
+{
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string sName;
+    do
+        sName.insert(sName.begin(), digits[n % 62]);
+    while ((n /= 62) != 0);
+    return sName;
+}
+
+// The units that unit(i) makes, one after the other, as many as fit in nRoom bytes.
+std::string Units(size_t nRoom, const std::function<std::string(size_t)>& unit)
+{
+    std::string sOut;
+    sOut.reserve(nRoom);
+    for (size_t i = 0;; ++i)
+    {
+        const std::string sUnit = unit(i);
+        if (sOut.size() + sUnit.size() > nRoom)
+            return sOut;
+        sOut += sUnit;
+    }
+}
+
+// The body with sBefore inserted before the first sAt.
+std::string Inserted(std::string sBody, const std::string& sAt, const std::string& sBefore)
+{
+    return sBody.insert(sBody.find(sAt), sBefore);
+}
+
+// The body with a Header whose one entry holds sContent.
+std::string WithHeaderEntry(const std::string& sBody, const std::string& sContent)
+{
+    return Inserted(sBody, "<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\">" + sContent + "</t:x></SOAP-ENV:Header>");
+}
+
+// An answer as large as the cap allows, whose bulk is what the reader finds hardest: the
+// real answer's body given the shape's bulk, in nRoom bytes.
+struct HostileShape
+{
+    const char* pWhat;
+    const char* pCall; // whose first answer it is
+    std::function<std::string(const std::string& sBody, size_t nRoom)> mShape;
+    int mnStatus; // the run's: the answer taken, or refused
+};
+
+// The peak memory of a generator run whose host gives one answer of 16 MiB that is as hard to
+// read as can be made, above the same run with the host's clean answer, in times the
+// answer's size: taken or refused, at most kPeakMemoryFactor. Each run is a process of its own.
+TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
+{
+    const auto run = [](const TgiProxyPlan& plan) {
+        TgiTestHost host(FailureDesign());
+        TgiMisbehavingProxy proxy(host.Url(), plan);
+        TempFolder folder;
+        RunOptions options;
+        options.mBound = seconds(120);
+        ProgramRun result = RunProgram(RunArguments("TamselGenerator", proxy.Url(), WxToLatin1(folder.File("work"))), options);
+        EXPECT_TRUE(plan.msCall == "none" || proxy.HasMisbehaved());
+        EXPECT_EQ(result.msOut, "");
+        return result;
+    };
+    const ProgramRun clean = run({"none"});
+    ASSERT_EQ(kExitDone, clean.miStatus) << clean.msErr;
+    const auto beside = [](const std::function<std::string(size_t)>& unit) {
+        return [unit](const std::string& sBody, size_t nRoom) { return Inserted(sBody, "</SOAP-ENV:Body>", Units(nRoom, unit)); };
+    };
+    const HostileShape shapes[] = {
+        {"many ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + "\"/>"; }), kExitDone},
+        {"many items that the answer does not use", "getValue", [](const std::string& sBody, size_t nRoom) {
+             return Inserted(sBody, "</SOAP-ENV:Body>", "<m id=\"m\">" + Units(nRoom - 20, [](size_t) { return "<i/>"; }) + "</m>");
+         }, kExitDone},
+        {"many items in the answer's array", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
+             std::string sOpen = Inserted(sBody, "</parameterIDs>", Units(nRoom - 20, [](size_t) { return "<i/>"; }) + "x");
+             TgiMisbehavingProxy::ReplaceFirst(sOpen, "xsd:string[3]", "xsd:string[]");
+             return sOpen;
+         }, kExitHostFailure},
+        {"items repeating one text by reference", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
+             const std::string sText = "<multiRef id=\"t\">" + std::string(1024 * 1024, 't') + "</multiRef>";
+             std::string sItems = Inserted(sBody, "</parameterIDs>", Units(nRoom - sText.size() - 20, [](size_t) { return "<i href=\"#t\"/>"; }));
+             TgiMisbehavingProxy::ReplaceFirst(sItems, "xsd:string[3]", "xsd:string[]");
+             return Inserted(sItems, "</SOAP-ENV:Body>", sText);
+         }, kExitHostFailure},
+        {"long ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + std::string(64 * 1024, 'i') + "\"/>"; }), kExitDone},
+        {"one id as long as the answer", "getValue", [](const std::string& sBody, size_t nRoom) {
+             return Inserted(sBody, "</SOAP-ENV:Body>", "<a id=\"" + std::string(nRoom - 20, 'i') + "\"/>");
+         }, kExitHostFailure},
+        {"deep nesting of long names", "getValue", [](const std::string& sBody, size_t nRoom) {
+             constexpr size_t kDepth = 9990;
+             const std::string sName(nRoom / kDepth / 2 - 3, 'e');
+             std::string sNested;
+             for (size_t i = 0; i < kDepth; ++i)
+                 sNested += "<" + sName + ">";
+             for (size_t i = 0; i < kDepth; ++i)
+                 sNested += "</" + sName + ">";
+             return WithHeaderEntry(sBody, sNested);
+         }, kExitHostFailure},
+        {"deep nesting of text", "getValue", [](const std::string& sBody, size_t nRoom) {
+             constexpr size_t kDepth = 9990;
+             const std::string sLevel = "<e>" + std::string(nRoom / kDepth - 8, 't');
+             std::string sNested;
+             for (size_t i = 0; i < kDepth; ++i)
+                 sNested += sLevel;
+             for (size_t i = 0; i < kDepth; ++i)
+                 sNested += "</e>";
+             return WithHeaderEntry(sBody, sNested);
+         }, kExitDone},
+        {"distinct names", "getValue", [](const std::string& sBody, size_t nRoom) {
+             return WithHeaderEntry(sBody, Units(nRoom - 100, [](size_t i) { return "<n" + Base62(i) + "/>"; }));
+         }, kExitHostFailure},
+        {"namespace declarations in scope", "getValue", [](const std::string& sBody, size_t nRoom) {
+             std::string sLevel = "<e";
+             for (int i = 0; i < 999; ++i)
+                 sLevel += " xmlns:p" + std::to_string(i) + "=\"u\"";
+             sLevel += ">";
+             const size_t nLevels = (nRoom - 100) / (sLevel.size() + 4);
+             std::string sNested;
+             for (size_t i = 0; i < nLevels; ++i)
+                 sNested += sLevel;
+             for (size_t i = 0; i < nLevels; ++i)
+                 sNested += "</e>";
+             return WithHeaderEntry(sBody, sNested);
+         }, kExitHostFailure},
+    };
+    for (const HostileShape& shape : shapes)
+    {
+        SCOPED_TRACE(shape.pWhat);
+        size_t nAnswerSize = 0;
+        TgiProxyPlan plan{shape.pCall, TgiMisbehaviour::kEdited};
+        plan.mEdit = [&shape, &nAnswerSize](const std::string& sAnswer) {
+            const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
+            const std::string sBody = shape.mShape(sAnswer.substr(nBody), kTgiAnswerCap - sAnswer.size() - 400);
+            const std::string sHostile = TgiMisbehavingProxy::WithBody(sAnswer, sBody);
+            nAnswerSize = sHostile.size();
+            return sHostile;
+        };
+        const ProgramRun hostile = run(plan);
+        EXPECT_EQ(shape.mnStatus, hostile.miStatus) << hostile.msErr;
+        EXPECT_LE(nAnswerSize, kTgiAnswerCap);
+        EXPECT_GT(nAnswerSize, kTgiAnswerCap - 80 * 1024);
+        const double factor = (hostile.mnMaxRssKiB - clean.mnMaxRssKiB) * 1024.0 / static_cast<double>(nAnswerSize);
+        RecordProperty(std::string("PeakOverAnswerSize ") + shape.pWhat, std::to_string(factor));
+        std::printf("%s: %.2f times the answer's size, in %.1f s\n", shape.pWhat, factor, hostile.mElapsed.count() / 1000.0);
+        EXPECT_LE(factor, kPeakMemoryFactor);
     }
 }
 

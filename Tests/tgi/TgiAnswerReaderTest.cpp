@@ -171,6 +171,31 @@ std::string Attributes(size_t nCount)
     return sOut;
 }
 
+// " xmlns:a0=\"urn:a\" xmlns:a1=\"urn:a\" ...", nCount of them.
+std::string Declarations(size_t nCount)
+{
+    std::string sOut;
+    for (size_t i = 0; i < nCount; ++i)
+        sOut += " xmlns:a" + std::to_string(i) + "=\"urn:a\"";
+    return sOut;
+}
+
+// A Header before the Body whose one entry says mustUnderstand="sValue".
+Edit HeaderEntry(const std::string& sMustUnderstand)
+{
+    return Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\" SOAP-ENV:mustUnderstand=\"" + sMustUnderstand +
+                                         "\">1</t:x></SOAP-ENV:Header><SOAP-ENV:Body");
+}
+
+// sElement in the Body after the answer.
+Edit AfterAnswer(const std::string& sElement)
+{
+    return Replace("</SOAP-ENV:Body>", sElement + "</SOAP-ENV:Body>");
+}
+
+const std::string kValueAnswer = "<ns2:getValueResponse><value>16</value></ns2:getValueResponse>";
+const std::string kFaultElement = "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring>f</faultstring></SOAP-ENV:Fault>";
+
 // A hand-made body whose Body holds sInBody.
 std::string SoapBody(const std::string& sInBody)
 {
@@ -242,14 +267,19 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"comments and processing instructions between elements", "value", Then(Replace("<SOAP-ENV:Body", "<!-- a --><?note b?><SOAP-ENV:Body"), Replace("<ns2:getValueResponse>", "<!-- c --><ns2:getValueResponse><?d?>")), kClean},
         {"white space and line ends between elements", "value", Then(Replace("<SOAP-ENV:Body", "\r\n\t<SOAP-ENV:Body"), Replace("<ns2:getValueResponse>", "\r \n<ns2:getValueResponse>\r\n")), kClean},
         {"blanks in tags", "value", Replace("<value>16</value>", "<value >16</value >"), kClean},
-        {"a Header that need not be understood", "value", Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\" SOAP-ENV:mustUnderstand=\"0\">1</t:x></SOAP-ENV:Header><SOAP-ENV:Body"), kClean},
+        {"a Header that need not be understood", "value", HeaderEntry("0"), kClean},
+        {"a Header that need not be understood, in blanks", "value", HeaderEntry(" false\t"), kClean},
         {"an empty Header", "value", Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header></SOAP-ENV:Header>\n<SOAP-ENV:Body"), kClean},
         {"a qualified element after the Body", "value", Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><t:x xmlns:t=\"urn:t\">y</t:x>"), kClean},
         {"a comment after the root", "value", Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>\n<!-- done -->\n"), kClean},
         {"a value by reference", "value", Then(Replace("<value>16</value>", "<value href=\"#v1\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\" xsi:type=\"xsd:string\">16</multiRef></SOAP-ENV:Body>")), kClean},
         {"a thousand attributes", "value", Replace("<value", "<value" + Attributes(1000)), kClean},
+        {"a value by reference to an item of another element", "value", Then(Replace("<value>16</value>", "<value href=\"#x\"/>"), AfterAnswer("<m id=\"m\"><i>1</i><i id=\"x\">16</i></m>")), kClean},
+        {"an element of items beside the answer", "value", AfterAnswer("<m id=\"m\" SOAP-ENC:arrayType=\"xsd:string[1]\"><i/><i>x</i></m>"), kClean},
+        {"a value marked not nil", "value", Replace("<value>", "<value xsi:nil=\" 0\">"), kClean},
         {"an empty value", "value", Replace("<value>16</value>", "<value/>"), "answer: "},
         {"a nil value", "value", Replace("<value>16</value>", "<value xsi:nil=\"true\"/>"), "answer: "},
+        {"a nil value marked in blanks", "value", Replace("<value>16</value>", "<value xsi:nil=\"\ttrue \"/>"), "answer: "},
         {"an entity reference", "value", Replace("<value>16</value>", "<value>&lt;&amp;&gt;&apos;&quot;</value>"), "answer: <&>'\""},
         {"a character beyond the basic plane", "value", Replace("<value>16</value>", "<value>&#x1F600;\xF0\x9F\x98\x80</value>"), "answer: \xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
         {"a referenced carriage return stays one", "value", Replace("<value>16</value>", "<value>1&#13;6&#xD;&#10;</value>"), "answer: 1\r6\r\n"},
@@ -269,13 +299,17 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an empty array", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[0]\"", "")), "answer: 0"},
         {"items shared by reference", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[2]\"", "<item href=\"#i1\"/><item href=\"#i1\"/>", "<multiRef id=\"i1\">caf\xc3\xa9</multiRef>")), "answer: 2 [caf\xc3\xa9] [caf\xc3\xa9]"},
         {"an item referring to another item", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[2]\"", "<item id=\"a\">x</item><item href=\"#a\"/>")), "answer: 2 [x] [x]"},
+        {"a nil array", "ids", Body(IdsBody(" xsi:nil=\"1\"", "")), "answer: 0"},
+        {"an item of the array by reference referring to a value before it", "ids", Body(SoapBody("<ns2:getComponentModelParameterIDsResponse><parameterIDs href=\"#a\"/></ns2:getComponentModelParameterIDsResponse><multiRef id=\"i\">p</multiRef><multiRef id=\"a\" SOAP-ENC:arrayType=\"xsd:string[2]\"><item href=\"#i\"/><item>q</item></multiRef>")), "answer: 2 [p] [q]"},
         {"the array by reference", "ids", Body(SoapBody("<ns2:getComponentModelParameterIDsResponse><parameterIDs href=\"#a\"/></ns2:getComponentModelParameterIDsResponse><multiRef id=\"a\" SOAP-ENC:arrayType=\"xsd:string[1]\"><item>q</item></multiRef>")), "answer: 1 [q]"},
         {"ids that differ only after 1,100 characters", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[2]\"", "<item href=\"#" + sLongId + "\"/><item href=\"#" + sNeighbourId + "\"/>", "<multiRef id=\"" + sLongId + "\">a</multiRef><multiRef id=\"" + sNeighbourId + "\">b</multiRef>")), "answer: 2 [a] [b]"},
         {"a boolean with blanks", "status", Replace(">true<", "> true\n<"), "answer: true"},
         {"a boolean as 0", "status", Replace(">true<", ">0<"), "answer: false"},
+        {"a nil boolean", "status", Replace(">true<", " xsi:nil=\"true\"><"), "answer: false"},
         {"an extension answer left out", "subsystems", Body(SoapBody("<ns4:nrvTGIExtGetSubsystemInstanceIdsResponse/>")), "answer: "},
         {"an extension answer in a foreign namespace", "subsystems", Body(SoapBody("<ns2:nrvTGIExtGetSubsystemInstanceIdsResponse/>")), kNotThis},
-        {"a fault", "value", Replace("<ns2:getValueResponse><value>16</value></ns2:getValueResponse>", "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no &amp; such<!-- -->\r\nelement</faultstring><detail><x/></detail></SOAP-ENV:Fault>"), "fault: no & such\nelement"},
+        {"a fault whose string is a value beside it", "value", Then(Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring href=\"#f\"/></SOAP-ENV:Fault>"), AfterAnswer("<multiRef id=\"f\">gone</multiRef>")), "fault: gone"},
+        {"a fault", "value", Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no &amp; such<!-- -->\r\nelement</faultstring><detail><x/></detail></SOAP-ENV:Fault>"), "fault: no & such\nelement"},
 
         // Not well-formed XML 1.0 in UTF-8, or beyond its bounds.
         {"a NUL referenced in a value", "value", Replace("<value>16", "<value>1&#0;6"), kNotSoap},
@@ -320,6 +354,14 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"elements nested deeper than ten thousand", "value", Replace("<value>16", "<value>16" + Repeated("<x>", 10001) + Repeated("</x>", 10001)), kNotSoap},
         {"more than a thousand attributes", "value", Replace("<value", "<value" + Attributes(1001)), kNotSoap},
         {"a thousand attributes and a namespace declaration", "value", Replace("<value", "<value xmlns:q=\"urn:q\"" + Attributes(1000)), kNotSoap},
+        {"a root of one element with 1,001 attributes", "value", Body("<E" + Attributes(1001) + "/>"), kNotSoap},
+        {"a root of one element with 1,001 namespace declarations", "value", Body("<E" + Declarations(1001) + "/>"), kNotSoap},
+        {"an empty answer element with 1,001 attributes", "value", Replace(kValueAnswer, "<ns2:getValueResponse" + Attributes(1001) + "/>"), kNotSoap},
+        {"an empty answer element with 1,001 namespace declarations", "value", Replace(kValueAnswer, "<ns2:getValueResponse" + Declarations(1001) + "/>"), kNotSoap},
+        {"an empty value with 1,001 attributes", "value", Replace("<value>16</value>", "<value" + Attributes(1001) + "/>"), kNotSoap},
+        {"an empty value with 1,001 namespace declarations", "value", Replace("<value>16</value>", "<value" + Declarations(1001) + "/>"), kNotSoap},
+        {"items that repeat a text by reference to more than the answer can hold", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[]\"", Repeated("<item href=\"#a\"/>", 1000), "<multiRef id=\"a\">" + std::string(2000, 't') + "</multiRef>")), kNotSoap},
+        {"an empty element ten thousand and one deep", "value", Replace("<value>16", "<value>16" + Repeated("<x>", 9996) + "<x/>" + Repeated("</x>", 9996)), kNotSoap},
 
         // Well-formed, but not the call's answer.
         {"the answer in a foreign namespace", "value", Then(Replace("<ns2:getValueResponse", "<ns9:getValueResponse xmlns:ns9=\"urn:not:tgi\""), Replace("</ns2:getValueResponse>", "</ns9:getValueResponse>")), kNotThis},
@@ -340,16 +382,30 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"a Header after the Body", "value", Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><SOAP-ENV:Header/>"), kNotThis},
         {"two Headers", "value", Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header/><SOAP-ENV:Header/><SOAP-ENV:Body"), kNotThis},
         {"an unqualified element after the Body", "value", Replace("</SOAP-ENV:Body>", "</SOAP-ENV:Body><x/>"), kNotThis},
-        {"a Header that must be understood", "value", Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\" SOAP-ENV:mustUnderstand=\"1\"/></SOAP-ENV:Header><SOAP-ENV:Body"), kNotThis},
+        {"a Header that must be understood", "value", HeaderEntry("1"), kNotThis},
+        {"a Header that must be understood, after a blank", "value", HeaderEntry(" 1"), kNotThis},
+        {"a Header that must be understood, before a blank", "value", HeaderEntry("true "), kNotThis},
+        {"a Header whose mustUnderstand is in capitals", "value", HeaderEntry("TRUE"), kNotThis},
+        {"a Header whose mustUnderstand is no boolean", "value", HeaderEntry("yes"), kNotThis},
         {"an element in a value", "program", Replace("NOP", "N<b/>OP"), kNotThis},
         {"an element in a value's CDATA neighbour", "value", Replace("<value>16", "<value><![CDATA[1]]><b>6</b>"), kNotThis},
         {"a nil value with text", "value", Replace("<value>16", "<value xsi:nil=\"true\">16"), kNotThis},
+        {"a nil value with text, marked after a blank", "value", Replace("<value>16", "<value xsi:nil=\" true\">16"), kNotThis},
+        {"a value marked nil in capitals", "value", Replace("<value>", "<value xsi:nil=\"TRUE\">"), kNotThis},
+        {"a value whose nil is no boolean", "value", Replace("<value>16</value>", "<value xsi:nil=\"yes\"/>"), kNotThis},
+        {"an item whose nil is no boolean", "ids", Replace("<item>p1", "<item xsi:nil=\"yes\">p1"), kNotThis},
         {"a nil value with a blank", "value", Replace("<value>16</value>", "<value xsi:nil=\"true\"> </value>"), kNotThis},
         {"a value that refers and holds text", "value", Then(Replace("<value>16</value>", "<value href=\"#v1\">16</value>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\">16</multiRef></SOAP-ENV:Body>")), kNotThis},
         {"a value that refers to an element", "name", Then(Replace("<value>APB_DWIDTH</value>", "<value href=\"#v1\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\">APB_<b/>DWIDTH</multiRef></SOAP-ENV:Body>")), kNotThis},
         {"a value that refers to nothing", "value", Replace("<value>16</value>", "<value href=\"#v1\"/>"), kNotThis},
         {"a value that refers outside the answer", "value", Replace("<value>16</value>", "<value href=\"http://example.org/v\"/>"), kNotThis},
         {"a value that refers twice over", "value", Then(Replace("<value>16</value>", "<value href=\"#v1\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\" href=\"#v2\"/><multiRef id=\"v2\">16</multiRef></SOAP-ENV:Body>")), kNotThis},
+        {"a Fault after the answer", "value", AfterAnswer(kFaultElement), kNotThis},
+        {"a second answer after the answer", "value", AfterAnswer(kValueAnswer), kNotThis},
+        {"a second answer with an id after the answer", "value", AfterAnswer("<ns2:getValueResponse id=\"a\"><value>17</value></ns2:getValueResponse>"), kNotThis},
+        {"a Fault with an id after the answer", "value", AfterAnswer("<SOAP-ENV:Fault id=\"a\"><faultstring>f</faultstring></SOAP-ENV:Fault>"), kNotThis},
+        {"the answer after a Fault", "value", Replace(kValueAnswer, kFaultElement + kValueAnswer), kNotThis},
+        {"an element without an id after the answer", "value", AfterAnswer("<multiRef>16</multiRef>"), kNotThis},
         {"one id twice", "value", Then(Replace("<value>16</value>", "<value href=\"#v1\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\">16</multiRef><multiRef id=\"v1\">17</multiRef></SOAP-ENV:Body>")), kNotThis},
         {"a reference to an id that differs after 1,100 characters", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[1]\"", "<item href=\"#" + sNeighbourId + "\"/>", "<multiRef id=\"" + sLongId + "\">a</multiRef>")), kNotThis},
         {"text between items", "ids", Replace("</item><item>", "</item>junk<item>"), kNotThis},
@@ -358,6 +414,8 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an element in an item", "ids", Replace("<item>p1</item>", "<item><x>p1</x></item>"), kNotThis},
         {"a nil item with text", "ids", Replace("<item>p1", "<item xsi:nil=\"true\">p1"), kNotThis},
         {"fewer items than declared", "ids", Replace("\"xsd:string[2]\"", "\"xsd:string[3]\""), kNotThis},
+        {"more items than the array by reference declares", "ids", Body(SoapBody("<ns2:getComponentModelParameterIDsResponse><parameterIDs href=\"#a\"/></ns2:getComponentModelParameterIDsResponse><multiRef id=\"a\" SOAP-ENC:arrayType=\"xsd:string[1]\"><item>q</item><item>r</item></multiRef>")), kNotThis},
+        {"a nil array with an item", "ids", Replace("SOAP-ENC:arrayType=", "xsi:nil=\"true\" SOAP-ENC:arrayType="), kNotThis},
         {"more items than declared", "ids", Replace("\"xsd:string[2]\"", "\"xsd:string[1]\""), kNotThis},
         {"far more declared", "ids", Replace("\"xsd:string[2]\"", "\"xsd:string[99999999999999999999]\""), kNotThis},
         {"an array of another type", "ids", Replace("\"xsd:string[2]\"", "\"xsd:int[2]\""), kNotThis},
@@ -372,7 +430,9 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an item that refers to an element", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[1]\"", "<item href=\"#i1\"/>", "<multiRef id=\"i1\">mp_<b/>apb_dwidth</multiRef>")), kNotThis},
         {"a string where the ids stand", "ids", Body(SoapBody("<ns2:getComponentModelParameterIDsResponse><parameterIDs>p0</parameterIDs></ns2:getComponentModelParameterIDsResponse>")), kNotThis},
         {"a boolean that is none", "status", Replace(">true<", ">TRUE<"), kNotThis},
-        {"an element in a fault's string", "value", Replace("<ns2:getValueResponse><value>16</value></ns2:getValueResponse>", "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring>a<b/></faultstring></SOAP-ENV:Fault>"), kNotThis},
+        {"a boolean that is a word", "status", Replace(">true<", ">yes<"), kNotThis},
+        {"an empty boolean", "status", Replace(">true<", "><"), kNotThis},
+        {"an element in a fault's string", "value", Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring>a<b/></faultstring></SOAP-ENV:Fault>"), kNotThis},
     };
     for (const ReaderCase& c : cases)
     {

@@ -166,6 +166,15 @@ std::function<std::string(const std::string&)> ReplaceAll(const std::string& sFr
     return [sFrom, sTo](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceAllInBody(sAnswer, sFrom, sTo); };
 }
 
+// The answer with sLine among its headers, after the status line.
+std::function<std::string(const std::string&)> WithHeader(const std::string& sLine)
+{
+    return [sLine](const std::string& sAnswer) {
+        const size_t nHeaders = sAnswer.find("\r\n") + 2;
+        return sAnswer.substr(0, nHeaders) + sLine + "\r\n" + sAnswer.substr(nHeaders);
+    };
+}
+
 // What the reader makes of each answer is tested on the reader itself (TgiAnswerReaderTest);
 // here, that its verdicts reach the link: the host is lost, with the line of the verdict.
 TEST(TgiWholeAnswer, AnAnswerThatIsNotTheCallsLosesTheHost)
@@ -175,6 +184,9 @@ TEST(TgiWholeAnswer, AnAnswerThatIsNotTheCallsLosesTheHost)
         {"an entity declared in a DTD", "getValue", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY w \"16\">]><SOAP-ENV:Envelope"), "the answer is not a SOAP answer"},
         {"the answer in a foreign namespace", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:not:tgi\""), "the answer is not an answer to getValue"},
         {"text between items", "getComponentModelParameterIDs", Replace("</item><item>", "</item>junk<item>"), "the answer is not an answer to getComponentModelParameterIDs"},
+        // A body whose coding cannot be undone is not read as it is.
+        {"a gzip coding", "getValue", WithHeader("Content-Encoding: gzip"), "the answer's Content-Encoding \"gzip\" cannot be read"},
+        {"a coding after identity", "getValue", WithHeader("Content-Encoding: identity, X-Compress"), "the answer's Content-Encoding \"X-Compress\" cannot be read"},
     };
     for (const SpoiltAnswerCase& c : cases)
     {
@@ -191,6 +203,7 @@ TEST(TgiWholeAnswer, AnAnswerWrittenOtherwiseGivesTheSameSession)
         Replace("<SOAP-ENV:Body", "<!-- a comment --><SOAP-ENV:Header></SOAP-ENV:Header>\r\n<SOAP-ENV:Body"),
         Replace("<value>16</value>", "<value><![CDATA[1]]>&#x0000036;</value>"),
         Replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xEF\xBB\xBF<?xml version='1.0'?><?note for people?>"),
+        WithHeader("Content-Encoding: Identity , identity"),
     };
     for (const auto& edit : edits)
     {
