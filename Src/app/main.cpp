@@ -1,7 +1,7 @@
 // The program: keeps its own arguments as bytes (single-byte text), then runs the toolkit
 // with TheApp on a copy that the toolkit can read in any locale. Every run ends here, with
 // one of the statuses of framework/ExitStatus.h, or, on SIGINT, SIGTERM or SIGHUP, in the
-// stop-signal handler with 128 + the signal.
+// stop-signal handler, by that signal.
 #include "app/DisplayProbe.h"
 #include "app/TheApp.h"
 #include "framework/CommandLineStore.h"

@@ -3,19 +3,24 @@
 #include "framework/StopSignals.h"
 #include "framework/TextUtils.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
 const char kTemporaryPrefix[] = ".tamsel-";
-const size_t kTemporaryLetters = 6; // mkstemp's "XXXXXX"
+const size_t kTemporaryLetters = 6; // the "XXXXXX" that CreateTemporaryFile fills
 
 // The folder's path as the system takes it; "" is the current folder.
 std::string FolderBytes(const wxString& folder)
@@ -24,7 +29,7 @@ std::string FolderBytes(const wxString& folder)
 }
 
 // Whether the name is one that the writes below give their temporary files: ".tamsel-" and
-// the six letters and digits that mkstemp chose.
+// six letters and digits.
 bool IsTemporaryFileName(const char* name)
 {
     const size_t prefix = sizeof kTemporaryPrefix - 1;
@@ -34,6 +39,14 @@ bool IsTemporaryFileName(const char* name)
         if (!(('a' <= *c && *c <= 'z') || ('A' <= *c && *c <= 'Z') || ('0' <= *c && *c <= '9')))
             return false;
     return true;
+}
+
+// Whether path names the file open at fd: it was neither removed nor replaced since.
+bool NamesFile(const std::string& path, int fd)
+{
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -84,11 +97,17 @@ void RemoveLeftoverTemporaryFiles(const wxString& folder)
 {
     const std::string path = FolderBytes(folder);
     for (const wxString& name : RegularFileNames(folder, IsTemporaryFileName)) {
-        // Never through a link: only a file of the program's own is its temporary file.
+        // Never through a link: only a file of the program's own is its temporary file, and
+        // only one that no writer holds is left over.
         const std::string file = path + "/" + WxToLatin1(name);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
         struct stat info;
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            NamesFile(file, fd))
             ::unlink(file.c_str());
+        ::close(fd);
     }
 }
 
@@ -98,6 +117,14 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
     struct stat info;
     if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return FileDeletion::Absent;
+    // As rm asks before it removes a write-protected file, a file that the user made
+    // read-only stays (a link goes: its target is not the file at the path).
+    if (::lstat(bytesPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(bytesPath.c_str(), W_OK) != 0 &&
+        errno == EACCES) {
+        error = wxString::Format("Could not delete \"%s\": it is write-protected",
+                                 Latin1ToWx(TextUtils::OneLine(bytesPath)));
+        return FileDeletion::Failed;
+    }
     if (::unlink(bytesPath.c_str()) == 0)
         return FileDeletion::Deleted;
     error = SystemError("delete", bytesPath);
@@ -105,6 +132,8 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
 }
 
 namespace {
+
+const char kAccessAcl[] = "system.posix_acl_access";
 
 bool WriteAll(int fd, const std::string& bytes)
 {
@@ -121,90 +150,185 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// Who may do what with a file: the mode and group that a written file gets.
-struct FileAccess
+// What stands at a target before it is written.
+struct Standing
 {
-    mode_t mMode = 0;
-    bool mbKeepGroup = false; // a file that existed: its group too, where the user may set it
-    gid_t mGroup = 0;
+    enum Kind { kNothing, kFile, kLink, kOther } mKind = kNothing;
+    struct stat mInfo = {};
+    bool mbAcl = false; // a regular file's own ACL, as its extended attribute holds it
+    std::string mAcl;
 };
 
-// The permissions a new file gets.
-FileAccess NewFileAccess()
+Standing LookAt(const std::string& path)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    FileAccess access;
-    access.mMode = 0666 & ~mask;
-    return access;
+    Standing standing;
+    if (::lstat(path.c_str(), &standing.mInfo) != 0)
+        return standing;
+    standing.mKind = S_ISREG(standing.mInfo.st_mode)   ? Standing::kFile
+                     : S_ISLNK(standing.mInfo.st_mode) ? Standing::kLink
+                                                       : Standing::kOther;
+    if (standing.mKind == Standing::kFile)
+        for (int tries = 0; tries < 3 && !standing.mbAcl; ++tries) {
+            const ssize_t size = ::lgetxattr(path.c_str(), kAccessAcl, nullptr, 0);
+            if (size < 0)
+                break; // none, or a file system without ACLs
+            standing.mAcl.resize(static_cast<size_t>(size));
+            const ssize_t got = ::lgetxattr(path.c_str(), kAccessAcl, standing.mAcl.data(), standing.mAcl.size());
+            standing.mbAcl = got == size; // else it changed meanwhile: again
+        }
+    return standing;
 }
 
-// A short name of the program's own beside target, so that a target whose name is near the
-// file system's limit still gets a temporary file.
-std::string TemporaryPattern(const std::string& target)
+// Gives a file written in place of a regular one that file's owner (where the user may set
+// it: the superuser), group (one of the user's), ACL and mode, set-ID bits included (where
+// the user may set them). After the bytes, which clear those bits when a user writes them;
+// the owner before the mode, whose change clears them too.
+void KeepAccess(int fd, const Standing& kept)
 {
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    return folder + kTemporaryPrefix + std::string(kTemporaryLetters, 'X');
-}
-
-void RemoveTemporary(const std::string& temp)
-{
-    ::unlink(temp.c_str());
-    ForgetTemporaryFile(temp);
-}
-
-// Writes the bytes to a new temporary file beside target, with the access; its name goes to
-// temp. On failure nothing is left behind.
-bool WriteTemporary(const std::string& target, const std::string& bytes, const FileAccess& access,
-                    std::string& temp, wxString& error)
-{
-    temp = TemporaryPattern(target);
-    const int fd = CreateTemporaryFile(temp, target);
-    if (fd < 0) {
-        error = SystemError("create a temporary file for", target);
-        return false;
-    }
-    if (access.mbKeepGroup && ::fchown(fd, static_cast<uid_t>(-1), access.mGroup) != 0) {
+    if (::fchown(fd, kept.mInfo.st_uid, kept.mInfo.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), kept.mInfo.st_gid) != 0) {
         // A group the user is no member of: the file keeps the user's own.
     }
-    // mkstemp creates the file private to its owner. The mode goes after the group, whose
-    // change may clear the set-group-ID bit.
-    ::fchmod(fd, access.mMode);
-
-    const bool written = WriteAll(fd, bytes);
-    if (!written || ::close(fd) != 0) {
-        error = SystemError("write", target);
-        if (!written)
-            ::close(fd);
-        RemoveTemporary(temp);
-        return false;
+    // A file made in a folder with a default ACL has one of its own already.
+    if (kept.mbAcl ? ::fsetxattr(fd, kAccessAcl, kept.mAcl.data(), kept.mAcl.size(), 0) != 0
+                   : ::fremovexattr(fd, kAccessAcl) != 0) {
+        // No ACLs on this file system: the mode says it all.
     }
-    return true;
+    ::fchmod(fd, kept.mInfo.st_mode & 07777);
 }
 
-// A file of WriteFilesWhole on its way: its temporary file and what its target held.
+// A temporary file beside a target, removed with the object unless it was renamed. A writer
+// holds a lock (flock) on its file from the start, which tells the removal of leftovers that
+// the file is live (RemoveLeftoverTemporaryFiles).
+class TemporaryFile
+{
+public:
+    TemporaryFile() = default;
+    TemporaryFile(TemporaryFile&& other) noexcept
+        : mPath(std::move(other.mPath)), mHeld(std::exchange(other.mHeld, -1)),
+          mbPresent(std::exchange(other.mbPresent, false))
+    {
+    }
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    ~TemporaryFile()
+    {
+        if (mbPresent) {
+            ::unlink(mPath.c_str());
+            ForgetTemporaryFile(mPath);
+        }
+        if (mHeld >= 0)
+            ::close(mHeld);
+    }
+
+    const std::string& Path() const { return mPath; }
+    void Renamed() { mbPresent = false; }
+
+    // Writes the bytes to a new temporary file beside target, which the file is to become; a
+    // stop signal's line names told as the file being written ("" for none). A file that
+    // replaces a regular one gets its access (kept); any other gets what a new file gets
+    // there, as open's O_CREAT gives it.
+    bool Write(const std::string& target, const std::string& told, const std::string& bytes, const Standing* kept,
+               wxString& error)
+    {
+        const int fd = CreateHeld(target, told, kept ? 0600 : 0666);
+        if (fd < 0) {
+            error = SystemError("create a temporary file for", target);
+            return false;
+        }
+        const bool written = WriteAll(fd, bytes);
+        if (written && kept)
+            KeepAccess(fd, *kept);
+        // The lock stays on a second descriptor: the close tells a write that failed late
+        // (a network file system reports it there).
+        mHeld = written ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+        if (::close(fd) != 0 || !written || mHeld < 0) {
+            error = SystemError("write", target);
+            return false;
+        }
+        return true;
+    }
+
+    // A symbolic link holding text, beside target.
+    bool Link(const std::string& target, const std::string& text)
+    {
+        mPath = Pattern(target);
+        mbPresent = CreateTemporaryLink(mPath, text);
+        return mbPresent;
+    }
+
+private:
+    // A short name of the program's own beside target, so that a target whose name is near
+    // the file system's limit still gets a temporary file.
+    static std::string Pattern(const std::string& target)
+    {
+        const size_t slash = target.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+        return folder + kTemporaryPrefix + std::string(kTemporaryLetters, 'X');
+    }
+
+    // Creates the file and locks it. A removal of leftovers that takes the file first (it
+    // holds the lock, or has removed the file already) removes it: then another one.
+    int CreateHeld(const std::string& target, const std::string& told, mode_t mode)
+    {
+        for (int tries = 0; tries < 100; ++tries) {
+            mPath = Pattern(target);
+            const int fd = CreateTemporaryFile(mPath, told, mode);
+            if (fd < 0)
+                return -1;
+            // A file system that keeps no locks (ENOLCK, EOPNOTSUPP) gets the file unheld.
+            const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (!taken && NamesFile(mPath, fd)) {
+                mbPresent = true;
+                return fd;
+            }
+            ForgetTemporaryFile(mPath); // the removal's, not this writer's, to remove
+            ::close(fd);
+        }
+        errno = EAGAIN;
+        return -1;
+    }
+
+    std::string mPath;
+    int mHeld = -1;
+    bool mbPresent = false;
+};
+
+// A file of WriteFilesWhole on its way: its temporary file, and what gives its target back.
 struct PendingFile
 {
     std::string mTarget;
-    std::string mTemp;
-    bool mbExisted = false;
-    std::string mOld;
-    FileAccess mOldAccess;
+    Standing mStanding;
+    TemporaryFile mTemp;
+    TemporaryFile mRestore; // a copy of the file, or the link, that stood at the target
 };
 
-// Gives a replaced target its old bytes back, or removes it when it did not exist.
-bool Restore(const PendingFile& file)
+// Makes the temporary file or link that holds what stands at the target, to rename over it
+// should a later rename fail; none where nothing stands.
+bool KeepStanding(PendingFile& file, wxString& error)
 {
-    if (!file.mbExisted)
-        return ::unlink(file.mTarget.c_str()) == 0;
-    std::string temp;
-    wxString ignored;
-    if (!WriteTemporary(file.mTarget, file.mOld, file.mOldAccess, temp, ignored))
-        return false;
-    if (RenameTemporaryFile(temp, file.mTarget))
+    switch (file.mStanding.mKind) {
+    case Standing::kNothing:
         return true;
-    RemoveTemporary(temp);
+    case Standing::kFile: {
+        std::string old;
+        if (ReadFileBytes(Latin1ToWx(file.mTarget), old))
+            return file.mRestore.Write(file.mTarget, "", old, &file.mStanding, error);
+        break;
+    }
+    case Standing::kLink: {
+        std::string text(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(file.mTarget.c_str(), text.data(), text.size());
+        if (length >= static_cast<ssize_t>(text.size()))
+            errno = ENAMETOOLONG;
+        else if (length >= 0 && file.mRestore.Link(file.mTarget, text.substr(0, static_cast<size_t>(length))))
+            return true;
+        break;
+    }
+    case Standing::kOther:
+        errno = S_ISDIR(file.mStanding.mInfo.st_mode) ? EISDIR : ENOTSUP;
+        break;
+    }
+    error = SystemError("keep the old contents of", file.mTarget);
     return false;
 }
 
@@ -218,54 +342,45 @@ bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& er
 bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error)
 {
     std::vector<PendingFile> pending;
-    const auto removeTemps = [&pending](size_t from) {
-        for (size_t i = from; i < pending.size(); ++i)
-            RemoveTemporary(pending[i].mTemp);
-    };
+    pending.reserve(files.size());
     for (const FileToWrite& file : files) {
-        PendingFile next;
+        PendingFile& next = pending.emplace_back();
         next.mTarget = WxToLatin1(file.mPath);
-        struct stat info;
-        next.mbExisted = ::stat(next.mTarget.c_str(), &info) == 0;
-        next.mOldAccess = NewFileAccess();
-        if (next.mbExisted && S_ISREG(info.st_mode)) {
-            // What an ordinary open for writing would refuse is not replaced either.
-            if (::access(next.mTarget.c_str(), W_OK) != 0) {
-                error = SystemError("open for writing", next.mTarget);
-                removeTemps(0);
-                return false;
-            }
-            next.mOldAccess.mMode = info.st_mode & 07777;
-            next.mOldAccess.mbKeepGroup = true;
-            next.mOldAccess.mGroup = info.st_gid;
-        }
-        if (!WriteTemporary(next.mTarget, file.mBytes, next.mOldAccess, next.mTemp, error)) {
-            removeTemps(0);
+        next.mStanding = LookAt(next.mTarget);
+        const bool regular = next.mStanding.mKind == Standing::kFile;
+        // What an ordinary open for writing would refuse is not replaced either; a link is
+        // replaced by a file of its own, whatever its target.
+        if (regular && ::access(next.mTarget.c_str(), W_OK) != 0) {
+            error = SystemError("open for writing", next.mTarget);
             return false;
         }
-        pending.push_back(std::move(next));
+        if (!next.mTemp.Write(next.mTarget, next.mTarget, file.mBytes, regular ? &next.mStanding : nullptr, error))
+            return false;
     }
-    // What the targets hold, to give back should a later rename fail; the last target's
+    // What stands at the targets, to give back should a later rename fail; the last target's
     // rename is the last step, so it needs nothing kept.
-    for (size_t i = 0; i + 1 < pending.size(); ++i) {
-        PendingFile& file = pending[i];
-        if (file.mbExisted && !ReadFileBytes(Latin1ToWx(file.mTarget), file.mOld)) {
-            error = SystemError("keep the old contents of", file.mTarget);
-            removeTemps(0);
+    for (size_t i = 0; i + 1 < pending.size(); ++i)
+        if (!KeepStanding(pending[i], error))
             return false;
-        }
+
+    std::vector<TemporaryRename> renames;
+    for (const PendingFile& file : pending)
+        renames.push_back({file.mTemp.Path(), file.mTarget, file.mRestore.Path()});
+    std::vector<size_t> unrestored;
+    const size_t failed = RenameTemporaryFiles(renames, unrestored);
+    for (size_t i = 0; i < failed; ++i)
+        pending[i].mTemp.Renamed();
+    if (failed == pending.size()) {
+        error.clear();
+        return true;
     }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (RenameTemporaryFile(pending[i].mTemp, pending[i].mTarget))
-            continue;
-        error = SystemError("replace", pending[i].mTarget);
-        removeTemps(i);
-        for (size_t j = 0; j < i; ++j)
-            if (!Restore(pending[j]))
-                error += wxString::Format("; \"%s\" could not be given its old contents back",
-                                          Latin1ToWx(TextUtils::OneLine(pending[j].mTarget)));
-        return false;
+    error = SystemError("replace", pending[failed].mTarget);
+    for (size_t i = 0; i < failed; ++i) {
+        if (std::find(unrestored.begin(), unrestored.end(), i) == unrestored.end())
+            pending[i].mRestore.Renamed(); // back at its target
+        else
+            error += wxString::Format("; \"%s\" could not be given its old contents back",
+                                      Latin1ToWx(TextUtils::OneLine(pending[i].mTarget)));
     }
-    error.clear();
-    return true;
+    return false;
 }

@@ -20,9 +20,9 @@ std::vector<wxString> RegularFileNames(const wxString& folder,
                                        const std::function<bool(const char* name)>& wanted = {});
 
 // Removes the regular files of the folder named as the writes below name their temporary
-// files (".tamsel-" and the six letters and digits that mkstemp chose), left by a run that
-// was stopped; a caller that may hold others' temporary files (another run's writing into
-// the folder) must not call it.
+// files (".tamsel-" and six letters and digits), left by a run that was stopped. A writer holds
+// a lock (flock) on its temporary file until it renames or removes it, and such a file stays:
+// so does one that this user cannot open.
 void RemoveLeftoverTemporaryFiles(const wxString& folder);
 
 // What deleting a file did.
@@ -32,16 +32,19 @@ enum class FileDeletion
     Absent, // no file at the path (a folder there counts as none and stays)
     Failed  // see the error text
 };
-// Deletes the file at the path; never a folder.
+// Deletes the file at the path; never a folder, nor a regular file that the user may not write
+// (as rm asks first: "it is write-protected").
 FileDeletion DeleteRegularFile(const wxString& path, wxString& error);
 
 // Writes the bytes to a temporary file in the target's folder and renames it over the
-// target, so a reader never sees a half-written file. The folder must exist. A target that
-// exists keeps its permission bits, and its group where the user may set it; one that an
-// open for writing would refuse to this user is not replaced. A link (symbolic, or a second
-// hard link) is replaced by a file of its own, and its target keeps its bytes. On failure
-// the target is untouched, the temporary file is removed and error says what failed. A stop
-// signal removes the temporary file (StopSignals.h).
+// target, so a reader never sees a half-written file. The folder must exist. A regular file at
+// the path that an open for writing would refuse to this user is not replaced; one that is
+// replaced keeps its owner (where the user may set it: the superuser), group (where the user may set
+// it), mode (set-ID bits included, where the user may set them) and ACL. A link (symbolic, or a
+// second hard link) is replaced by a file of its own, and its target is not touched; a new
+// file, and one in place of a symbolic link, gets what a new file gets there (the umask, or the
+// folder's default ACL). On failure the target is untouched, the temporary file is removed and
+// error says what failed. A stop signal removes the temporary file (StopSignals.h).
 bool WriteFileWhole(const wxString& path, const std::string& bytes, wxString& error);
 
 // One file of WriteFilesWhole.
@@ -53,6 +56,8 @@ struct FileToWrite
 
 // Writes files that belong together, all or none: each to a temporary file in its target's
 // folder first, then renames them over their targets in order. When a rename fails, the
-// targets already replaced get their old bytes back (one that did not exist goes again).
-// The folders must exist. On failure no temporary file is left and error says what failed.
+// targets already replaced get back what stood there (a file its old bytes and access, a
+// symbolic link the same link; one that did not exist goes again); a stop signal finds them
+// all old or all new. The folders must exist. On failure no temporary file is left and error
+// says what failed.
 bool WriteFilesWhole(std::initializer_list<FileToWrite> files, wxString& error);

@@ -1,21 +1,48 @@
 #pragma once
 // What a stop signal (SIGINT, SIGTERM, SIGHUP) does to a run: it removes the temporary files
 // that the run has open, tells in one stderr line where the run stopped, and ends the process
-// with 128 + the signal's number. The handler only reads buffers filled beforehand, so it
-// stays safe inside a signal.
+// by that signal, as if it had not been caught (a shell sees 130, 143 or 129 and stops a loop
+// it runs). Temporary files are made and renamed in sections that a stop waits for, never in
+// the middle of one, so that the line tells what was done; the handler itself never waits
+// without a bound, and only reads buffers filled beforehand.
 
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 // Installs the handler for the three signals; a signal that the run was started ignoring
 // (nohup) stays ignored.
 void InstallStopSignalHandlers();
 
-// Creates a temporary file from the mkstemp pattern (its name goes into pattern) that is to
-// be renamed over target, and keeps its name where a stop signal finds it. The descriptor,
-// or -1 with errno set.
-int CreateTemporaryFile(std::string& pattern, const std::string& target);
+// Creates a temporary file, opened for reading and writing (close-on-exec), under a new name
+// made from the pattern, whose last six 'X's become letters and digits (the name goes into
+// pattern). mode is what a new file asks for, as open's O_CREAT takes it: the umask or the
+// folder's default ACL apply. A stop signal removes the file and names target (the file it is
+// to become, as a message shows it) as the file being written; with target "", as none. The
+// descriptor, or -1 with errno set.
+int CreateTemporaryFile(std::string& pattern, const std::string& target, mode_t mode);
+// Makes a symbolic link holding text under a new name made from the pattern, as above, which a
+// stop signal removes (naming none); false with errno set.
+bool CreateTemporaryLink(std::string& pattern, const std::string& text);
 // The temporary file is gone: a stop signal no longer removes it.
 void ForgetTemporaryFile(const std::string& temp);
-// Renames the temporary file over its target, which a stop signal then names as the last file
-// written; false, with errno set, when it could not (the file is still kept for the signal).
-bool RenameTemporaryFile(const std::string& temp, const std::string& target);
+
+// A temporary file to rename over its target, with what gives the target back should a later
+// rename of the same call fail: mRestore, a temporary file or link holding what stood there,
+// or "" when nothing stood there (the target is then removed again).
+struct TemporaryRename
+{
+    std::string mTemp;
+    std::string mTarget;
+    std::string mRestore;
+};
+// Renames the temporary files over their targets in order, all or none, in one section: a stop
+// signal finds every target old or every one new. When a rename fails, the targets already
+// renamed get back what stood there (each restore used is renamed away), and the index of the
+// failed rename comes back with errno set; renames.size() when every one was renamed, the last
+// target then being named by a stop signal as the last file written. The indexes of the
+// targets that could not be given back go into unrestored.
+size_t RenameTemporaryFiles(const std::vector<TemporaryRename>& renames, std::vector<size_t>& unrestored);
+
+// For tests: called in the renames' section just before each rename, with its target.
+void SetRenameObserver(void (*observer)(const std::string& target));

@@ -26,8 +26,8 @@
 #include <memory>
 #include <ostream>
 #include <poll.h>
-#include <pwd.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -863,20 +863,30 @@ TEST(TamselGenerator, TheWorkFolderWaitIsSetInSecondsByTheEnvironment)
         EXPECT_EQ(seconds, WorkFolderWaitSetting(text).count()) << (text ? text : "unset");
 }
 
-// Temporary files that a stopped run left go before the run writes, in the folders it writes.
+// Temporary files that a stopped run left go before the run writes, in the folders it writes;
+// a live one of another writer that does not take the work folder (the values file, the
+// page-code generator), which holds a lock on it, stays.
 TEST(TamselGenerator, ARunRemovesLeftoverTemporaryFilesOfTheFoldersItWrites)
 {
     GeneratorRig g;
     g.mRig.Assemble(kProgram);
     const std::vector<std::string> leftovers = {".tamsel-4LKwXy", "rtl/vhdl/core/.tamsel-jrl96O"};
-    const std::vector<std::string> others = {"rtl/vlog/core/.tamsel-4LKwXy", ".tamsel-4LKwX", "x_RAM_03.mem.tmp-4LKwXy"};
+    const std::vector<std::string> others = {"rtl/vlog/core/.tamsel-4LKwXy", ".tamsel-4LKwX", "x_RAM_03.mem.tmp-4LKwXy",
+                                             ".tamsel-Live00", "rtl/vhdl/core/.tamsel-Live01"};
     wxString error;
     for (const auto* names : {&leftovers, &others})
         for (const std::string& name : *names) {
             ASSERT_TRUE(MakeDirectories(g.mFolder.File(name).BeforeLast('/')));
             ASSERT_TRUE(WriteFileWhole(g.mFolder.File(name), std::string(5120, '1'), error)) << error;
         }
+    std::vector<int> live;
+    for (const char* name : {".tamsel-Live00", "rtl/vhdl/core/.tamsel-Live01"}) {
+        live.push_back(::open(WxToLatin1(g.mFolder.File(name)).c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_EQ(0, ::flock(live.back(), LOCK_EX)) << name;
+    }
     ASSERT_TRUE(g.mGenerator.RunGeneration(true));
+    for (const int fd : live)
+        ::close(fd);
     for (const std::string& name : leftovers)
         EXPECT_FALSE(g.Exists(name)) << name;
     for (const std::string& name : others)
@@ -941,62 +951,44 @@ TEST(TamselGenerator, AFolderThatCannotBeMadeIsToldWithItsReasonAndLeavesNoFolde
 namespace {
 
 // As a user without the superuser's rights ("nobody", in a child process): a file that the
-// user made read-only is not replaced, and a stale image that the user may not delete is
-// told as such.
+// user may not write is neither replaced nor, as a stale image, deleted (as rm asks first),
+// and a stale image that the user may not delete is told as such.
 TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
 {
-    const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody)
-        GTEST_SKIP() << "switching to an unprivileged user needs the superuser and a user \"nobody\"";
+    std::string reason;
+    const passwd* nobody = UnprivilegedUser(reason);
+    if (!nobody)
+        GTEST_SKIP() << reason;
     GeneratorRig g;
     const std::string root = WxToLatin1(g.mFolder.Path());
     // Shared like /tmp: nobody may write there, but not delete the superuser's files.
     ASSERT_EQ(0, ::chmod(root.c_str(), 01777));
     wxString error;
     ASSERT_TRUE(WriteFileWhole(g.mFolder.File("x_NVM.hex"), "the superuser's\n", error)); // stale for a hard store
-    int report[2];
-    ASSERT_EQ(0, ::pipe(report));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(report[0]);
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-            ::_exit(2);
-        g.mRig.Assemble(kProgram);
-        g.mGenerator.RunGeneration(true); // the user's own files
-        ::chmod((root + "/Tamsel.log").c_str(), 0444);
-        const std::string log = g.Read("Tamsel.log");
-        g.mGenerator.RunGeneration(true);
-        std::string lines;
-        for (const wxString& line : g.mGenerator.mWriteErrors)
-            lines += WxToLatin1(line) + "\n";
-        lines += g.Read("Tamsel.log") == log ? "kept\n" : "replaced\n";
-        const bool sent = ::write(report[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
-        ::_exit(sent ? 0 : 3);
-    }
-    ::close(report[1]);
-    std::string lines;
-    char buffer[4096];
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd ready = {report[0], POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
-            break;
-        const ssize_t got = ::read(report[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        lines.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(report[0]);
-    ::kill(child, SIGKILL); // ended already, unless it outlasted the bound
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(0, ::chmod((root + "/x_NVM.hex").c_str(), 0666));
+    const ChildRun run = RunInChild(
+        [&] {
+            wxString error;
+            WriteFileWhole(g.mFolder.File("x_RAM.mem"), "the user's\n", error); // stale for a hard store too
+            ::chmod((root + "/x_RAM.mem").c_str(), 0444);
+            g.mRig.Assemble(kProgram);
+            g.mGenerator.RunGeneration(true); // the user's own files
+            ::chmod((root + "/Tamsel.log").c_str(), 0444);
+            const std::string log = g.Read("Tamsel.log");
+            g.mGenerator.RunGeneration(true);
+            std::string lines;
+            for (const wxString& line : g.mGenerator.mWriteErrors)
+                lines += WxToLatin1(line) + "\n";
+            lines += g.Read("Tamsel.log") == log ? "kept\n" : "replaced\n";
+            return lines + (g.Exists("x_RAM.mem") ? "kept\n" : "deleted\n");
+        },
+        nobody);
+    EXPECT_TRUE(WIFEXITED(run.mStatus) && WEXITSTATUS(run.mStatus) == 0) << run.mStatus;
     EXPECT_EQ("could not write Tamsel.log: Could not open for writing \"" + root + "/Tamsel.log\": Permission denied\n"
               "could not delete x_NVM.hex: Could not delete \"" + root + "/x_NVM.hex\": Operation not permitted\n"
-              "kept\n",
-              lines);
+              "could not delete x_RAM.mem: Could not delete \"" + root + "/x_RAM.mem\": it is write-protected\n"
+              "kept\nkept\n",
+              run.mText);
 }
 
 } // namespace

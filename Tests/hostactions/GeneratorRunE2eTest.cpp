@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <iterator>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <thread>
@@ -723,37 +725,127 @@ TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
 #endif
 }
 
-// A stop signal during a large run, once it writes the block images: the run removes the
-// temporary file it has open, says where it stopped, and ends with 128 + the signal.
-TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsWith128PlusTheSignal)
+// Waits, within a bound, until a thread of the process has taken the signal sent to it.
+bool WaitUntilTaken(pid_t pid, int signal, std::chrono::seconds bound)
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;)
     {
-        SCOPED_TRACE(signal);
+        const std::string sStatus = ReadTestBytes("/proc/" + std::to_string(pid) + "/status");
+        const size_t at = sStatus.find("ShdPnd:");
+        if (at == std::string::npos || !(std::stoull(sStatus.substr(at + 7), nullptr, 16) & (1ull << (signal - 1))))
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// What stands in the pipe now, or, with a bound, until its writers are gone.
+std::string ReadPipe(int fd, std::chrono::seconds bound)
+{
+    std::string sText;
+    char buffer[65536];
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready = {fd, POLLIN, 0};
+        if (::poll(&ready, 1, std::max<int>(0, static_cast<int>(left.count()))) != 1)
+            return sText;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return sText;
+        sText.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// Where the stderr of a stopped run goes.
+enum class StopStderr
+{
+    File,
+    FullPipe,        // never read: the stop's line cannot be written
+    FullPipeReadLater // read once the second signal is sent
+};
+
+struct StopCase
+{
+    const char* pName;
+    int iSignal;
+    int iSecond; // sent once the first is being handled; 0 for none
+    StopStderr stderrTo;
+};
+
+// A stop signal during a large run, once it writes the block images: the run removes the
+// temporary file it has open, says where it stopped, and ends by the signal, which is what its
+// parent sees (a shell: 128 + the signal), even when a second stop signal comes while the first
+// is handled and its line waits for a stderr that takes nothing.
+TEST(GeneratorRunWithHost, AStopSignalLeavesNoTemporaryFileAndEndsTheRunByTheSignal)
+{
+    const StopCase cases[] = {
+        {"SIGTERM", SIGTERM, 0, StopStderr::File},
+        {"SIGINT", SIGINT, 0, StopStderr::File},
+        {"SIGHUP", SIGHUP, 0, StopStderr::File},
+        {"SIGTERM, then SIGINT, stderr a full pipe", SIGTERM, SIGINT, StopStderr::FullPipe},
+        {"SIGHUP, then SIGTERM, stderr a full pipe read later", SIGHUP, SIGTERM, StopStderr::FullPipeReadLater},
+    };
+    for (const StopCase& c : cases)
+    {
+        SCOPED_TRACE(c.pName);
         TgiTestHost host(StoreDesign(true));
         TempFolder folder;
         const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        RunOptions options;
+        int errorPipe[2] = {-1, -1};
+        std::string sFilling;
+        if (c.stderrTo != StopStderr::File)
+        {
+            ASSERT_EQ(0, ::pipe2(errorPipe, O_CLOEXEC));
+            ASSERT_EQ(0, ::fcntl(errorPipe[1], F_SETFL, O_NONBLOCK));
+            const std::string sChunk(4096, '.');
+            while (::write(errorPipe[1], sChunk.data(), sChunk.size()) > 0)
+                sFilling += sChunk;
+            ASSERT_EQ(0, ::fcntl(errorPipe[1], F_SETFL, 0));
+            options.mErrorDescriptor = errorPipe[1];
+        }
         bool bSignalled = false;
-        const ProgramRun run =
-            RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), {}, [&](pid_t pid) {
-                bSignalled = WaitForFile(sWork + "d_core_0_RAM_00.mem", std::chrono::seconds(50)) &&
-                             ::kill(pid, signal) == 0;
-            });
+        std::string sPiped;
+        const ProgramRun run = RunBuiltProgram("TamselGenerator", StoreRunArguments(host, sWork), options, [&](pid_t pid) {
+            if (errorPipe[1] >= 0)
+                ::close(errorPipe[1]); // the run's own end stays open
+            bSignalled = WaitForFile(sWork + "d_core_0_RAM_00.mem", std::chrono::seconds(50)) &&
+                         ::kill(pid, c.iSignal) == 0;
+            if (bSignalled && c.iSecond)
+                bSignalled = WaitUntilTaken(pid, c.iSignal, std::chrono::seconds(10)) && ::kill(pid, c.iSecond) == 0;
+            if (c.stderrTo == StopStderr::FullPipeReadLater)
+                sPiped = ReadPipe(errorPipe[0], std::chrono::seconds(30));
+        });
+        if (errorPipe[0] >= 0)
+        {
+            sPiped += ReadPipe(errorPipe[0], std::chrono::seconds(0));
+            ::close(errorPipe[0]);
+        }
         ASSERT_TRUE(bSignalled) << run.msErr;
-        EXPECT_EQ(128 + signal, run.miStatus) << run.msErr;
+        EXPECT_EQ(c.iSignal, run.miSignal) << run.miStatus << " " << run.msErr;
         EXPECT_TRUE(TemporaryFiles(sWork).empty()) << testing::PrintToString(TemporaryFiles(sWork)) << run.msErr;
         EXPECT_FALSE(wxFileExists(Latin1ToWx(sWork + "d_core_0_RAM_2556.mem"))) << "the run had ended";
+        if (c.stderrTo == StopStderr::FullPipe)
+        {
+            EXPECT_EQ(sFilling.size(), sPiped.size()) << "the line waits for a reader within a bound only";
+            continue;
+        }
+        const std::string sErr = c.stderrTo == StopStderr::File ? run.msErr : sPiped.substr(sFilling.size());
         // Where it stopped: in a file, left as it was, or between two.
-        const std::string sStopped =
-            std::string("Stopped by ") + (signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP");
-        const auto says = [&run](const std::string& sStart, const std::string& sEnd) {
-            return run.msErr.rfind(sStart, 0) == 0 && run.msErr.size() >= sStart.size() + sEnd.size() &&
-                   run.msErr.compare(run.msErr.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+        const std::string sStopped = std::string("Stopped by ") +
+                                     (c.iSignal == SIGTERM ? "SIGTERM" : c.iSignal == SIGINT ? "SIGINT" : "SIGHUP");
+        const auto says = [&sErr](const std::string& sStart, const std::string& sEnd) {
+            return sErr.rfind(sStart, 0) == 0 && sErr.size() >= sStart.size() + sEnd.size() &&
+                   sErr.compare(sErr.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
         };
         EXPECT_TRUE(says(sStopped + " while writing \"" + sWork, "\", which was left as it was.\n") ||
                     says(sStopped + " after writing \"" + sWork, "\".\n"))
-            << run.msErr;
-        EXPECT_EQ(1u, Lines(run.msErr)) << run.msErr;
+            << sErr;
+        EXPECT_EQ(1u, Lines(sErr)) << sErr;
     }
 }
 

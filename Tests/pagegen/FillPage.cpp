@@ -1,6 +1,8 @@
 // Test tool: writes a page class from a description and the template page, as the
 // developer's run does: FillPage description template.cpp template.h page.cpp page.h messages
-// What the run writes on stderr goes to the messages file; a failed run names it.
+// What the run writes on stderr goes to the messages file; a failed run names it. A stop
+// signal leaves both page files old or both new.
+#include "framework/StopSignals.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    InstallStopSignalHandlers();
     if (argc != 7)
         return 2;
     if (!std::freopen(argv[6], "w", stderr))

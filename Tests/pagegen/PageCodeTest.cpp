@@ -4,16 +4,23 @@
 #include "DescriptionFile.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/StopSignals.h"
+#include "support/TestSupport.h"
 #include "tools/pagegen/GenInterface.h"
 #include "tools/pagegen/GenInterfaceStep.h"
 #include "tools/pagegen/GeneratePageCode.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <dirent.h>
 #include <functional>
 #include <random>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -407,6 +414,13 @@ void MakeFolderWithAFile(const std::string& path)
     Write(path + "/inside", "x");
 }
 
+// What stands at the path: a file, a link, a folder (the type bits of its mode); 0 for nothing.
+mode_t Kind(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
 } // namespace
 
 TEST(PageCode, BothPageFilesAreWrittenOrNeither)
@@ -427,6 +441,13 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
         {"no earlier pair, the header's target a folder: no source is left", false,
          [](PageCodePaths& paths, const TempFolder&) { MakeFolderWithAFile(paths.mPageH); },
          "Could not replace"},
+        {"the source a link, the header's target a folder: the link comes back", false,
+         [](PageCodePaths& paths, const TempFolder& folder) {
+             Write(In(folder, "real.cpp"), "old source\n");
+             ASSERT_EQ(0, ::symlink("real.cpp", paths.mPageCpp.c_str()));
+             MakeFolderWithAFile(paths.mPageH);
+         },
+         "Could not replace"},
         {"the header's folder cannot be made", true,
          [](PageCodePaths& paths, const TempFolder& folder) {
              Write(In(folder, "plain"), "a file where a folder should be");
@@ -445,17 +466,120 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
             if (c.mbOldPair && IsFolder(FolderOf(path)) && !IsFolder(path))
                 Write(path, old);
         const std::vector<std::string> before = Listing(folder);
+        const std::vector<mode_t> kinds = {Kind(paths.mPageCpp), Kind(paths.mPageH)};
         testing::internal::CaptureStderr();
         EXPECT_FALSE(GeneratePageCode(paths)) << c.mName;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(std::string::npos, message.find(c.mMessage)) << c.mName << ": " << message;
-        // Nothing new, nothing left over, and the old files as they were.
+        // Nothing new, nothing left over, and what stood at the paths as it was.
         EXPECT_EQ(before, Listing(folder)) << c.mName;
+        EXPECT_EQ(kinds, (std::vector<mode_t>{Kind(paths.mPageCpp), Kind(paths.mPageH)})) << c.mName;
         for (const auto& [path, old] : {std::pair{paths.mPageCpp, "old source\n"},
                                         std::pair{paths.mPageH, "old header\n"}})
             if (IsFile(path)) {
                 EXPECT_EQ(old, Read(path)) << c.mName << ": " << path;
             }
+    }
+}
+
+namespace {
+
+// Where a stop row sends its signal: at the rename of its target, raised on the writing thread,
+// or sent to the process while another thread stands by to take it.
+struct RenameStop
+{
+    std::string mTarget;
+    int mSignal = 0;
+    bool mbOtherThread = false;
+};
+RenameStop gRenameStop;
+
+// Whether the signal waits on this thread alone.
+bool PendingOnThisThread(int signal)
+{
+    const std::string status = ReadTestBytes("/proc/self/task/" + std::to_string(::gettid()) + "/status");
+    const size_t at = status.find("SigPnd:");
+    return at != std::string::npos && (std::stoull(status.substr(at + 7), nullptr, 16) & (1ull << (signal - 1)));
+}
+
+void StopAtRename(const std::string& target)
+{
+    if (target != gRenameStop.mTarget)
+        return;
+    if (!gRenameStop.mbOtherThread) {
+        ::raise(gRenameStop.mSignal);
+        return;
+    }
+    ::kill(::getpid(), gRenameStop.mSignal);
+    // A slow rename: it goes on once the other thread's handler has passed the signal on to
+    // this thread, or past a bound.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!PendingOnThisThread(gRenameStop.mSignal) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+} // namespace
+
+// A stop signal in either rename of a run (in a child process, which it ends): the run goes on
+// to the end of the renames, so that both page files are new, or, when the header's rename
+// fails, both old; no temporary file stays, one line tells where the run stopped, and the run
+// ends by the signal.
+TEST(PageCode, AStopSignalInARenameLeavesBothPageFilesOldOrBothNew)
+{
+    const struct
+    {
+        const char* mName;
+        bool mbAtHeader; // else at the source
+        int mSignal;
+        bool mbOtherThread;
+        bool mbHeaderAFolder; // its rename fails
+    } cases[] = {
+        {"SIGTERM in the source's rename", false, SIGTERM, false, false},
+        {"SIGINT in the header's rename", true, SIGINT, false, false},
+        {"SIGHUP in the header's rename, which fails", true, SIGHUP, false, true},
+        {"SIGTERM in a slow rename of the source, taken by another thread", false, SIGTERM, true, false},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const PageCodePaths paths = Paths(folder);
+        WriteInputs(paths, kDescription);
+        Write(paths.mPageCpp, "old source\n");
+        if (c.mbHeaderAFolder)
+            MakeFolderWithAFile(paths.mPageH);
+        else
+            Write(paths.mPageH, "old header\n");
+        const std::vector<std::string> before = Listing(folder);
+        const TempFolder streams;
+        const std::string messages = In(streams, "stderr");
+        const ChildRun run = RunInChild([&] {
+            InstallStopSignalHandlers();
+            gRenameStop = {c.mbAtHeader ? paths.mPageH : paths.mPageCpp, c.mSignal, c.mbOtherThread};
+            SetRenameObserver(StopAtRename);
+            if (c.mbOtherThread)
+                std::thread([] {
+                    for (;;)
+                        ::pause();
+                }).detach();
+            if (!std::freopen(messages.c_str(), "w", stderr))
+                return std::string("no messages file");
+            return std::string(GeneratePageCode(paths) ? "written" : "not written") + ", not stopped";
+        });
+        EXPECT_TRUE(WIFSIGNALED(run.mStatus) && WTERMSIG(run.mStatus) == c.mSignal)
+            << c.mName << ": " << run.mStatus << " " << run.mText;
+        EXPECT_EQ(before, Listing(folder)) << c.mName;
+        if (c.mbHeaderAFolder) {
+            EXPECT_EQ("old source\n", Read(paths.mPageCpp)) << c.mName;
+            EXPECT_EQ("Stopped by SIGHUP while writing \"" + paths.mPageH + "\", which was left as it was.\n",
+                      ReadTestBytes(messages))
+                << c.mName;
+        } else {
+            EXPECT_NE(std::string::npos, Read(paths.mPageCpp).find("TamselPage::DoB")) << c.mName;
+            EXPECT_NE(std::string::npos, Read(paths.mPageH).find("int miW;")) << c.mName;
+            const char* name = c.mSignal == SIGTERM ? "SIGTERM" : "SIGINT";
+            EXPECT_EQ("Stopped by " + std::string(name) + " after writing \"" + paths.mPageH + "\".\n",
+                      ReadTestBytes(messages))
+                << c.mName;
+        }
     }
 }
 

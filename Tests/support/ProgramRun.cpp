@@ -94,7 +94,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_addopen(&actions, 1, sOutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, sErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (options.mErrorDescriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, options.mErrorDescriptor, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, sErrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -122,6 +125,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
             run.miStatus = kRunTimedOut;
         else if (WIFEXITED(status))
             run.miStatus = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            run.miSignal = WTERMSIG(status);
         run.mnMaxRssKiB = usage.ru_maxrss;
     }
     close(input[1]);

@@ -18,12 +18,14 @@ struct RunOptions
     std::chrono::seconds mBound = std::chrono::seconds(60);
     std::vector<std::string> mUnsetVariables; // names taken out of the test's environment
     std::vector<std::string> mSetVariables;   // "NAME=value", set after those are taken out
+    int mErrorDescriptor = -1; // where standard error goes instead (msErr then stays empty)
 };
 
 struct ProgramRun
 {
     // The exit status; kRunTimedOut; -1 when the program did not start or a signal ended it.
     int miStatus = -1;
+    int miSignal = 0; // the signal that ended it
     std::chrono::milliseconds mElapsed{0};
     std::string msOut;
     std::string msErr;

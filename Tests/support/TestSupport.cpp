@@ -3,11 +3,17 @@
 #include "framework/Latin1.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <system_error>
+#include <unistd.h>
 #include <wx/debug.h>
 #include <wx/init.h>
 
@@ -27,6 +33,63 @@ TempFolder::~TempFolder()
     std::error_code ignored;
     if (mPath != "/tmp")
         std::filesystem::remove_all(std::string(mPath.ToAscii()), ignored);
+}
+
+ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user, std::chrono::seconds bound)
+{
+    ChildRun run;
+    int report[2];
+    if (::pipe(report) != 0) {
+        ADD_FAILURE() << "no pipe for the child's report";
+        return run;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ADD_FAILURE() << "the child could not be started";
+        ::close(report[0]);
+        ::close(report[1]);
+        return run;
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        if (user && (::setgid(user->pw_gid) != 0 || ::setgroups(0, nullptr) != 0 || ::setuid(user->pw_uid) != 0))
+            ::_exit(2);
+        const std::string text = body();
+        const bool sent = ::write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(report[1]);
+    char buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready = {report[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
+            break;
+        const ssize_t got = ::read(report[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        run.mText.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(report[0]);
+    const bool outlasted = std::chrono::steady_clock::now() >= end;
+    if (outlasted)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.mStatus = outlasted ? -1 : status;
+    return run;
+}
+
+const passwd* UnprivilegedUser(std::string& reason)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) {
+        reason = "switching to an unprivileged user needs the superuser and a user \"nobody\"";
+        return nullptr;
+    }
+    return nobody;
 }
 
 namespace {

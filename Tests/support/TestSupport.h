@@ -1,7 +1,10 @@
 #pragma once
 // Helpers shared by every test binary.
 
+#include <chrono>
+#include <functional>
 #include <map>
+#include <pwd.h>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -31,6 +34,22 @@ public:
 private:
     wxString mPath;
 };
+
+// How a function run in a child process ended: the text it gave back, and the child's wait
+// status (-1 when the child outlasted its bound and was killed).
+struct ChildRun
+{
+    std::string mText;
+    int mStatus = -1;
+};
+// Runs body in a forked child within the bound, as the user when one is given (its group and
+// id set, so that the child keeps no privilege; the child ends with 2 when it cannot switch).
+// The child sends back what body returns and ends with 0, unless body ends it first.
+ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user = nullptr,
+                    std::chrono::seconds bound = std::chrono::seconds(60));
+// The user "nobody", when this process may run a child as that user (it is the superuser);
+// otherwise null, and why in reason.
+const passwd* UnprivilegedUser(std::string& reason);
 
 // Turns toolkit assertions into test failures.
 void InstallFailingAssertHandler();
