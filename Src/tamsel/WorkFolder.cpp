@@ -45,7 +45,8 @@ WorkFolder WorkFolder::Take(const wxString& folder, const std::vector<wxString>&
         taken.mState = State::Gone;
         return taken;
     }
-    // Only a run that holds the lock may take a temporary file for a leftover.
+    // Holding the folder, the run clears what stopped runs left in it; a live writer's
+    // temporary file is locked by its writer and stays.
     RemoveLeftoverTemporaryFiles(folder);
     for (const wxString& below : foldersBelow)
         RemoveLeftoverTemporaryFiles(OutputFilePath(folder, below));
