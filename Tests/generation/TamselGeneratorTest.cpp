@@ -995,54 +995,15 @@ TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
 
 namespace {
 
-// What the work, run in a child process as "nobody", reports (empty when the child did not end
-// well, with a failure).
-std::string ReportAsNobody(const passwd& nobody, const std::function<std::string()>& work)
-{
-    int report[2];
-    if (::pipe(report) != 0)
-        return std::string();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        if (::setgid(nobody.pw_gid) != 0 || ::setuid(nobody.pw_uid) != 0)
-            ::_exit(2);
-        const std::string lines = work();
-        const bool sent = ::write(report[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
-        ::_exit(sent ? 0 : 3);
-    }
-    ::close(report[1]);
-    std::string lines;
-    char buffer[4096];
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd ready = {report[0], POLLIN, 0};
-        if (child < 0 || left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1)
-            break;
-        const ssize_t got = ::read(report[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        lines.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(report[0]);
-    if (child < 0)
-        return std::string();
-    ::kill(child, SIGKILL); // ended already, unless it outlasted the bound
-    int status = 0;
-    EXPECT_EQ(child, ::waitpid(child, &status, 0));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return lines;
-}
-
 // A work folder that the user may write into but not read (mode 0333) cannot be opened for
 // its lock: the run writes every file all the same, unlocked, says that runs into the folder
 // are not kept apart, and lists its files as a whole run does.
 TEST(TamselGenerator, AsAnUnprivilegedUserAFolderThatCannotBeLockedIsWrittenUnlockedAndTold)
 {
-    const passwd* nobody = ::getpwnam("nobody");
-    if (::geteuid() != 0 || !nobody)
-        GTEST_SKIP() << "switching to an unprivileged user needs the superuser and a user \"nobody\"";
+    std::string reason;
+    const passwd* nobody = UnprivilegedUser(reason);
+    if (!nobody)
+        GTEST_SKIP() << reason;
     GeneratorRig g;
     const std::string root = WxToLatin1(g.mFolder.Path());
     const std::string work = root + "/work";
@@ -1051,18 +1012,21 @@ TEST(TamselGenerator, AsAnUnprivilegedUserAFolderThatCannotBeLockedIsWrittenUnlo
     ASSERT_EQ(0, ::chown(work.c_str(), nobody->pw_uid, nobody->pw_gid));
     g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
     g.mRig.Assemble(kProgram);
-    const std::string report = ReportAsNobody(*nobody, [&g] {
-        const GenerationOutcome run = g.mGenerator.RunGeneration(true);
-        std::string lines = run ? "written\n" : "not written\n";
-        for (const wxString& line : g.mGenerator.ProblemLines(run))
-            lines += WxToLatin1(line) + "\n";
-        return lines + std::to_string(g.mGenerator.mWrittenFiles.size()) + " files listed\n";
-    });
+    const ChildRun child = RunInChild(
+        [&g] {
+            const GenerationOutcome run = g.mGenerator.RunGeneration(true);
+            std::string lines = run ? "written\n" : "not written\n";
+            for (const wxString& line : g.mGenerator.ProblemLines(run))
+                lines += WxToLatin1(line) + "\n";
+            return lines + std::to_string(g.mGenerator.mWrittenFiles.size()) + " files listed\n";
+        },
+        nobody);
+    EXPECT_TRUE(WIFEXITED(child.mStatus) && WEXITSTATUS(child.mStatus) == 0) << child.mStatus;
     EXPECT_EQ("written\n"
               "Generation: runs into the work folder are not kept apart: Could not open the folder \"" +
                   work + "/\": Permission denied\n"
                          "6 files listed\n",
-              report);
+              child.mText);
     EXPECT_TRUE(g.Exists("work/coreparameters_tgi.vhd"));
     EXPECT_TRUE(g.Exists("work/rtl/vhdl/core/acmtable.vhd"));
 }

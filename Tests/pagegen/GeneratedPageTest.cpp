@@ -281,8 +281,9 @@ TEST_F(GeneratedPageTest, AnUnlistedValueFromAValuesFileIsKeptAndMarked)
         const wxString problem =
             c.problem ? wxString(c.problem) : wxString(c.name) + " " + named + " is not one of its choices.";
         EXPECT_EQ(!problem.empty(), mark->IsEnabled()) << c.name << " " << c.value;
-        if (!problem.empty())
+        if (!problem.empty()) {
             EXPECT_EQ(problem, mark->GetToolTipText()) << c.name;
+        }
         if (c.problem && *c.problem) {
             // A value set in the box replaces the text from the file.
             dynamic_cast<wxCheckBox*>(page->FindWindow(c.markedId))->SetValue(true);
