@@ -15,5 +15,6 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmallestUsableSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnfocusedWheel.cpp
 )
