@@ -1,4 +1,5 @@
 #include "widgets/ExtHtmlWindow.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/ScrolledStartSize.h"
 
 wxBEGIN_EVENT_TABLE(ExtHtmlWindow, wxHtmlWindow)
@@ -9,6 +10,7 @@ ExtHtmlWindow::ExtHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              long style, const wxString& name)
     : wxHtmlWindow(parent, id, pos, ScrolledStartSize(size), style | wxSUNKEN_BORDER, name)
 {
+    DrawFocusFrame(this); // it shows neither caret nor cursor
 }
 
 ExtHtmlWindow::ExtHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
