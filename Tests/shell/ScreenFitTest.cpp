@@ -199,12 +199,18 @@ public: // the steps that the table's rows take
     {
         ShowPage(mpBook->GetPageCount() - 1);
         wxGrid* grid = gpCommandLine->mpGrid;
-        const wxRect cell = grid->CellToRect(1, 1);
-        const wxPoint centre =
-            grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetPosition()) + cell.GetSize() / 2);
-        ASSERT_TRUE(RealInput("mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click 1"));
-        ASSERT_TRUE(WaitUntil([&] { return FocusWithin(grid) && grid->GetGridCursorRow() == 1; }, 2000))
-            << "the click did not reach the grid";
+        ASSERT_TRUE(WaitUntilOnScreen(grid->GetGridWindow()));
+        // A click on a window the display server has not placed yet misses: it is clicked
+        // again, a few times at most.
+        bool reached = false;
+        for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+            const wxRect cell = grid->CellToRect(1, 1);
+            const wxPoint centre = grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetPosition()) +
+                                                                         cell.GetSize() / 2);
+            ASSERT_TRUE(RealInput("mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click 1"));
+            reached = WaitUntil([&] { return FocusWithin(grid) && grid->GetGridCursorRow() == 1; }, 2000);
+        }
+        ASSERT_TRUE(reached) << "the clicks did not reach the grid";
     }
 
     // Presses the key in the grid and waits for the focus to land where the condition says.
@@ -257,9 +263,14 @@ public: // the steps that the table's rows take
         const wxRect before = OuterRect(gpTheFrame);
         const unsigned long window = gdk_x11_window_get_xid(gtk_widget_get_window(gpTheFrame->GetHandle()));
         ASSERT_TRUE(RealInput("windowsize " + std::to_string(window) + " 200 100"));
-        EXPECT_TRUE(WaitUntil([&] { return OuterRect(gpTheFrame).height < before.height; }, 3000))
-            << "the frame kept its size " << Text(before);
-        WaitUntil([] { return false; }, 300); // the window manager's and GTK's last word on it
+        // Until the toolkit has the size that the display server has (the window manager's, or
+        // GTK's own once it took the window back), then until the frame is drawn at it.
+        EXPECT_TRUE(WaitUntil([&] {
+            const wxRect now = OuterRect(gpTheFrame);
+            return now.height < before.height && gpTheFrame->GetSize() == now.GetSize();
+        }, 3000)) << "the frame is " << Text(OuterRect(gpTheFrame)) << " (" << gpTheFrame->GetSize().x << " x "
+                  << gpTheFrame->GetSize().y << " to the toolkit), it was " << Text(before);
+        ASSERT_TRUE(WaitUntilOnScreen(gpTheFrame));
         const wxRect after = OuterRect(gpTheFrame);
         EXPECT_GE(after.width, least.x) << "the frame is " << Text(after) << ", its least size " << least.x << " x " << least.y;
         EXPECT_GE(after.height, least.y) << "the frame is " << Text(after) << ", its least size " << least.x << " x " << least.y;
