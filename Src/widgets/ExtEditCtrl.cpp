@@ -6,6 +6,7 @@
 #include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtEditToolTip.h"
 #include "widgets/LineBitmapCache.h"
+#include "widgets/NavigationKeys.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -108,6 +109,8 @@ ExtEditCtrl::ExtEditCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     miCharWidth = std::max(extent.GetWidth(), 1);
     miCharHeight = std::max(extent.GetHeight(), 1);
     SetCount(kInitialLines);
+    // Tab inserts a tab here, Page Up and Down scroll with Ctrl too: Ctrl+Tab leaves.
+    PassNavigationKeys(this, kCtrlTabKeys);
 }
 
 int ExtEditCtrl::ModelX(int x) const

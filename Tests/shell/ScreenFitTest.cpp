@@ -175,17 +175,6 @@ public: // the steps that the table's rows take
         return holder;
     }
 
-    std::string GtkChain()
-    {
-        std::string chain;
-        for (GtkWidget* w = gtk_window_get_focus(GTK_WINDOW(gpTheFrame->GetHandle())); w; w = gtk_widget_get_parent(w)) {
-            chain += std::string(" < ") + G_OBJECT_TYPE_NAME(w);
-            if (w == gpCommandLine->mpGrid->GetHandle()) chain += "(grid)";
-            if (w == gpCommandLine->mpGrid->GetGridWindow()->GetHandle()) chain += "(gridwin)";
-        }
-        return chain;
-    }
-
     bool FocusWithin(wxWindow* window)
     {
         for (wxWindow* focused = Focused(); focused; focused = focused->GetParent())
@@ -213,13 +202,32 @@ public: // the steps that the table's rows take
         ASSERT_TRUE(reached) << "the clicks did not reach the grid";
     }
 
+    // Gives the focus to the pane of the page with the title.
+    void FocusThePane(const wxString& title)
+    {
+        for (size_t i = 0; i < mpBook->GetPageCount(); ++i)
+            if (mpBook->GetPageText(i) == title)
+                ShowPage(i);
+        wxWindow* pane = ScrollingWindowOf(mpBook->GetCurrentPage());
+        ASSERT_EQ(title, mpBook->GetPageText(mpBook->GetSelection()));
+        pane->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return FocusWithin(pane); }, 2000));
+    }
+
     // Presses the key in the grid and waits for the focus to land where the condition says.
     void KeyFromTheGrid(const char* key, const std::function<bool()>& lands, const char* where)
     {
         FocusTheGrid();
+        KeyAndWait(key, lands, where);
+    }
+
+    void KeyAndWait(const char* key, const std::function<bool()>& lands, const char* where)
+    {
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(RealInput(std::string("key ") + key));
-        EXPECT_TRUE(WaitUntil(lands, 2000)) << key << " from the grid did not reach " << where << " but "
-                                            << (Focused() ? Focused()->GetClassInfo()->GetClassName() : L"nothing") << GtkChain();
+        EXPECT_TRUE(WaitUntil(lands, 2000)) << key << " did not reach " << where << " but "
+                                            << (Focused() ? Focused()->GetClassInfo()->GetClassName() : L"nothing");
     }
 
     // Whether the tabs, OK and Cancel and, on every page, the first row and the scroll bar
@@ -416,6 +424,18 @@ TEST_F(ScreenFit, EveryPartOfTheWindowLiesOnTheScreenReadsWholeAndTakesTheKeys)
         {"Ctrl+Page Down shows the first page", false,
          [](ScreenFit& t) {
              t.KeyFromTheGrid("ctrl+Next", [&] { return t.mpBook->GetSelection() == 0; }, "the first page");
+         }},
+        {"Ctrl+Tab leaves the editor for the next stop, Format", false,
+         [](ScreenFit& t) {
+             t.FocusThePane("Program");
+             wxWindow* format = wxWindow::FindWindowByLabel("Format", gpTheFrame);
+             t.KeyAndWait("ctrl+Tab", [&] { return format && t.Focused() == format; }, "Format");
+         }},
+        {"Ctrl+Page Up from the analysis report shows the page before", false,
+         [](ScreenFit& t) {
+             t.FocusThePane("Analysis");
+             const int before = t.mpBook->GetSelection() - 1;
+             t.KeyAndWait("ctrl+Prior", [&] { return t.mpBook->GetSelection() == before; }, "the page before");
          }},
         {"Down moves the grid's cursor and keeps the focus", false,
          [](ScreenFit& t) {
