@@ -214,13 +214,14 @@ public: // the steps that the table's rows take
         ASSERT_TRUE(WaitUntil([&] { return FocusWithin(pane); }, 2000));
     }
 
-    // Presses the key in the grid and waits for the focus to land where the condition says.
+    // Clicks a cell of the grid, presses the key and waits for what the condition says.
     void KeyFromTheGrid(const char* key, const std::function<bool()>& lands, const char* where)
     {
         FocusTheGrid();
         KeyAndWait(key, lands, where);
     }
 
+    // Presses the key where the focus is and waits for what the condition says.
     void KeyAndWait(const char* key, const std::function<bool()>& lands, const char* where)
     {
         if (HasFatalFailure())
