@@ -27,7 +27,6 @@
 #include "widgets/FocusInView.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -49,10 +48,9 @@ namespace {
 constexpr int kWheelUp = 4;
 constexpr int kWheelDown = 5;
 
-// Real input: xdotool with the arguments.
 void Input(const std::string& arguments)
 {
-    EXPECT_EQ(0, std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str())) << arguments;
+    EXPECT_TRUE(RealInput(arguments)) << arguments;
 }
 
 std::string Point(const wxPoint& point)
