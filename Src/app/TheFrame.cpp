@@ -9,6 +9,7 @@
 #include "widgets/BookControls.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/FitContent.h"
+#include "widgets/SmallestUsableSize.h"
 
 #include <cstdio>
 #include <wx/filefn.h>
@@ -105,13 +106,35 @@ void TheFrame::BuildLayout()
     S.EndVerticalLay();
 
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetSizeHints(kMinimumWidth, -1);
+    KeepUsable();
     FitContent(this);
     // On a small screen the frame takes the screen's size and the pages scroll.
     KeepInWorkArea(this);
+    // The window manager's frame counts in the toolkit's outer minimum once it is known.
+    WhenFramed(this, [this] { KeepUsable(); });
     gbGuiReady = true;
     // The builder ends with the layout; no later step may use it.
     mpBuilder = nullptr;
+}
+
+void TheFrame::KeepUsable()
+{
+    const int height = SmallestUsableClientSize(this, mpPageBook).y;
+    SetSizeHints(kMinimumWidth, height < 0 ? -1 : ClientToWindowSize(wxSize(-1, height)).y);
+}
+
+bool TheFrame::Layout()
+{
+    // Without a window manager any client may make the window smaller than its minimum,
+    // until the toolkit takes it back: the content keeps its least size meanwhile, cut off
+    // at the window's edge, rather than squeeze GTK's controls past what they can draw.
+    wxSizer* sizer = GetSizer();
+    if (!sizer)
+        return wxFrame::Layout();
+    wxSize size = GetClientSize();
+    size.IncTo(WindowToClientSize(GetMinSize()));
+    sizer->SetDimension(wxPoint(0, 0), size);
+    return true;
 }
 
 void TheFrame::StartUp()
@@ -178,8 +201,10 @@ void TheFrame::EndRun(int exitCode)
 
 void TheFrame::RemovePage(int n)
 {
-    if (mpPageBook && n >= 0 && static_cast<size_t>(n) < mpPageBook->GetPageCount())
+    if (mpPageBook && n >= 0 && static_cast<size_t>(n) < mpPageBook->GetPageCount()) {
         mpPageBook->RemovePage(n);
+        KeepUsable();
+    }
 }
 
 void TheFrame::RemoveMenuBar()
@@ -189,6 +214,7 @@ void TheFrame::RemoveMenuBar()
     delete bar; // detached: the frame no longer owns it
     mpMenuBar = nullptr;
     mpMenu = mpFileMenu = mpTestMenu = mpHelpMenu = nullptr;
+    KeepUsable();
 }
 
 void TheFrame::ShowHelp(const wxString& topic)

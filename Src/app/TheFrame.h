@@ -32,6 +32,7 @@ public:
 
     void DoStep(int step);
     void BuildLayout();
+    bool Layout() override;
     void StartUp();
     // Appends a command to the menu being built; false (and nothing added) once the
     // command table is full.
@@ -66,6 +67,8 @@ public:
     bool mbRunEnded = false;
 
 private:
+    // No smaller than the tabs, OK and Cancel and one row of every page with its scroll bar.
+    void KeepUsable();
     void AddMenuItem(const wxString& label, wxObjectEventFunction handler);
     void OnCommand(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);

@@ -227,3 +227,64 @@ int TextUtils::BitsNeeded(unsigned a)
         ++bits;
     return bits;
 }
+
+namespace {
+// The most characters at the start of text that fit within width; at least one.
+size_t FittingLength(const wxString& text, int width, const std::function<int(const wxString&)>& measure)
+{
+    size_t fits = 1, tooMany = text.length() + 1; // measure grows with the length
+    while (tooMany - fits > 1) {
+        const size_t middle = fits + (tooMany - fits) / 2;
+        if (measure(text.Left(middle)) <= width)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    return fits;
+}
+
+// Whether a line may break after its '/' at i: not between the two of "//".
+bool BreaksAfterSlash(const wxString& line, size_t i)
+{
+    return line[i] == '/' && (i + 1 >= line.length() || line[i + 1] != '/');
+}
+} // namespace
+
+wxString TextUtils::WrapToWidth(const wxString& text, int width,
+                                const std::function<int(const wxString&)>& measure)
+{
+    wxString wrapped;
+    wxString rest = text;
+    for (;;) {
+        const int end = rest.Find('\n');
+        wxString line = end == wxNOT_FOUND ? rest : rest.Left(end);
+        while (measure(line) > width) {
+            const size_t fits = FittingLength(line, width, measure);
+            if (fits >= line.length())
+                break; // one character, wider than width
+            // The blank just after the characters that fit may take the break too.
+            size_t blank = 0;
+            for (size_t i = fits; i >= 1 && !blank; --i)
+                if (line[i] == ' ')
+                    blank = i;
+            size_t slashEnd = 0;
+            for (size_t i = fits; i-- > 0 && !slashEnd;)
+                if (BreaksAfterSlash(line, i))
+                    slashEnd = i + 1;
+            size_t lineEnd = fits, nextStart = fits;
+            if (blank > 0 && blank >= slashEnd) {
+                lineEnd = blank;
+                nextStart = blank + 1;
+            } else if (slashEnd > 0) {
+                lineEnd = nextStart = slashEnd;
+            }
+            wrapped += line.Left(lineEnd) + "\n";
+            line = line.Mid(nextStart);
+        }
+        wrapped += line;
+        if (end == wxNOT_FOUND)
+            return wrapped;
+        wrapped += "\n";
+        rest = rest.Mid(end + 1);
+    }
+}

@@ -2,6 +2,7 @@
 // Text escaping and small integer functions. Integers are 32-bit whatever the platform's
 // long is: number texts and hashes must give the same results everywhere.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <wx/string.h>
@@ -27,6 +28,14 @@ public:
     // Width in pixels of text in the toolkit's normal font (needs the display; built with
     // the windows).
     static int TextWidth(const wxString& text);
+
+    // The text with line breaks that keep every line within width, as measure (a line's
+    // width) has it, the text's own breaks kept. A line breaks at its last blank (which the
+    // break takes the place of) or after its last '/' (a URL's or a path's parts; not between
+    // the two of "//"), whichever lets the line hold more, and where it has neither, between the last two
+    // characters that fit. A single character wider than width still takes a line.
+    static wxString WrapToWidth(const wxString& text, int width,
+                                const std::function<int(const wxString&)>& measure);
 
     // Decimal text with "," between groups of three digits: 1234567 -> "1,234,567".
     static wxString FormatThousands(int value);

@@ -6,6 +6,7 @@
 #include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtEditToolTip.h"
 #include "widgets/LineBitmapCache.h"
+#include "widgets/NavigationKeys.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -86,7 +87,6 @@ wxBEGIN_EVENT_TABLE(ExtEditCtrl, ExtVListBox)
     EVT_LEFT_UP(ExtEditCtrl::OnLeftUp)
     EVT_RIGHT_DOWN(ExtEditCtrl::OnRightDown)
     EVT_MOUSEWHEEL(ExtEditCtrl::OnWheel)
-    EVT_ENTER_WINDOW(ExtEditCtrl::OnEnter)
     EVT_SIZE(ExtEditCtrl::OnSize)
     EVT_ERASE_BACKGROUND(ExtEditCtrl::OnEraseBackground)
 wxEND_EVENT_TABLE()
@@ -109,6 +109,8 @@ ExtEditCtrl::ExtEditCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     miCharWidth = std::max(extent.GetWidth(), 1);
     miCharHeight = std::max(extent.GetHeight(), 1);
     SetCount(kInitialLines);
+    // Tab inserts a tab here, Page Up and Down scroll with Ctrl too: Ctrl+Tab leaves.
+    PassNavigationKeys(this, kCtrlTabKeys);
 }
 
 int ExtEditCtrl::ModelX(int x) const
@@ -370,14 +372,16 @@ void ExtEditCtrl::OnWheel(wxMouseEvent& event)
 {
     if (event.GetWheelDelta() == 0)
         return;
-    // A line a notch; the wheel turned up (a positive rotation) goes to earlier lines.
-    MoveLines(-event.GetWheelRotation() / event.GetWheelDelta(), event.ShiftDown());
-}
-
-void ExtEditCtrl::OnEnter(wxMouseEvent& event)
-{
-    SetFocus();
-    event.Skip();
+    // The wheel turned up (a positive rotation) goes to earlier lines.
+    const int notches = -event.GetWheelRotation() / event.GetWheelDelta();
+    if (!HasFocus()) {
+        // Without the focus the wheel only scrolls, a wheel action's lines a notch, as it
+        // scrolls every other view: the caret stays where the user left it.
+        Scroll(0, std::max(0, GetViewStart().y + notches * event.GetLinesPerAction() * miCharHeight));
+        return;
+    }
+    // With it, the caret moves a line a notch.
+    MoveLines(notches, event.ShiftDown());
 }
 
 void ExtEditCtrl::OnSize(wxSizeEvent& event)

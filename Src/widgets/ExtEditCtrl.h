@@ -68,7 +68,6 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
-    void OnEnter(wxMouseEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 

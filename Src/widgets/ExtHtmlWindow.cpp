@@ -1,4 +1,6 @@
 #include "widgets/ExtHtmlWindow.h"
+#include "widgets/FocusFrame.h"
+#include "widgets/NavigationKeys.h"
 #include "widgets/ScrolledStartSize.h"
 
 wxBEGIN_EVENT_TABLE(ExtHtmlWindow, wxHtmlWindow)
@@ -9,6 +11,9 @@ ExtHtmlWindow::ExtHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos
                              long style, const wxString& name)
     : wxHtmlWindow(parent, id, pos, ScrolledStartSize(size), style | wxSUNKEN_BORDER, name)
 {
+    DrawFocusFrame(this); // it shows neither caret nor cursor
+    // Page Up and Down scroll it; with Ctrl they turn the book's pages, as elsewhere.
+    PassNavigationKeys(this, kPageKeys);
 }
 
 ExtHtmlWindow::ExtHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

@@ -1,7 +1,8 @@
 #pragma once
 // The HTML view of every block of formatted text. A page can be replaced or extended while
 // the reader keeps the part of it that was in view (the generation log and the analysis
-// report are rewritten while the user reads them).
+// report are rewritten while the user reads them). A dotted frame shows that it has the
+// keyboard focus; Ctrl+Page Up and Down turn the book's pages from it, as from every control.
 
 #include <wx/html/htmlwin.h>
 #include <wx/validate.h>

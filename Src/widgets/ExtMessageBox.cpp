@@ -3,9 +3,12 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/MessageBoxHook.h"
+#include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
+#include <algorithm>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 namespace {
@@ -115,10 +118,20 @@ void ExtMessageBox::LayoutMessage(const wxString& message, int flags)
 
 void ExtMessageBox::WrapMessageToWorkArea()
 {
-    const int frameWidth = GetSize().x - GetClientSize().x;
+    if (!mpMessage)
+        return;
+    // Before the window manager has framed the box, the window it belongs to tells how wide
+    // the frame's sides will be.
+    int frameWidth = GetSize().x - GetClientSize().x;
+    if (const wxWindow* owner = GetParentForModalDialog())
+        frameWidth = std::max(frameWidth, owner->GetSize().x - owner->GetClientSize().x);
     const int overflow = ContentSize(GetSizer()).x + frameWidth - WorkArea(this).width;
-    if (overflow > 0 && mpMessage)
-        mpMessage->Wrap(mpMessage->GetBestSize().x - overflow);
+    if (overflow <= 0)
+        return;
+    wxClientDC dc(mpMessage);
+    dc.SetFont(mpMessage->GetFont());
+    mpMessage->SetLabel(TextUtils::WrapToWidth(mpMessage->GetLabel(), mpMessage->GetBestSize().x - overflow,
+                                               [&dc](const wxString& line) { return dc.GetTextExtent(line).x; }));
 }
 
 void ExtMessageBox::LayoutInvalidConfig()

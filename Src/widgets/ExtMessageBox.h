@@ -33,8 +33,9 @@ public:
     wxStaticText* mpMessage = nullptr;
 
 private:
-    // A message wider than the screen wraps, so that the box, frame and all, stays within
-    // the work area and grows in height instead.
+    // A message wider than the screen wraps (a long URL or path after its '/', a word
+    // without blank or '/' anywhere), so that the box, frame and all, stays within the work
+    // area and grows in height instead.
     void WrapMessageToWorkArea();
     void OnButton(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);

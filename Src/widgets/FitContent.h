@@ -59,19 +59,24 @@ inline wxRect WithinArea(wxRect rect, const wxRect& area)
     return rect;
 }
 
+// Whether the toolkit counts a window manager's frame around the window: its size, frame
+// and all, differs from the size of the toolkit's own window. (A frame's client area is
+// smaller than its own window by the menu bar too, so the client size cannot tell.)
+bool FrameCounted(wxTopLevelWindow* window);
+
 // Runs place once the window manager has said how thick the window's frame is: at once when
 // it has (a window of the same kind has been framed before), else at the window's first size
 // event that shows a frame.
 template <class Place>
 void WhenFramed(wxTopLevelWindow* window, Place place)
 {
-    if (window->GetSize() != window->GetClientSize()) {
+    if (FrameCounted(window)) {
         place();
         return;
     }
     window->Bind(wxEVT_SIZE, [window, place, framed = false](wxSizeEvent& event) mutable {
         event.Skip();
-        if (framed || window->GetSize() == window->GetClientSize())
+        if (framed || !FrameCounted(window))
             return;
         framed = true;
         place();

@@ -1,5 +1,8 @@
 #include "widgets/FocusTip.h"
+#include "framework/TextUtils.h"
+#include "widgets/FitContent.h"
 
+#include <wx/dcclient.h>
 #include <wx/popupwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -9,15 +12,24 @@ namespace {
 // The gap between the window's lower edge and the tip.
 constexpr int kTipGap = 4;
 
+// The space between the tip's text and its edge.
+constexpr int kTipMargin = 3;
+
 wxPopupWindow* NewTip(wxWindow* owner, const wxString& text)
 {
     auto* tip = new wxPopupWindow(owner, wxBORDER_SIMPLE);
     tip->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
-    auto* label = new wxStaticText(tip, wxID_ANY, text);
+    // A message wider than the screen takes more lines.
+    wxClientDC dc(tip);
+    dc.SetFont(tip->GetFont());
+    const int room = WorkArea(owner).width - 2 * (kTipMargin + tip->GetWindowBorderSize().x);
+    const wxString lines =
+        TextUtils::WrapToWidth(text, room, [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
+    auto* label = new wxStaticText(tip, wxID_ANY, lines);
     // The tip's own text colour: the window text colour can be as dark as its background.
     label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(label, 1, wxEXPAND | wxALL, 3);
+    row->Add(label, 1, wxEXPAND | wxALL, kTipMargin);
     tip->SetSizerAndFit(row);
     return tip;
 }
@@ -60,10 +72,15 @@ void FocusTip::Show()
 
 void FocusTip::Place()
 {
-    // Under the window, moved onto the screen where it would leave it.
+    // Under the window, above it where there is no room below; moved as far as needed to lie
+    // wholly on the screen.
     const wxRect owner = mpWindow->GetScreenRect();
+    const wxRect area = WorkArea(mpWindow);
     mPlacedAt = owner.GetPosition();
-    mpTip->Position(wxPoint(owner.x, owner.GetBottom() + 1 + kTipGap), wxSize(0, 0));
+    wxRect tip(wxPoint(owner.x, owner.GetBottom() + 1 + kTipGap), mpTip->GetSize());
+    if (tip.GetBottom() > area.GetBottom())
+        tip.y = owner.y - kTipGap - tip.height;
+    mpTip->Move(WithinArea(tip, area).GetPosition(), wxSIZE_NO_ADJUSTMENTS);
 }
 
 void FocusTip::Hide()

@@ -2,7 +2,9 @@
 // Shows a window's tool tip to the keys: while the window holds the keyboard focus, its tool
 // tip text stands in a tip just under it, as hovering shows it to the pointer. The tip is
 // placed once the focus has settled (a scrolled window may still be bringing the window into
-// view), follows the window when its page scrolls, and goes with the focus.
+// view), follows the window when its page scrolls, and goes with the focus. It lies wholly on
+// the screen: above the window where there is no room below, moved left or up as far as
+// needed, its text wrapped where it is wider than the screen.
 
 #include <wx/gdicmn.h>
 

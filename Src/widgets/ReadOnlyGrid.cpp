@@ -1,5 +1,6 @@
 #include "widgets/ReadOnlyGrid.h"
 #include "widgets/ClipboardText.h"
+#include "widgets/NavigationKeys.h"
 
 #include <wx/grid.h>
 
@@ -51,4 +52,8 @@ void MakeReadOnlyGrid(wxGrid* grid)
         if (!text.empty())
             PutClipboardText(text);
     });
+    // The grid would keep Tab for moving between its cells, and Ctrl+Tab and Ctrl+Page
+    // Up/Down too; its arrow keys still move the cursor.
+    PassNavigationKeys(grid, kAllNavigationKeys);
+    grid->SetCanFocus(false);
 }

@@ -10,9 +10,12 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ExtPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExtVListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FitContent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusInView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusTip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyGrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SmallestUsableSize.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnfocusedWheel.cpp
 )

@@ -1,10 +1,13 @@
 // The editor's wheel under real pointer input: each notch that xdotool turns (button 4 up,
-// 5 down) moves the caret a line, up to earlier lines and down to later ones, and the view
-// follows a caret that leaves it.
+// 5 down) moves the caret of a focused editor a line, up to earlier lines and down to later
+// ones, and the view follows a caret that leaves it. An editor without the focus only scrolls,
+// a wheel action's lines a notch, and keeps its caret and the focus where they were: it used
+// to take the focus as soon as the pointer entered it, and the wheel then moved its caret.
 #include "editor/EditorWindowTest.h"
 #include "editor/PointerInput.h"
 #include "support/GuiTestSupport.h"
 
+#include <wx/button.h>
 #include <wx/eventfilter.h>
 
 namespace {
@@ -20,21 +23,24 @@ public:
 
     int FilterEvent(wxEvent& event) override
     {
-        if (event.GetEventType() == wxEVT_MOUSEWHEEL && event.GetEventObject() == mpEditor)
+        if (event.GetEventType() == wxEVT_MOUSEWHEEL && event.GetEventObject() == mpEditor) {
             ++miNotches;
+            miLinesPerNotch = static_cast<wxMouseEvent&>(event).GetLinesPerAction();
+        }
         return Event_Skip;
     }
 
     int miNotches = 0;
+    int miLinesPerNotch = 0; // a wheel action's lines, as the last notch told them
 
 private:
     const wxWindow* mpEditor;
 };
 
 // Where the view stands after the notches.
-enum class ViewAfter { Stays, CaretAtTop, CaretAtBottom };
+enum class ViewAfter { Stays, CaretAtTop, CaretAtBottom, ScrolledByNotches };
 
-TEST_F(EditorWindow, TheWheelMovesTheCaretAndTheViewALineANotch)
+TEST_F(EditorWindow, TheWheelMovesAFocusedEditorsCaretALineANotchAndScrollsAnUnfocusedOne)
 {
     ASSERT_TRUE(HasXdotool());
     std::string text;
@@ -48,25 +54,35 @@ TEST_F(EditorWindow, TheWheelMovesTheCaretAndTheViewALineANotch)
     ASSERT_GT(shown, 4);
     const int last = mpEditor->LineCount() - 1;
 
+    // What holds the focus when the editor lacks it.
+    auto* elsewhere = new wxButton(mpPanel, wxID_ANY, "elsewhere", wxPoint(0, 262));
+
     struct Case {
         const char* name;
-        int topLine; // the view's first line before the notches; -1: the view at the end
+        bool focused; // the editor has the focus
+        int topLine;  // the view's first line before the notches; -1: the view at the end
         int caretLine;
         const char* buttons; // one xdotool button a notch
         int caretAfter;
         ViewAfter view;
+        int notches; // ScrolledByNotches: down (up when negative) by a wheel action's lines each
     };
     const Case cases[] = {
-        {"down within the view", 0, 2, "5 5 5", 5, ViewAfter::Stays},
-        {"down past the view's last line", 0, shown - 1, "5 5 5", shown + 2, ViewAfter::CaretAtBottom},
-        {"up within the view", 20, 25, "4 4 4", 22, ViewAfter::Stays},
-        {"up past the view's first line", 20, 20, "4 4 4", 17, ViewAfter::CaretAtTop},
-        {"up at the first line, then down", 0, 0, "4 4 5 5", 2, ViewAfter::Stays},
-        {"down at the last line, then up", -1, last, "5 5 4 4", last - 2, ViewAfter::Stays},
+        {"down within the view", true, 0, 2, "5 5 5", 5, ViewAfter::Stays, 0},
+        {"down past the view's last line", true, 0, shown - 1, "5 5 5", shown + 2, ViewAfter::CaretAtBottom, 0},
+        {"up within the view", true, 20, 25, "4 4 4", 22, ViewAfter::Stays, 0},
+        {"up past the view's first line", true, 20, 20, "4 4 4", 17, ViewAfter::CaretAtTop, 0},
+        {"up at the first line, then down", true, 0, 0, "4 4 5 5", 2, ViewAfter::Stays, 0},
+        {"down at the last line, then up", true, -1, last, "5 5 4 4", last - 2, ViewAfter::Stays, 0},
+        {"without the focus, down", false, 0, 2, "5 5", 2, ViewAfter::ScrolledByNotches, 2},
+        {"without the focus, up", false, 20, 25, "4 4 4", 25, ViewAfter::ScrolledByNotches, -3},
     };
     for (const Case& c : cases) {
         mpEditor->Scroll(0, c.topLine < 0 ? mpEditor->TotalHeight() : c.topLine * lineHeight);
-        mpEditor->PlaceCaret(c.caretLine, false);
+        mpEditor->PlaceCaret(c.caretLine, false); // takes the focus
+        if (!c.focused)
+            elsewhere->SetFocus();
+        ASSERT_TRUE(WaitUntil([&] { return mpEditor->HasFocus() == c.focused; }, 2000)) << c.name;
         const int viewBefore = mpEditor->GetViewStart().y;
         ASSERT_EQ(c.caretLine, mpEditor->miCaretLine) << c.name;
         if (c.topLine >= 0) {
@@ -85,6 +101,7 @@ TEST_F(EditorWindow, TheWheelMovesTheCaretAndTheViewALineANotch)
         const wxPoint middle = mpEditor->ClientToScreen(
             wxPoint(mpEditor->GetClientSize().GetWidth() / 2, clientHeight / 2));
         WheelCounter counter(mpEditor);
+
         Pointer(wxString::Format("mousemove %d %d sleep 0.1", middle.x, middle.y).ToStdString() + turns);
         ASSERT_TRUE(WaitUntil([&] { return counter.miNotches >= notches; }, 10000))
             << c.name << ": " << counter.miNotches << " of " << notches << " notches arrived";
@@ -102,6 +119,11 @@ TEST_F(EditorWindow, TheWheelMovesTheCaretAndTheViewALineANotch)
             break;
         case ViewAfter::CaretAtBottom:
             EXPECT_EQ((c.caretAfter + 1) * lineHeight - clientHeight, view) << c.name;
+            break;
+        case ViewAfter::ScrolledByNotches:
+            EXPECT_GT(counter.miLinesPerNotch, 0) << c.name;
+            EXPECT_EQ(viewBefore + c.notches * counter.miLinesPerNotch * lineHeight, view) << c.name;
+            EXPECT_FALSE(mpEditor->HasFocus()) << c.name << ": the wheel took the focus";
             break;
         }
     }

@@ -7,8 +7,11 @@
 // The window changes only what the user means to change: Tab stops only at what shows and
 // can be used (a validation mark without a message, blank, used to take a stop, and one with
 // a message showed neither the focus nor the message); the wheel over a choice that lacks the
-// focus moves the page (it used to turn the choice's entries); and the "CLI" grid takes no
-// edits (it used to show them and read none back), while its cells can still be copied.
+// focus moves the page (it used to turn the choice's entries), and so does the wheel turned in
+// the gap beside a focused choice when the page brings the choice under the pointer (the
+// notches after the first used to turn it); the report panes show their focus (they used to
+// show none); and the "CLI" grid takes no edits (it used to show them and read none back),
+// while its cells can still be copied.
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
 #include "app/TheFrame.h"
@@ -20,10 +23,10 @@
 #include "tamsel/TamselParameters.h"
 #include "widgets/BookControls.h"
 #include "widgets/ClipboardText.h"
+#include "widgets/ExtHtmlWindow.h"
 #include "widgets/FocusInView.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -45,10 +48,9 @@ namespace {
 constexpr int kWheelUp = 4;
 constexpr int kWheelDown = 5;
 
-// Real input: xdotool with the arguments.
 void Input(const std::string& arguments)
 {
-    EXPECT_EQ(0, std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str())) << arguments;
+    EXPECT_TRUE(RealInput(arguments)) << arguments;
 }
 
 std::string Point(const wxPoint& point)
@@ -385,16 +387,30 @@ TEST_F(ParametersPageFocus, TheWheelTurnsOnlyAFocusedChoice)
     const struct {
         const char* name;
         bool focused;
-    } cases[] = {{"the focus elsewhere", false}, {"the focus on it", true}};
+        bool inTheGap; // the pointer in the gap under the choice, the page scrolled down a little
+    } cases[] = {{"the focus elsewhere", false, false},
+                 {"the focus on it", true, false},
+                 {"the focus on it, the pointer in the gap under it", true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         (c.focused ? static_cast<wxWindow*>(slots) : Control("APB_DWIDTH"))->SetFocus();
         ASSERT_TRUE(WaitUntil([&] { return (FocusedControl(mpPage) == slots) == c.focused; }, 2000));
-        mpPage->Scroll(0, 0);
-        ASSERT_TRUE(WaitUntil([&] { return ViewTop(mpPage) == 0; }, 2000));
+        const int top = c.inTheGap ? 40 : 0;
+        mpPage->Scroll(0, top);
+        ASSERT_TRUE(WaitUntil([&] { return ViewTop(mpPage) == top; }, 2000));
         const int before = slots->GetSelection();
         const wxRect rect = slots->GetScreenRect();
         InputWatch watch(slots);
+        if (c.inTheGap) {
+            // Up: the first notch slides the choice under the pointer, the later ones come to it.
+            Input("mousemove " + Point(wxPoint(rect.x + rect.width / 2, rect.GetBottom() + 2)));
+            Input("click --repeat 3 --delay 50 4");
+            EXPECT_TRUE(WaitUntil([&] { return watch.miNotches >= 1; }, 2000)) << "no notch came to the choice";
+            EXPECT_TRUE(WaitUntil([&] { return ViewTop(mpPage) <= top - 3 * 3; }, 2000))
+                << "the page stopped at " << ViewTop(mpPage);
+            EXPECT_EQ(before, slots->GetSelection()) << "the wheel meant for the page changed the choice";
+            continue;
+        }
         Input("mousemove " + Point(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
         Input("click --repeat 2 --delay 50 5");
         if (c.focused) {
@@ -405,6 +421,34 @@ TEST_F(ParametersPageFocus, TheWheelTurnsOnlyAFocusedChoice)
         EXPECT_TRUE(WaitUntil([&] { return ViewTop(mpPage) > 0; }, 2000)) << "the page did not move";
         EXPECT_TRUE(WaitUntil([&] { return watch.miNotches >= 2; }, 2000)) << "a notch missed the choice";
         EXPECT_EQ(before, slots->GetSelection()) << "the wheel changed a choice without the focus";
+    }
+}
+
+TEST_F(ParametersPageFocus, TheReportPagesShowTheFocusOfTheirStop)
+{
+    // The analysis report, and the generation's progress before any generation: empty.
+    for (const char* title : {"Analysis", "Generation"}) {
+        SCOPED_TRACE(title);
+        ExtNotebook* book = gpTheFrame->mpPageBook;
+        int index = -1;
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+            if (book->GetPageText(i) == title)
+                index = static_cast<int>(i);
+        ASSERT_GE(index, 0);
+        book->SetSelection(index);
+        ExtHtmlWindow* pane = nullptr;
+        for (wxWindow* child : book->GetPage(index)->GetChildren())
+            if (auto* html = dynamic_cast<ExtHtmlWindow*>(child))
+                pane = html;
+        ASSERT_NE(nullptr, pane);
+        book->SetFocus(); // the tabs: the stop before the page's pane
+        ASSERT_TRUE(WaitUntil([&] { return pane->IsShownOnScreen() && book->HasFocus(); }, 2000));
+        WaitUntil([] { return false; }, 100); // drawn where it now stands
+        const std::vector<unsigned long> unfocused = ScreenPixels(pane->GetScreenRect());
+        Input("key Tab");
+        ASSERT_TRUE(WaitUntil([&] { return pane->HasFocus(); }, 2000)) << "Tab did not reach the pane";
+        EXPECT_TRUE(WaitUntil([&] { return ScreenPixels(pane->GetScreenRect()) != unfocused; }, 2000))
+            << "no focus shows on the pane";
     }
 }
 

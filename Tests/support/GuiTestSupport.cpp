@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/scrolwin.h>
@@ -75,4 +76,9 @@ wxScrolledWindow* ScrolledPage(wxWindow* window)
         if (wxScrolledWindow* found = ScrolledPage(child))
             return found;
     return nullptr;
+}
+
+bool RealInput(const std::string& xdotoolArguments)
+{
+    return std::system(("xdotool " + xdotoolArguments + " >/dev/null 2>&1").c_str()) == 0;
 }

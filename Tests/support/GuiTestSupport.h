@@ -3,6 +3,7 @@
 // its own time (a window manager maps, places and sizes windows when it gets to them).
 
 #include <functional>
+#include <string>
 #include <wx/eventfilter.h>
 
 class wxScrolledWindow;
@@ -42,3 +43,7 @@ bool WaitUntilOnScreen(wxWindow* window);
 
 // The first scrolled window at or below the window (a scrolled page), or nullptr.
 wxScrolledWindow* ScrolledPage(wxWindow* window);
+
+// Real input through the display server, as a hand gives it: xdotool with the arguments
+// (keys, pointer moves, clicks, wheel turns); whether xdotool carried them out.
+bool RealInput(const std::string& xdotoolArguments);

@@ -232,3 +232,30 @@ TEST(TextUtils, QuotedGivesALongTextsStartAndItsLength)
         EXPECT_EQ(Latin1ToWx(c.quoted), TextUtils::Quoted(Latin1ToWx(c.text))) << c.text.substr(0, 20);
     }
 }
+
+TEST(TextUtils, WrapToWidthBreaksAtBlanksAfterSlashesAndWhereItMustAnywhere)
+{
+    // Every character 10 pixels wide: a width of 100 holds ten.
+    const auto measure = [](const wxString& text) { return static_cast<int>(text.length()) * 10; };
+    const struct {
+        const char* name;
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"fits", "short text", 100, "short text"},
+        {"at the last blank that fits", "the host was lost", 100, "the host\nwas lost"},
+        {"at the blank just after ten characters", "0123456789 abc", 100, "0123456789\nabc"},
+        {"after the last slash", "http://127.0.0.1:40123/tgi/projects/x", 100,
+         "http://\n127.0.0.1:\n40123/tgi/\nprojects/x"},
+        {"not between the slashes of //", "http://abc", 60, "http:/\n/abc"},
+        {"the later of a blank and a slash", "ab cd/efghijkl", 100, "ab cd/\nefghijkl"},
+        {"anywhere without a blank or slash", "abcdefghijklmnopqrstuvwxyz", 100, "abcdefghij\nklmnopqrst\nuvwxyz"},
+        {"the text's own breaks kept", "one two three\nfour five six seven", 100,
+         "one two\nthree\nfour five\nsix seven"},
+        {"a character wider than the width", "abc", 5, "a\nb\nc"},
+        {"an empty text", "", 100, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.wrapped, TextUtils::WrapToWidth(c.text, c.width, measure).ToStdString()) << c.name;
+}
