@@ -493,8 +493,9 @@ TEST_F(ParametersPageFocus, TheCliGridTakesNoEditAndItsCellsCopy)
         Input("key Return");
         // Return comes last: the keys, and any clicks before them, have then reached the grid.
         ASSERT_TRUE(WaitUntil([&] { return watch.miLastKey == WXK_RETURN; }, 2000)) << "the keys missed the grid";
-        if (!attempt.start)
+        if (!attempt.start) {
             EXPECT_GE(watch.miClicks, 3) << "the double click missed the grid";
+        }
         EXPECT_FALSE(grid->IsCellEditControlShown());
         EXPECT_EQ(name.ToStdString(), grid->GetCellValue(nameRow, 1).ToStdString());
         EXPECT_EQ(name.ToStdString(), CommandLine::Param("UniqueName").ToStdString());
