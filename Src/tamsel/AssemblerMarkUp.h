@@ -11,7 +11,7 @@
 #include "framework/MarkUp.h"
 #include "tamsel/AssemblerLanguage.h"
 #include "tamsel/LineMessages.h"
-#include "tamsel/NameIndex.h"
+#include "tamsel/NameTable.h"
 
 #include <cstdint>
 #include <string>
@@ -78,13 +78,9 @@ public:
     int64_t mMaxMultiplier = 0;
     int miMaxInput = -1;
 
-    // ---- label and symbol tables (filled in pass 0; parallel lists) --------------------
-    std::vector<std::string> mLabelNames; // with the "$"
-    std::vector<int> mLabelLines;
-    std::vector<int> mLabelAddresses;
-    std::vector<std::string> mSymbolNames;
-    std::vector<int> mSymbolLines;
-    std::vector<int> mSymbolValues;
+    // ---- label and symbol tables (filled in pass 0) -----------------------------------
+    NameTable mLabels;  // names with the "$", values their addresses
+    NameTable mSymbols;
 
     // ---- the current line ---------------------------------------------------------------
     std::vector<std::string> mTokens; // normalised tokens, read by the line generators
@@ -169,8 +165,6 @@ private:
     std::vector<RtlGenerator*> mGenerators;
     bool mbFeedGenerators = false;    // this run is the repeat that makes the generators' texts
     bool mbGeneratorTextsMade = true; // before the first run the texts are empty, as made
-    NameIndex mLabelIndex;
-    NameIndex mSymbolIndex;
     // Which forms mUsedInstructions holds: per statement its mnemonic and its forms with
     // each data source, then "ALU-to-RAM"; so that recording a line needs no look-up.
     std::vector<bool> mUsedFlags;

@@ -77,7 +77,8 @@ wxString AssemblerMarkUp::GetLineMessage(int line)
 {
     if (line < 0 || static_cast<size_t>(line) >= mLineMessages.size())
         return wxString();
-    return Latin1ToWx(mLineMessages[line]);
+    const std::string_view message = mLineMessages[line];
+    return Latin1ToWx(message.data(), message.size());
 }
 
 wxString AssemblerMarkUp::MarkUpText(int pass, const wxString& text)
@@ -87,14 +88,8 @@ wxString AssemblerMarkUp::MarkUpText(int pass, const wxString& text)
 
 void AssemblerMarkUp::ResetTables()
 {
-    mLabelNames.clear();
-    mLabelLines.clear();
-    mLabelAddresses.clear();
-    mLabelIndex.Clear();
-    mSymbolNames.clear();
-    mSymbolLines.clear();
-    mSymbolValues.clear();
-    mSymbolIndex.Clear();
+    mLabels.clear();
+    mSymbols.clear();
 }
 
 void AssemblerMarkUp::ResetRun()

@@ -237,10 +237,10 @@ bool TamselGenerator::Run(bool vhdl)
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
     if (Param("Family") != "KESTA4")
         WriteOutputFile(dir, msSdcFile, BuildSdcText(), kFileSetOther);
-    wxString log = AssemblerAnalysis::HtmlToText(Analysis().BuildAnalysisReport());
+    std::string log = Analysis().BuildReportText();
     for (const wxString& note : mAcmNotes)
-        log += note + "\n";
-    WriteOutputFile(dir, msLogFile, log, kFileSetOther);
+        log += WxToLatin1(note) + "\n";
+    WriteOutputBytes(dir, msLogFile, log, kFileSetOther);
     WriteOutputBytes(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
     // The instances' report takes the pane here, where the module's rows are made.
     if (acm.mbReported)

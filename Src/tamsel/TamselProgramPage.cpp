@@ -1,6 +1,7 @@
 #include "tamsel/TamselProgramPage.h"
 
 #include "framework/GuiBuilder.h"
+#include "framework/Latin1.h"
 #include "framework/MarkUp.h"
 #include "framework/Shuttle.h"
 #include "framework/ValidationMarkState.h"
@@ -125,15 +126,19 @@ void TamselProgramPage::ShowAnalysis()
         return;
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
-    msReport = gAssemblerAnalysis.BuildAnalysisReport();
+    gAssemblerAnalysis.UpdateConstraints();
+    msReportErrors = gAssemblerAnalysis.ErrorsSection();
+    mbReportDue = true;
     if (mpAnalysisPane->GetParent()->IsShown())
         ShowReport();
 }
 
 void TamselProgramPage::ShowReport()
 {
-    if (mpAnalysisPane)
-        mpAnalysisPane->SetPageKeepView(msReport);
+    if (!mpAnalysisPane || !mbReportDue)
+        return;
+    mbReportDue = false;
+    mpAnalysisPane->SetPageKeepView(Latin1ToWx(gAssemblerAnalysis.BuildAnalysisReport(msReportErrors)));
 }
 
 bool TamselProgramPage::IsProgramValid()

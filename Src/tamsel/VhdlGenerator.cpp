@@ -134,21 +134,21 @@ void VhdlGenerator::Begin()
     const size_t expected = TextReserve(kCodeBytesPerSourceByte);
     msCode.reserve(expected);
     msOutput.reserve(expected);
-    const size_t symbols = std::min(markUp.mSymbolNames.size(), markUp.mSymbolValues.size());
-    const size_t labels = std::min(markUp.mLabelNames.size(), markUp.mLabelAddresses.size());
-    auto labelName = [&markUp](size_t i) {
-        const std::string_view name = markUp.mLabelNames[i];
+    const NameTable& symbols = markUp.mSymbols;
+    const NameTable& labels = markUp.mLabels;
+    auto labelName = [&labels](size_t i) {
+        const std::string_view name = labels.Name(i);
         return name.substr(name.empty() ? 0 : 1);
     };
     // A short form must differ from every identifier, also from those named after it.
-    for (size_t i = 0; i < symbols; ++i)
-        mShortNames.Add("Sym_" + std::string(markUp.mSymbolNames[i]));
-    for (size_t i = 0; i < labels; ++i)
+    for (size_t i = 0; i < symbols.size(); ++i)
+        mShortNames.Add("Sym_" + std::string(symbols.Name(i)));
+    for (size_t i = 0; i < labels.size(); ++i)
         mShortNames.Add("Label_" + std::string(labelName(i)));
-    for (size_t i = 0; i < symbols; ++i)
-        AppendConstant("Sym_", markUp.mSymbolNames[i], markUp.mSymbolValues[i]);
-    for (size_t i = 0; i < labels; ++i)
-        AppendConstant("Label_", labelName(i), markUp.mLabelAddresses[i]);
+    for (size_t i = 0; i < symbols.size(); ++i)
+        AppendConstant("Sym_", symbols.Name(i), symbols.Value(i));
+    for (size_t i = 0; i < labels.size(); ++i)
+        AppendConstant("Label_", labelName(i), labels.Value(i));
     const Texts& texts = LanguageTexts();
     msOutput += texts.mpOutputHead;
     msOutput += msConstants;

@@ -509,7 +509,7 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
             ASSERT_TRUE(messages.size() > 2 && messages[0].empty() && !messages[1].empty() &&
                         !messages[2].empty())
                 << c.name;
-            reason = "the program has 2 assembly errors; line 2: " + messages[1];
+            reason = "the program has 2 assembly errors; line 2: " + std::string(messages[1]);
         }
         EXPECT_TRUE(g.mGenerator.RunGeneration(true)) << c.name;
         EXPECT_EQ(1, verdicts) << c.name;
@@ -584,8 +584,7 @@ TEST(TamselGenerator, AcmNotesGoToTheLogAndThePaneAfterTheInstancesReport)
     // Without notes the log is the report alone.
     g.mGenerator.SetAcmTableBuilder(nullptr);
     ASSERT_TRUE(g.mGenerator.RunGeneration(true));
-    EXPECT_EQ(WxToLatin1(AssemblerAnalysis::HtmlToText(g.mRig.mAnalysis.BuildAnalysisReport())),
-              g.Read("Tamsel.log"));
+    EXPECT_EQ(AssemblerAnalysis::HtmlToText(g.mRig.mAnalysis.BuildAnalysisReport()), g.Read("Tamsel.log"));
 }
 
 TEST(TamselGenerator, ImagesHoldTheAcmRowsReadByTheirOwnRun)

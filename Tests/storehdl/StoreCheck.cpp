@@ -100,9 +100,10 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
     RecordingEncoder encoder;
     rig.mAssembler.AddGenerator(encoder);
     rig.Assemble(program);
-    const std::vector<LineMessages::Fault>& faults = rig.mAssembler.mLineMessages.Faults();
-    if (!faults.empty()) {
-        result.msLog = "line " + std::to_string(faults.front().first + 1) + ": " + faults.front().second + "\n";
+    const LineMessages& messages = rig.mAssembler.mLineMessages;
+    if (messages.FaultCount() > 0) {
+        const LineMessages::Fault first = messages.FaultAt(0);
+        result.msLog = "line " + std::to_string(first.mnLine + 1) + ": " + std::string(first.mMessage) + "\n";
         return result;
     }
     result.mbAccepted = true;

@@ -1,0 +1,44 @@
+#pragma once
+// The assembler's label or symbol table: one entry per definition, in the order of the
+// source, with its line and value (a label's address, a symbol's value). A name defined twice
+// has two entries. Each entry is one compact record, each name's text is held once, and the
+// first and last entries of a name are found without walking the table.
+
+#include "tamsel/InternedTexts.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class NameTable
+{
+public:
+    struct Entries
+    {
+        int miFirst;
+        int miLast;
+    };
+
+    void clear();
+    size_t size() const { return mEntries.size(); }
+    bool empty() const { return mEntries.empty(); }
+    // Adds the next entry.
+    void Add(std::string_view name, int line, int value);
+    std::string_view Name(size_t entry) const { return mNames[mEntries[entry].mnName]; }
+    int Line(size_t entry) const { return mEntries[entry].miLine; }
+    int Value(size_t entry) const { return mEntries[entry].miValue; }
+    // The entries of the name, or null when it has none.
+    const Entries* Find(std::string_view name) const;
+
+private:
+    struct Entry
+    {
+        uint32_t mnName; // in mNames
+        int miLine;
+        int miValue;
+    };
+
+    std::vector<Entry> mEntries;
+    InternedTexts mNames;
+    std::vector<Entries> mNameEntries; // by name number
+};
