@@ -167,15 +167,78 @@ bool IsVhdlBasicIdentifier(std::string_view text)
     return HdlIdentifierFault(true, text).empty() && !IsVhdlReservedWord(text);
 }
 
-void ShortIdentifiers::Clear()
+namespace {
+const std::string_view kSymbolPrefix = "Sym_";
+const std::string_view kLabelPrefix = "Label_";
+
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
 {
-    mShortened.clear();
-    mFoldedTaken.clear();
+    return text.size() >= prefix.size() && LowerAscii(text.substr(0, prefix.size())) == LowerAscii(prefix);
+}
+} // namespace
+
+ProgramIdentifiers::ProgramIdentifiers(const NameTable& symbols, const NameTable& labels)
+    : mSymbols(symbols), mLabels(labels)
+{
 }
 
-void ShortIdentifiers::Add(std::string_view identifier)
+size_t ProgramIdentifiers::Count() const
 {
-    mFoldedTaken.insert(LowerAscii(identifier));
+    return mSymbols.NameCount() + mLabels.NameCount();
+}
+
+std::string ProgramIdentifiers::Text(size_t n) const
+{
+    const bool symbol = n < mSymbols.NameCount();
+    std::string text(symbol ? kSymbolPrefix : kLabelPrefix);
+    if (symbol) {
+        text += mSymbols.NameText(static_cast<uint32_t>(n));
+    } else {
+        const std::string_view label = mLabels.NameText(static_cast<uint32_t>(n - mSymbols.NameCount()));
+        text += label.substr(label.empty() ? 0 : 1);
+    }
+    return text;
+}
+
+size_t ProgramIdentifiers::FindIgnoringCase(std::string_view text) const
+{
+    uint32_t number = InternedTexts::kNone;
+    if (StartsIgnoringCase(text, kSymbolPrefix))
+        number = mSymbols.FindNameIgnoringCase(text.substr(kSymbolPrefix.size()));
+    else if (StartsIgnoringCase(text, kLabelPrefix))
+        number = mLabels.FindNameIgnoringCase("$" + std::string(text.substr(kLabelPrefix.size())));
+    if (number == InternedTexts::kNone)
+        return npos;
+    return StartsIgnoringCase(text, kSymbolPrefix) ? number : mSymbols.NameCount() + number;
+}
+
+size_t ProgramIdentifiers::SymbolIdentifier(std::string_view name) const
+{
+    const uint32_t number = mSymbols.FindName(name);
+    return number == InternedTexts::kNone ? npos : number;
+}
+
+size_t ProgramIdentifiers::LabelIdentifier(std::string_view name) const
+{
+    const uint32_t number = mLabels.FindName(name);
+    return number == InternedTexts::kNone ? npos : mSymbols.NameCount() + number;
+}
+
+size_t ProgramIdentifiers::SymbolEntryIdentifier(size_t entry) const
+{
+    return mSymbols.NameNumber(entry);
+}
+
+size_t ProgramIdentifiers::LabelEntryIdentifier(size_t entry) const
+{
+    return mSymbols.NameCount() + mLabels.NameNumber(entry);
+}
+
+void ShortIdentifiers::Clear(const IdentifierList* identifiers)
+{
+    mpIdentifiers = identifiers;
+    mShortened.clear();
+    mFoldedShortForms.clear();
 }
 
 const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
@@ -187,41 +250,49 @@ const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
         const std::string suffix = "_" + NumberText(number);
         std::string text(identifier.substr(0, kShortIdentifierLength - suffix.size()));
         text += suffix;
-        if (mFoldedTaken.insert(LowerAscii(text)).second) {
+        if (mpIdentifiers && mpIdentifiers->FindIgnoringCase(text) != IdentifierList::npos)
+            continue;
+        if (mFoldedShortForms.insert(LowerAscii(text)).second) {
             entry->second = text;
             return entry->second;
         }
     }
 }
 
-void VhdlIdentifiers::Clear()
+void VhdlIdentifiers::Spell(const IdentifierList& identifiers, ShortIdentifiers& shortNames)
 {
-    mSpellings.clear();
-    mFoldedBasic.clear();
-}
-
-bool VhdlIdentifiers::IsFreeBasic(std::string_view identifier) const
-{
-    return IsVhdlBasicIdentifier(identifier) && mFoldedBasic.count(LowerAscii(identifier)) == 0;
-}
-
-const std::string& VhdlIdentifiers::Spelling(std::string_view identifier,
-                                             ShortIdentifiers& shortNames)
-{
-    const auto [entry, added] = mSpellings.try_emplace(std::string(identifier));
-    if (!added)
-        return entry->second;
-    const bool fits = IsFreeBasic(identifier) ? identifier.size() <= kMaxHdlIdentifierLength
-                                              : identifier.size() + 2 <= kMaxHdlIdentifierLength;
-    const std::string_view text =
-        fits ? identifier : shortNames.Shortened(identifier);
-    if (IsFreeBasic(text)) {
-        mFoldedBasic.insert(LowerAscii(text));
-        entry->second = std::string(text);
-    } else {
-        entry->second = Extended(text);
+    mpIdentifiers = &identifiers;
+    mpShortNames = &shortNames;
+    mForms.assign(identifiers.Count(), kBasic);
+    // Whether an identifier has been spelled as it is, by the first identifier that equals it
+    // case ignored. A short form, which differs from every identifier and every other short
+    // form, takes no other's spelling.
+    std::vector<bool> basicGiven(identifiers.Count(), false);
+    for (size_t n = 0; n < identifiers.Count(); ++n) {
+        const std::string identifier = identifiers.Text(n);
+        const size_t first = identifiers.FindIgnoringCase(identifier);
+        const bool freeBasic = IsVhdlBasicIdentifier(identifier) && !basicGiven[first];
+        if (freeBasic ? identifier.size() <= kMaxHdlIdentifierLength
+                      : identifier.size() + 2 <= kMaxHdlIdentifierLength) {
+            mForms[n] = freeBasic ? kBasic : kExtended;
+            if (freeBasic)
+                basicGiven[first] = true;
+        } else {
+            mForms[n] = IsVhdlBasicIdentifier(shortNames.Shortened(identifier)) ? kShortBasic : kShortExtended;
+        }
     }
-    return entry->second;
+}
+
+std::string VhdlIdentifiers::Spelling(size_t n) const
+{
+    const std::string identifier = mpIdentifiers->Text(n);
+    switch (mForms[n]) {
+    case kBasic: return identifier;
+    case kExtended: return Extended(identifier);
+    case kShortBasic: return mpShortNames->Shortened(identifier);
+    case kShortExtended: break;
+    }
+    return Extended(mpShortNames->Shortened(identifier));
 }
 
 bool IsVhdlDecimalMagnitude(uint32_t magnitude)

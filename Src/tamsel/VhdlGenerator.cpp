@@ -105,18 +105,21 @@ const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
     return texts;
 }
 
-std::string VhdlGenerator::ConstantName(std::string_view prefix, std::string_view name)
+std::string VhdlGenerator::ConstantName(size_t identifier)
 {
-    std::string identifier(prefix);
-    identifier += name;
-    return mIdentifiers.Spelling(identifier, mShortNames);
+    return mSpellings.Spelling(identifier);
 }
 
-void VhdlGenerator::AppendConstant(std::string_view prefix, std::string_view name, int value)
+void VhdlGenerator::NameIdentifiers()
+{
+    mSpellings.Spell(*mIdentifiers, mShortNames);
+}
+
+void VhdlGenerator::AppendConstant(size_t identifier, int value)
 {
     const Texts& texts = LanguageTexts();
     msConstants += texts.mpConstant;
-    msConstants += ConstantName(prefix, name);
+    msConstants += ConstantName(identifier);
     msConstants += texts.mpConstantIs;
     std::string digits;
     AppendDecimal(digits, value);
@@ -128,42 +131,45 @@ void VhdlGenerator::Begin()
 {
     msCode.clear();
     msConstants.clear();
-    mIdentifiers.Clear();
-    mShortNames.Clear();
     const AssemblerMarkUp& markUp = *mpMarkUp;
-    const size_t expected = TextReserve(kCodeBytesPerSourceByte);
-    msCode.reserve(expected);
-    msOutput.reserve(expected);
+    msCode.reserve(TextReserve(kCodeBytesPerSourceByte));
     const NameTable& symbols = markUp.mSymbols;
     const NameTable& labels = markUp.mLabels;
-    auto labelName = [&labels](size_t i) {
-        const std::string_view name = labels.Name(i);
-        return name.substr(name.empty() ? 0 : 1);
-    };
-    // A short form must differ from every identifier, also from those named after it.
+    mIdentifiers.emplace(symbols, labels);
+    mShortNames.Clear(&*mIdentifiers);
+    NameIdentifiers();
     for (size_t i = 0; i < symbols.size(); ++i)
-        mShortNames.Add("Sym_" + std::string(symbols.Name(i)));
+        AppendConstant(mIdentifiers->SymbolEntryIdentifier(i), symbols.Value(i));
     for (size_t i = 0; i < labels.size(); ++i)
-        mShortNames.Add("Label_" + std::string(labelName(i)));
-    for (size_t i = 0; i < symbols.size(); ++i)
-        AppendConstant("Sym_", symbols.Name(i), symbols.Value(i));
-    for (size_t i = 0; i < labels.size(); ++i)
-        AppendConstant("Label_", labelName(i), labels.Value(i));
-    const Texts& texts = LanguageTexts();
-    msOutput += texts.mpOutputHead;
-    msOutput += msConstants;
-    msOutput += texts.mpOutputBody;
-    msOutput += texts.mpCaseHead;
-    msCode += texts.mpCaseHead;
+        AppendConstant(mIdentifiers->LabelEntryIdentifier(i), labels.Value(i));
+    msCode += LanguageTexts().mpCaseHead;
 }
 
-// The line goes to the case statement and then, the same bytes, to the whole output.
+std::string VhdlGenerator::NamedConstant(size_t identifier, std::string_view prefix, std::string_view name)
+{
+    if (identifier != IdentifierList::npos)
+        return ConstantName(identifier);
+    std::string text(prefix);
+    text += name;
+    return text;
+}
+
+std::string VhdlGenerator::WholeOutput() const
+{
+    const Texts& texts = LanguageTexts();
+    std::string output = texts.mpOutputHead;
+    output += msConstants;
+    output += texts.mpOutputBody;
+    output += msCode;
+    output += texts.mpOutputTail;
+    return output;
+}
+
 void VhdlGenerator::GenerateLine()
 {
     RtlGenerator::GenerateLine();
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& line = *mpMarkUp;
-    const size_t start = msCode.size();
     if (line.mbLabelLine)
         AppendCommentLines(texts.mpLabelComment, PopToken());
     if (line.mbCommentLine) {
@@ -188,7 +194,6 @@ void VhdlGenerator::GenerateLine()
             AppendInstruction(msCode, line.miAddress, mnemonic);
         }
     }
-    msOutput.append(msCode, start, std::string::npos);
 }
 
 void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view text)
@@ -207,11 +212,13 @@ void VhdlGenerator::Finish()
 {
     const Texts& texts = LanguageTexts();
     msCode += texts.mpCaseTail;
-    msOutput += texts.mpCaseTail;
-    msOutput += texts.mpOutputTail;
     // A text that grew as it was made keeps no room beyond its end.
     msCode.shrink_to_fit();
-    msOutput.shrink_to_fit();
+    msConstants.shrink_to_fit();
+    // The names were read from the run's tables, which end with it.
+    mSpellings = VhdlIdentifiers();
+    mShortNames.Clear();
+    mIdentifiers.reset();
 }
 
 void VhdlGenerator::AppendInstruction(std::string& out, int address, std::string_view mnemonic)
@@ -247,9 +254,9 @@ std::string VhdlGenerator::OperandList()
         else if (StartsWith(token, "'"))
             list += FormatChar(token);
         else if (StartsWith(token, "$"))
-            list += ConstantName("Label_", token.substr(1));
+            list += NamedConstant(mIdentifiers->LabelIdentifier(token), "Label_", token.substr(1));
         else if (StartsWith(token, "Sym_"))
-            list += ConstantName("Sym_", token.substr(4));
+            list += NamedConstant(mIdentifiers->SymbolIdentifier(token.substr(4)), "Sym_", token.substr(4));
         else
             list += token;
     }
@@ -343,10 +350,12 @@ std::string VerilogGenerator::FormatComment(std::string_view text)
 }
 
 // Verilog is case-sensitive and takes every name of the program as an identifier.
-std::string VerilogGenerator::ConstantName(std::string_view prefix, std::string_view name)
+std::string VerilogGenerator::ConstantName(size_t identifier)
 {
-    std::string identifier(prefix);
-    identifier += name;
-    return identifier.size() <= kMaxHdlIdentifierLength ? identifier
-                                                        : mShortNames.Shortened(identifier);
+    const std::string text = mIdentifiers->Text(identifier);
+    return text.size() <= kMaxHdlIdentifierLength ? text : mShortNames.Shortened(text);
+}
+
+void VerilogGenerator::NameIdentifiers()
+{
 }

@@ -5,12 +5,13 @@
 // operands; the HDL text never encodes. Each builds:
 //   msConstants  one constant/parameter per symbol, then per label
 //   msCode       the case statement over ADDRINT alone
-//   msOutput     the whole process (VHDL) or always block (Verilog)
+// and makes from them, when asked, the whole process (VHDL) or always block (Verilog).
 
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/RtlGenerator.h"
 
 #include <cstdint>
+#include <optional>
 
 class VhdlGenerator : public RtlGenerator
 {
@@ -27,16 +28,19 @@ public:
     virtual std::string FormatChar(std::string_view quoted);
     // A comment's text after its "//", as the language's one-line comment holds it.
     virtual std::string FormatComment(std::string_view text);
-    // The HDL name of a symbol's ("Sym_") or a label's ("Label_") constant, the name given
-    // without its "$": where the constant is declared and wherever an operand names it.
-    // Begin names every constant, symbols then labels in table order, before any line names
-    // one: VHDL spells a name by the names before it (VhdlIdentifiers). A name too long for
-    // the tools is written by its short form (ShortIdentifiers) in both languages.
-    virtual std::string ConstantName(std::string_view prefix, std::string_view name);
+    // The HDL name of the constant of a program identifier (mIdentifiers' number: "Sym_" and
+    // a symbol's name, or "Label_" and a label's without its "$"): where the constant is
+    // declared and wherever an operand names it. VHDL spells a name by the names before it
+    // (VhdlIdentifiers). A name too long for the tools is written by its short form
+    // (ShortIdentifiers) in both languages.
+    virtual std::string ConstantName(size_t identifier);
 
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
     // miOperandCount to 1 + their number.
     std::string OperandList();
+    // The whole output: the constants and the case statement in the process (VHDL) or the
+    // always block (Verilog).
+    std::string WholeOutput() const;
 
     std::string msConstants;
     std::string msCode;
@@ -70,15 +74,23 @@ protected:
         size_t miCommentLength;
     };
     virtual const Texts& LanguageTexts() const;
+    // Called by Begin before the first constant is named, once mIdentifiers and mShortNames
+    // hold the run's names: VHDL decides every spelling here.
+    virtual void NameIdentifiers();
 
+    // The identifiers of the texts being made, read from the tables of the run that makes them.
+    std::optional<ProgramIdentifiers> mIdentifiers;
     ShortIdentifiers mShortNames; // the short forms of the texts' overlong identifiers
 
 private:
-    void AppendConstant(std::string_view prefix, std::string_view name, int value);
+    void AppendConstant(size_t identifier, int value);
+    // The constant an operand names; a name the tables lack (no line that names one reaches
+    // a generator) as it stands.
+    std::string NamedConstant(size_t identifier, std::string_view prefix, std::string_view name);
     void AppendInstruction(std::string& out, int address, std::string_view mnemonic);
     void AppendCommentLines(std::string_view head, std::string_view text);
 
-    VhdlIdentifiers mIdentifiers; // the names' VHDL spellings of the texts being made
+    VhdlIdentifiers mSpellings; // the names' VHDL spellings of the texts being made
 };
 
 class VerilogGenerator : public VhdlGenerator
@@ -89,10 +101,11 @@ public:
     std::string FormatBinary(std::string_view digits) override;
     std::string FormatChar(std::string_view quoted) override;
     std::string FormatComment(std::string_view text) override;
-    std::string ConstantName(std::string_view prefix, std::string_view name) override;
+    std::string ConstantName(size_t identifier) override;
 
 protected:
     const Texts& LanguageTexts() const override;
+    void NameIdentifiers() override;
 };
 
 // Digits read into a 32-bit value (wrapping), stopping at the first other character.

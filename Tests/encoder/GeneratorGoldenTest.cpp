@@ -32,10 +32,10 @@ std::string Texts(const std::string& source, const Shape& shape)
                        std::to_string(shape.addrBits) + " address bits\n";
     text += "---- VHDL constants\n" + WxToLatin1(a.GetVhdlConstants());
     text += "---- VHDL case statement\n" + WxToLatin1(a.GetVhdlCode());
-    text += "---- VHDL process\n" + a.mVhdlGenerator.msOutput;
+    text += "---- VHDL process\n" + a.mVhdlGenerator.WholeOutput();
     text += "---- Verilog constants\n" + WxToLatin1(a.GetVerilogConstants());
     text += "---- Verilog case statement\n" + WxToLatin1(a.GetVerilogCode());
-    text += "---- Verilog always block\n" + a.mVerilogGenerator.msOutput;
+    text += "---- Verilog always block\n" + a.mVerilogGenerator.WholeOutput();
     text += "---- hex text\n" + WxToLatin1(a.GetHexText());
     text += "---- listing\n" + a.mHexDumpGenerator.msOutput;
     return text;

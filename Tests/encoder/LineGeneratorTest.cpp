@@ -60,7 +60,7 @@ TEST(LineGenerators, VhdlTexts)
     EXPECT_EQ(rig.mAnalysis.GetVhdlCode(),
               std::string("   case ADDRINT is\n") + kVhdlLines +
                   "      when others => INS <= ( others => '-');\n   end case;\n");
-    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.WholeOutput(),
               "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\n" + constants +
                   "begin\n   ADDRINT := conv_integer(ADDRESS);\n   case ADDRINT is\n" + kVhdlLines +
                   "      when others => INS <= ( others => '-');\n   end case;\nend process;\n");
@@ -77,7 +77,7 @@ TEST(LineGenerators, VerilogTexts)
     EXPECT_EQ(rig.mAnalysis.GetVerilogCode(),
               std::string("    case (ADDRINT)\n") + kVerilogLines +
                   "      default  : INS <= doins1(iNOP) ;\n   endcase\n");
-    EXPECT_EQ(rig.mAnalysis.mVerilogGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVerilogGenerator.WholeOutput(),
               constants +
                   "always @(ADDRESS)\nbegin : xhdl_1\n    integer ADDRINT;\n    ADDRINT = ADDRESS;\n"
                   "    case (ADDRINT)\n" + kVerilogLines +
@@ -90,7 +90,7 @@ TEST(LineGenerators, WithoutNamesTheVhdlOutputGoesStraightToBegin)
     rig.Assemble("NOP\n");
     EXPECT_EQ(rig.mAnalysis.GetVhdlConstants(), "");
     EXPECT_EQ(rig.mAnalysis.GetVerilogConstants(), "");
-    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.WholeOutput(),
               "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\nbegin\n"
               "   ADDRINT := conv_integer(ADDRESS);\n   case ADDRINT is\n"
               "      when  0 => INS <= doins( iNOP);\n"
