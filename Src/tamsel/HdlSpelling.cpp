@@ -175,7 +175,57 @@ bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() && LowerAscii(text.substr(0, prefix.size())) == LowerAscii(prefix);
 }
+
+char LowerAsciiChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAsciiChar(a[i]) != LowerAsciiChar(b[i]))
+            return false;
+    return true;
+}
+
+// FNV-1a over the lower-case text.
+size_t FoldedHash(std::string_view text)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 16777619u;
+    return hash;
+}
 } // namespace
+
+uint32_t ProgramIdentifiers::FoldedIndex::Find(const NameTable& table, std::string_view text)
+{
+    // The slot of the text's first name, or the empty slot where it would go.
+    const auto slotOf = [this, &table](std::string_view folded) -> uint32_t& {
+        const size_t mask = mSlots.size() - 1;
+        for (size_t slot = FoldedHash(folded) & mask;; slot = (slot + 1) & mask) {
+            uint32_t& held = mSlots[slot];
+            if (held == 0 || EqualIgnoringCase(table.NameText(held - 1), folded))
+                return held;
+        }
+    };
+    if (mSlots.empty()) {
+        size_t slots = 16;
+        while (slots < 2 * table.NameCount())
+            slots *= 2;
+        mSlots.assign(slots, 0);
+        for (uint32_t number = 0; number < table.NameCount(); ++number) {
+            uint32_t& slot = slotOf(table.NameText(number));
+            if (slot == 0)
+                slot = number + 1;
+        }
+    }
+    const uint32_t held = slotOf(text);
+    return held == 0 ? InternedTexts::kNone : held - 1;
+}
 
 ProgramIdentifiers::ProgramIdentifiers(const NameTable& symbols, const NameTable& labels)
     : mSymbols(symbols), mLabels(labels)
@@ -204,9 +254,9 @@ size_t ProgramIdentifiers::FindIgnoringCase(std::string_view text) const
 {
     uint32_t number = InternedTexts::kNone;
     if (StartsIgnoringCase(text, kSymbolPrefix))
-        number = mSymbols.FindNameIgnoringCase(text.substr(kSymbolPrefix.size()));
+        number = mFoldedSymbols.Find(mSymbols, text.substr(kSymbolPrefix.size()));
     else if (StartsIgnoringCase(text, kLabelPrefix))
-        number = mLabels.FindNameIgnoringCase("$" + std::string(text.substr(kLabelPrefix.size())));
+        number = mFoldedLabels.Find(mLabels, "$" + std::string(text.substr(kLabelPrefix.size())));
     if (number == InternedTexts::kNone)
         return npos;
     return StartsIgnoringCase(text, kSymbolPrefix) ? number : mSymbols.NameCount() + number;

@@ -53,8 +53,21 @@ public:
     size_t LabelEntryIdentifier(size_t entry) const;
 
 private:
+    // A table's names by their lower-case texts: the first name of each, made on the first
+    // search (open addressing, the number + 1 in a slot, 0 for an empty one).
+    class FoldedIndex
+    {
+    public:
+        uint32_t Find(const NameTable& table, std::string_view text);
+
+    private:
+        std::vector<uint32_t> mSlots;
+    };
+
     const NameTable& mSymbols;
     const NameTable& mLabels;
+    mutable FoldedIndex mFoldedSymbols;
+    mutable FoldedIndex mFoldedLabels;
 };
 
 // Short forms of the identifiers that are too long for the tools, the same in both languages.

@@ -44,11 +44,15 @@ wxString BuildSdcText(const wxString& uniqueName)
            "set_false_path -through [ get_pins { NSYSRESET* } ]";
 }
 
-std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert)
+namespace {
+
+// Hands `append` what the passes of the inserts, one after another, make of the text: each
+// non-empty line, then after it the insert of every pass whose marker it holds (a later
+// pass's first), as the passes after that one make it; the last pass's insert is copied as
+// it is.
+template <typename Append>
+void AppendWithInserts(const Append& append, std::string_view text, const DirectiveInsert* inserts, size_t count)
 {
-    // Made at its final size: the insert may be a whole long program.
-    std::string result;
-    result.reserve(text.size() + insert.size() + 2);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -56,16 +60,40 @@ std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view ma
             end = text.size();
         if (end > start) {
             const std::string_view line = text.substr(start, end - start);
-            result += line;
-            result += '\n';
-            if (line.find(marker) != std::string_view::npos) {
-                result += insert;
-                result += '\n';
+            append(line);
+            append("\n");
+            for (size_t pass = count; pass-- > 0;) {
+                if (line.find(inserts[pass].mMarker) == std::string_view::npos)
+                    continue;
+                if (pass + 1 == count) {
+                    append(inserts[pass].mInsert);
+                    append("\n");
+                } else {
+                    AppendWithInserts(append, inserts[pass].mInsert, inserts + pass + 1, count - pass - 1);
+                }
             }
         }
         start = end + 1;
     }
+}
+
+} // namespace
+
+std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_list<DirectiveInsert> inserts)
+{
+    size_t size = 0;
+    AppendWithInserts([&size](std::string_view piece) { size += piece.size(); }, text, inserts.begin(),
+                      inserts.size());
+    std::string result;
+    result.reserve(size);
+    AppendWithInserts([&result](std::string_view piece) { result += piece; }, text, inserts.begin(),
+                      inserts.size());
     return result;
+}
+
+std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert)
+{
+    return InsertAfterDirectivesBytes(text, {{marker, insert}});
 }
 
 wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert)
@@ -85,9 +113,9 @@ std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std
     // The name goes in before the inserts, so generated texts keep any placeholder they hold.
     const std::string text = WxToLatin1(WithUniqueName(
         TemplateRtlText(vhdl ? kTemplateVhdlInstructions : kTemplateVerilogInstructions), uniqueName));
-    const std::string withConstants = InsertAfterDirectiveBytes(text, kDirectiveConstants, constants);
-    const std::string withCode = InsertAfterDirectiveBytes(withConstants, kDirectiveCode, code);
-    return InsertAfterDirectiveBytes(withCode, kDirectiveAcm, WxToLatin1(AcmPlaceLine(vhdl)));
+    const std::string acmPlace = WxToLatin1(AcmPlaceLine(vhdl));
+    return InsertAfterDirectivesBytes(
+        text, {{kDirectiveConstants, constants}, {kDirectiveCode, code}, {kDirectiveAcm, acmPlace}});
 }
 
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,

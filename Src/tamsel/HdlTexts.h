@@ -5,6 +5,7 @@
 // (the unique name, the parameter values, the line generators' texts, the ACM rows), so
 // nothing here reads a page, the command line or the assembler.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,16 @@ wxString BuildSdcText(const wxString& uniqueName);
 wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert);
 // The same on bytes (ISO-8859-1).
 std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert);
+
+struct DirectiveInsert
+{
+    std::string_view mMarker;
+    std::string_view mInsert;
+};
+// What InsertAfterDirectiveBytes makes of the text with each insert in turn, the later ones
+// reading what the earlier ones inserted: made in one piece of its final size, as the inserts
+// may be a whole long program's texts.
+std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_list<DirectiveInsert> inserts);
 
 // The line put after each place where the program includes the ACM table. The table's words
 // live in the memory images, so the HDL store only notes the place, as a comment of the

@@ -36,9 +36,6 @@ public:
     uint32_t NameNumber(size_t entry) const { return mEntries[entry].mnName; }
     // The number of the name; InternedTexts::kNone when the table lacks it.
     uint32_t FindName(std::string_view name) const { return mNames.Find(name); }
-    // The number of the first name that equals the text, ASCII case ignored; kNone when none
-    // does. The first call after a change makes the index it needs.
-    uint32_t FindNameIgnoringCase(std::string_view text) const;
 
 private:
     struct Entry
@@ -51,7 +48,4 @@ private:
     std::vector<Entry> mEntries;
     InternedTexts mNames;
     std::vector<Entries> mNameEntries; // by name number
-    // Open addressing by the names' lower-case texts: the number + 1 of the first name of
-    // each such text, 0 for an empty slot; empty until asked for.
-    mutable std::vector<uint32_t> mFoldedSlots;
 };
