@@ -50,8 +50,8 @@ AssemblerAnalysis::~AssemblerAnalysis() = default;
 void AssemblerAnalysis::Connect(AssemblerMarkUp& markUp)
 {
     mpMarkUp = &markUp;
-    markUp.AddGenerator(mVhdlGenerator);
-    markUp.AddGenerator(mVerilogGenerator);
+    markUp.AddGenerator(mVhdlGenerator, true);
+    markUp.AddGenerator(mVerilogGenerator, true);
     markUp.AddGenerator(mHexDumpGenerator);
 }
 
@@ -108,22 +108,27 @@ bool AssemblerAnalysis::UsesInstruction(const wxString& form) const
     return std::find(used.begin(), used.end(), bytes) != used.end();
 }
 
-void AssemblerAnalysis::MakeGeneratorTexts() const
+void AssemblerAnalysis::MakeGeneratorTexts(const RtlGenerator* requested) const
 {
     if (mpMarkUp)
-        mpMarkUp->MakeGeneratorTexts();
+        mpMarkUp->MakeGeneratorTexts(requested);
+}
+
+const VhdlGenerator& AssemblerAnalysis::StoreGenerator(bool vhdl) const
+{
+    const VhdlGenerator& generator = vhdl ? mVhdlGenerator : mVerilogGenerator;
+    MakeGeneratorTexts(&generator);
+    return generator;
 }
 
 const std::string& AssemblerAnalysis::StoreConstantsBytes(bool vhdl) const
 {
-    MakeGeneratorTexts();
-    return vhdl ? mVhdlGenerator.msConstants : mVerilogGenerator.msConstants;
+    return StoreGenerator(vhdl).msConstants;
 }
 
 const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl) const
 {
-    MakeGeneratorTexts();
-    return vhdl ? mVhdlGenerator.msCode : mVerilogGenerator.msCode;
+    return StoreGenerator(vhdl).msCode;
 }
 
 wxString AssemblerAnalysis::GetVhdlConstants() const

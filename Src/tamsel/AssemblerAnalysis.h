@@ -29,7 +29,7 @@ public:
     AssemblerAnalysis& operator=(const AssemblerAnalysis&) = delete;
 
     // Reads the tables and figures of this assembler and adds the VHDL, Verilog and hex-dump
-    // generators to it, in that order. Once per assembler.
+    // generators to it, in that order, a language's only on request. Once per assembler.
     void Connect(AssemblerMarkUp& markUp);
     // Not owned; null reads the parameters' defaults.
     void SetParameters(const TamselParameterSet* parameters);
@@ -59,9 +59,9 @@ public:
     // "&gt;" and "&nbsp;" their characters, every other tag dropped.
     static std::string HtmlToText(std::string_view html);
 
-    // The generators' texts of the last assembly, made on the first of these calls after it.
-    // The instruction store's constants and case lines of a language as bytes, as the
-    // module is made of them.
+    // The generators' texts of the last assembly, made on the first of these calls after it
+    // (a language's texts when that language's are asked for). The instruction store's
+    // constants and case lines of a language as bytes, as the module is made of them.
     const std::string& StoreConstantsBytes(bool vhdl) const;
     const std::string& StoreCodeBytes(bool vhdl) const;
     wxString GetVhdlConstants() const;
@@ -98,7 +98,9 @@ private:
     // For the geometry computed last.
     Constraints ComputeConstraints() const;
     void PublishConstraints(const Constraints& c);
-    void MakeGeneratorTexts() const;
+    void MakeGeneratorTexts(const RtlGenerator* requested = nullptr) const;
+    // The language's generator with its texts made.
+    const VhdlGenerator& StoreGenerator(bool vhdl) const;
     wxString CommandLineParam(const wxString& key) const;
     const TamselParameterSet& Parameters() const;
     // The report into out; errorsSection null: the last assembly's.

@@ -49,28 +49,47 @@ void AssemblerMarkUp::SetScriptVariables(ScriptVariables* variables)
     mpScriptVariables = variables;
 }
 
-void AssemblerMarkUp::AddGenerator(RtlGenerator& generator)
+void AssemblerMarkUp::AddGenerator(RtlGenerator& generator, bool onRequest)
 {
-    mGenerators.push_back(&generator);
+    mGenerators.push_back({&generator, onRequest, true});
     generator.mpMarkUp = this;
 }
 
-void AssemblerMarkUp::MakeGeneratorTexts()
+void AssemblerMarkUp::MakeGeneratorTexts(const RtlGenerator* requested)
 {
-    if (mbGeneratorTextsMade &&
-        std::none_of(mGenerators.begin(), mGenerators.end(),
-                     [](const RtlGenerator* generator) { return generator->IsOutdated(); }))
+    std::vector<LineGenerator> fed;
+    bool stale = false;
+    for (const LineGenerator& line : mGenerators) {
+        if (line.mbOnRequest && line.mpGenerator != requested)
+            continue;
+        fed.push_back(line);
+        stale = stale || !line.mbTextsMade || line.mpGenerator->IsOutdated();
+    }
+    if (!stale)
         return;
-    mbGeneratorTextsMade = true;
-    // The repeat keeps no messages: this run's are not copied into it.
+    // The repeat keeps no messages: this run's are not copied into it. Its text and tables,
+    // which a long program makes large, are lent to it and given back.
     LineMessages messages = std::move(mLineMessages);
+    std::string text = std::move(msRunText);
+    NameTable labels = std::move(mLabels);
+    NameTable symbols = std::move(mSymbols);
     AssemblerMarkUp repeat(*this);
     mLineMessages = std::move(messages);
+    repeat.msRunText = std::move(text);
+    repeat.mLabels = std::move(labels);
+    repeat.mSymbols = std::move(symbols);
     repeat.mpScriptVariables = nullptr; // the rules have this run's variables already
     repeat.mbFeedGenerators = true;
+    repeat.mGenerators = fed;
     repeat.Run(miPass, repeat.msRunText);
-    for (RtlGenerator* generator : mGenerators)
-        generator->mpMarkUp = this;
+    msRunText = std::move(repeat.msRunText);
+    mLabels = std::move(repeat.mLabels);
+    mSymbols = std::move(repeat.mSymbols);
+    for (LineGenerator& line : mGenerators) {
+        if (!line.mbOnRequest || line.mpGenerator == requested)
+            line.mbTextsMade = true;
+        line.mpGenerator->mpMarkUp = this;
+    }
 }
 
 wxString AssemblerMarkUp::GetLineMessage(int line)
@@ -116,7 +135,8 @@ void AssemblerMarkUp::ResetRun()
 std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
 {
     msRunText.assign(text.data(), text.size());
-    mbGeneratorTextsMade = false;
+    for (LineGenerator& line : mGenerators)
+        line.mbTextsMade = false;
     return Run(pass, msRunText);
 }
 
@@ -127,8 +147,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         ResetTables();
     ResetRun();
     if (mbFeedGenerators)
-        for (RtlGenerator* generator : mGenerators)
-            generator->Attach(this);
+        for (const LineGenerator& line : mGenerators)
+            line.mpGenerator->Attach(this);
 
     // The repeat that feeds the generators keeps neither the marked-up text nor the messages:
     // the run before it has them.
@@ -159,8 +179,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
 
     if (miPass == 1) {
         if (mbFeedGenerators)
-            for (RtlGenerator* generator : mGenerators)
-                generator->Finish();
+            for (const LineGenerator& line : mGenerators)
+                line.mpGenerator->Finish();
         SummariseInstructionUse();
     }
     return result;
@@ -185,8 +205,8 @@ void AssemblerMarkUp::RecordInstructionUse()
     // The texts stop where no store could hold more: a longer program is refused by every
     // store, and its texts would grow with it.
     if (miPass == 1 && mbFeedGenerators && miAddress < LargestStoreWords())
-        for (RtlGenerator* generator : mGenerators)
-            generator->GenerateLine();
+        for (const LineGenerator& line : mGenerators)
+            line.mpGenerator->GenerateLine();
     if (!mbStatementLine || !mpStatement)
         return;
 
