@@ -55,14 +55,18 @@ void EditorModel::EnsureParsed()
 
 void EditorModel::RebuildLines()
 {
-    mLineStarts.assign(1, -1);
     const wxStringCharType* text = mText.wx_str();
     const int length = TextLength();
+    // The table takes exactly its room: a long text of short lines has many of them.
+    std::vector<int> starts;
+    starts.reserve(std::count(text, text + length, '\n') + 2);
+    starts.push_back(-1);
     for (int i = 0; i < length; ++i) {
         if (text[i] == '\n')
-            mLineStarts.push_back(i);
+            starts.push_back(i);
     }
-    mLineStarts.push_back(length);
+    starts.push_back(length);
+    mLineStarts.swap(starts);
     ViewLinesChanged();
 }
 
@@ -103,20 +107,24 @@ std::string EditorModel::MarkUpBytes(const wxString& text) const
 
 void EditorModel::ApplyMarkUp()
 {
-    mShownRuns.FromMarkUp(MarkUpBytes(mText));
-    mPristineRuns = mShownRuns;
+    // The runs of the text before go first: a long text's are large.
+    mPristineRuns = StyleRuns();
+    mShownRuns = StyleRuns();
     miRunSelStart = miRunSelEnd = -1;
+    mPristineRuns.FromMarkUp(MarkUpBytes(mText));
 }
 
 void EditorModel::UpdateSelectionRuns()
 {
     if (miSelStart == miRunSelStart && miSelEnd == miRunSelEnd)
         return;
-    mShownRuns = mPristineRuns;
     miRunSelStart = miSelStart;
     miRunSelEnd = miSelEnd;
-    if (miSelStart >= miSelEnd)
+    if (miSelStart >= miSelEnd) {
+        mShownRuns = StyleRuns();
         return;
+    }
+    mShownRuns = mPristineRuns;
     mShownRuns.OverlaySelection(miSelStart - 1, miSelEnd - 2);
 }
 

@@ -9,20 +9,32 @@ constexpr int kEndMargin = 10000;
 
 void StyleRuns::FromMarkUp(const std::string& markedUp)
 {
-    mBoundaries.assign(1, -1);
-    mStyles.assign(1, kStyleNormal);
     const int length = static_cast<int>(markedUp.size());
+    const auto isSwitch = [&markedUp](int i) {
+        const char style = markedUp[i + 1];
+        return static_cast<unsigned char>(markedUp[i]) == kMarkUpSwitch && style >= '0' && style <= '5';
+    };
+    size_t switches = 0;
+    for (int i = 0; i + 1 < length; ++i)
+        switches += isSwitch(i) ? 1 : 0;
+    std::vector<int> boundaries;
+    std::vector<uint8_t> styles;
+    boundaries.reserve(switches + 2);
+    styles.reserve(switches + 2);
+    boundaries.push_back(-1);
+    styles.push_back(kStyleNormal);
     int removed = 1; // the switches seen so far, plus one: the boundary is the character before
     for (int i = 0; i + 1 < length; ++i) {
-        const char style = markedUp[i + 1];
-        if (static_cast<unsigned char>(markedUp[i]) == kMarkUpSwitch && style >= '0' && style <= '5') {
-            mBoundaries.push_back(i - removed);
-            mStyles.push_back(style - '0');
+        if (isSwitch(i)) {
+            boundaries.push_back(i - removed);
+            styles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
             removed += 2;
         }
     }
-    mBoundaries.push_back(length + kEndMargin);
-    mStyles.push_back(kStyleNormal);
+    boundaries.push_back(length + kEndMargin);
+    styles.push_back(kStyleNormal);
+    mBoundaries.swap(boundaries);
+    mStyles.swap(styles);
 }
 
 int StyleRuns::RunAt(int i) const
@@ -45,11 +57,11 @@ void StyleRuns::OverlaySelection(int first, int last)
     int stop = k;
     while (stop < static_cast<int>(mBoundaries.size()) - 1 && mBoundaries[stop] <= e)
         ++stop;
-    const int resume = mStyles[stop - 1];
+    const uint8_t resume = mStyles[stop - 1];
     mBoundaries.erase(mBoundaries.begin() + k, mBoundaries.begin() + stop);
     mStyles.erase(mStyles.begin() + k, mStyles.begin() + stop);
     mBoundaries.insert(mBoundaries.begin() + k, {s, e});
-    mStyles.insert(mStyles.begin() + k, {kStyleSelection, resume});
+    mStyles.insert(mStyles.begin() + k, {static_cast<uint8_t>(kStyleSelection), resume});
 }
 
 StyledLine::StyledLine(const wxString& text, const StyleRuns& runs, int lineStart)
