@@ -163,7 +163,7 @@ wxString AssemblerAnalysis::ProgramProblem() const
         return wxString();
     const LineMessages& messages = mpMarkUp->mLineMessages;
     if (const size_t errors = messages.FaultCount(); errors > 0) {
-        const LineMessages::Fault first = messages.FaultAt(0);
+        const LineMessages::Fault first = messages.FirstFaults(1).front();
         const int line = ShownLineNumber(static_cast<int>(first.mnLine));
         return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
                                 errors == 1 ? "" : "s", line) +
@@ -304,10 +304,10 @@ void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
     out += "\n<h3>Programming Errors</h3>\n\n";
     out += kTableHead;
     const size_t faults = mpMarkUp ? mpMarkUp->mLineMessages.FaultCount() : 0;
-    const size_t listed = std::min(faults, kMostListedErrors);
+    const std::vector<LineMessages::Fault> listed =
+        faults > 0 ? mpMarkUp->mLineMessages.FirstFaults(kMostListedErrors) : std::vector<LineMessages::Fault>();
     std::string row;
-    for (size_t i = 0; i < listed; ++i) {
-        const LineMessages::Fault fault = mpMarkUp->mLineMessages.FaultAt(i);
+    for (const LineMessages::Fault& fault : listed) {
         row = "<tr><td><b>Line ";
         AppendDecimal(row, ShownLineNumber(static_cast<int>(fault.mnLine)));
         row += ":</b></td><td>";
@@ -315,9 +315,9 @@ void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
         row += "</td></tr>\n";
         out += row;
     }
-    if (faults > listed) {
+    if (faults > listed.size()) {
         out += "<tr><td></td><td>and ";
-        out += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed)));
+        out += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed.size())));
         out += " more lines with errors</td></tr>\n";
     }
     out += faults == 0 ? kNone : "";

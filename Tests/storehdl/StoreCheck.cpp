@@ -102,7 +102,7 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
     rig.Assemble(program);
     const LineMessages& messages = rig.mAssembler.mLineMessages;
     if (messages.FaultCount() > 0) {
-        const LineMessages::Fault first = messages.FaultAt(0);
+        const LineMessages::Fault first = messages.FirstFaults(1).front();
         result.msLog = "line " + std::to_string(first.mnLine + 1) + ": " + std::string(first.mMessage) + "\n";
         return result;
     }
