@@ -1,5 +1,6 @@
 #include "framework/ByteFormat.h"
 
+#include <algorithm>
 #include <charconv>
 
 void AppendDecimal(std::string& out, long long value, int width)
@@ -10,6 +11,19 @@ void AppendDecimal(std::string& out, long long value, int width)
     if (width > length)
         out.append(static_cast<size_t>(width - length), ' ');
     out.append(digits, end.ptr);
+}
+
+void AppendGrowing(std::string& out, std::string_view piece)
+{
+    const size_t size = out.size() + piece.size();
+    if (size > out.capacity()) {
+        // A fresh string takes the room asked for; a reserve on this one would double it.
+        std::string grown;
+        grown.reserve(std::max(size, out.capacity() + out.capacity() / 4));
+        grown += out;
+        out.swap(grown);
+    }
+    out += piece;
 }
 
 void AppendHex(std::string& out, uint64_t value, int digits)

@@ -189,7 +189,7 @@ public:
     ReportText& operator+=(std::string_view html)
     {
         if (!mbPlain) {
-            msText += html;
+            AppendGrowing(msText, html);
             return *this;
         }
         static const std::pair<std::string_view, std::string_view> kReplaced[] = {
@@ -198,6 +198,7 @@ public:
             {"&gt;", ">"},
             {"&nbsp;", " "},
         };
+        msPiece.clear();
         for (size_t i = 0; i < html.size();) {
             std::string_view replacement;
             size_t length = 1;
@@ -214,6 +215,7 @@ public:
                 Plain(html[i]);
             i += length;
         }
+        AppendGrowing(msText, msPiece);
         return *this;
     }
     std::string Take() { return std::move(msText); }
@@ -227,10 +229,11 @@ private:
         else if (c == '<')
             mbInTag = true;
         else
-            msText += c;
+            msPiece += c;
     }
 
     std::string msText;
+    std::string msPiece; // the plain text of the piece being read
     bool mbPlain;
     bool mbInTag = false;
 };

@@ -3,6 +3,7 @@
 
 #include "tamsel/AssemblerMarkUp.h"
 
+#include "framework/ByteFormat.h"
 #include "framework/Latin1.h"
 #include "framework/ScriptVariables.h"
 #include "tamsel/MemoryGeometry.h"
@@ -162,8 +163,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         const size_t end = found == std::string_view::npos ? text.size() : found;
         const std::string& marked = AssembleLine(text.substr(start, end - start));
         if (keepLines) {
-            result += marked;
-            result += '\n';
+            AppendGrowing(result, marked);
+            AppendGrowing(result, "\n");
             mLineMessages.push_back(msLineMessage);
         }
         if (msLineMessage.empty() &&

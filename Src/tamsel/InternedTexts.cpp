@@ -1,5 +1,7 @@
 #include "tamsel/InternedTexts.h"
 
+#include "framework/ByteFormat.h"
+
 #include <functional>
 
 namespace {
@@ -35,7 +37,7 @@ uint32_t InternedTexts::Intern(std::string_view text)
         Grow();
     uint32_t& slot = mSlots[SlotOf(text)];
     if (slot == 0) {
-        mBytes += text;
+        AppendGrowing(mBytes, text);
         mStarts.push_back(static_cast<uint32_t>(mBytes.size()));
         slot = static_cast<uint32_t>(size());
     }

@@ -5,6 +5,7 @@
 // bytes and about a dozen more, however many times it is given.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ private:
     size_t SlotOf(std::string_view text) const;
     void Grow();
 
-    std::string mBytes;
-    std::vector<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
-    std::vector<uint32_t> mSlots;     // open addressing, a power of two, at most half full
+    std::string mBytes;              // grows by a quarter at a time
+    std::deque<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
+    std::vector<uint32_t> mSlots;    // open addressing, a power of two, at most half full
 };

@@ -7,8 +7,8 @@
 #include "tamsel/InternedTexts.h"
 
 #include <cstdint>
+#include <deque>
 #include <string_view>
-#include <vector>
 
 class NameTable
 {
@@ -34,6 +34,7 @@ public:
     size_t NameCount() const { return mNames.size(); }
     std::string_view NameText(uint32_t number) const { return mNames[number]; }
     uint32_t NameNumber(size_t entry) const { return mEntries[entry].mnName; }
+    const Entries& NameEntries(uint32_t number) const { return mNameEntries[number]; }
     // The number of the name; InternedTexts::kNone when the table lacks it.
     uint32_t FindName(std::string_view name) const { return mNames.Find(name); }
 
@@ -45,7 +46,8 @@ private:
         int miValue;
     };
 
-    std::vector<Entry> mEntries;
+    // Lists that grow without moving what they hold, as a long program's are long.
+    std::deque<Entry> mEntries;
     InternedTexts mNames;
-    std::vector<Entries> mNameEntries; // by name number
+    std::deque<Entries> mNameEntries; // by name number
 };
