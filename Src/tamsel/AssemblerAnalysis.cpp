@@ -114,39 +114,44 @@ void AssemblerAnalysis::MakeGeneratorTexts(const RtlGenerator* requested) const
         mpMarkUp->MakeGeneratorTexts(requested);
 }
 
-const VhdlGenerator& AssemblerAnalysis::StoreGenerator(bool vhdl) const
+VhdlGenerator& AssemblerAnalysis::StoreGenerator(bool vhdl)
 {
-    const VhdlGenerator& generator = vhdl ? mVhdlGenerator : mVerilogGenerator;
+    VhdlGenerator& generator = vhdl ? mVhdlGenerator : mVerilogGenerator;
     MakeGeneratorTexts(&generator);
     return generator;
 }
 
-const std::string& AssemblerAnalysis::StoreConstantsBytes(bool vhdl) const
+void AssemblerAnalysis::WriteStoreConstants(bool vhdl, const std::function<void(std::string_view line)>& take)
 {
-    return StoreGenerator(vhdl).msConstants;
+    StoreGenerator(vhdl).WriteConstants(take);
 }
 
-const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl) const
+std::string AssemblerAnalysis::StoreConstantsBytes(bool vhdl)
+{
+    return StoreGenerator(vhdl).Constants();
+}
+
+const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl)
 {
     return StoreGenerator(vhdl).msCode;
 }
 
-wxString AssemblerAnalysis::GetVhdlConstants() const
+wxString AssemblerAnalysis::GetVhdlConstants()
 {
     return Latin1ToWx(StoreConstantsBytes(true));
 }
 
-wxString AssemblerAnalysis::GetVhdlCode() const
+wxString AssemblerAnalysis::GetVhdlCode()
 {
     return Latin1ToWx(StoreCodeBytes(true));
 }
 
-wxString AssemblerAnalysis::GetVerilogConstants() const
+wxString AssemblerAnalysis::GetVerilogConstants()
 {
     return Latin1ToWx(StoreConstantsBytes(false));
 }
 
-wxString AssemblerAnalysis::GetVerilogCode() const
+wxString AssemblerAnalysis::GetVerilogCode()
 {
     return Latin1ToWx(StoreCodeBytes(false));
 }

@@ -14,6 +14,7 @@
 #include "tamsel/TamselParameters.h"
 #include "tamsel/VhdlGenerator.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,13 +62,15 @@ public:
 
     // The generators' texts of the last assembly, made on the first of these calls after it
     // (a language's texts when that language's are asked for). The instruction store's
-    // constants and case lines of a language as bytes, as the module is made of them.
-    const std::string& StoreConstantsBytes(bool vhdl) const;
-    const std::string& StoreCodeBytes(bool vhdl) const;
-    wxString GetVhdlConstants() const;
-    wxString GetVhdlCode() const;
-    wxString GetVerilogConstants() const;
-    wxString GetVerilogCode() const;
+    // constants and case lines of a language as bytes, as the module is made of them; the
+    // constants also line by line, as they are made only when asked for.
+    void WriteStoreConstants(bool vhdl, const std::function<void(std::string_view line)>& take);
+    std::string StoreConstantsBytes(bool vhdl);
+    const std::string& StoreCodeBytes(bool vhdl);
+    wxString GetVhdlConstants();
+    wxString GetVhdlCode();
+    wxString GetVerilogConstants();
+    wxString GetVerilogCode();
     wxString GetHexText() const;
 
     // Why the last assembly cannot go into the store whole, "" when it can: its assembly
@@ -100,7 +103,7 @@ private:
     void PublishConstraints(const Constraints& c);
     void MakeGeneratorTexts(const RtlGenerator* requested = nullptr) const;
     // The language's generator with its texts made.
-    const VhdlGenerator& StoreGenerator(bool vhdl) const;
+    VhdlGenerator& StoreGenerator(bool vhdl);
     wxString CommandLineParam(const wxString& key) const;
     const TamselParameterSet& Parameters() const;
     // The report into out; errorsSection null: the last assembly's.

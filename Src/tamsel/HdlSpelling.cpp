@@ -274,24 +274,21 @@ size_t ProgramIdentifiers::LabelIdentifier(std::string_view name) const
     return number == InternedTexts::kNone ? npos : mSymbols.NameCount() + number;
 }
 
-size_t ProgramIdentifiers::SymbolEntryIdentifier(size_t entry) const
+int ProgramIdentifiers::Value(size_t n) const
 {
-    return mSymbols.NameNumber(entry);
+    const bool symbol = n < mSymbols.NameCount();
+    const NameTable& table = symbol ? mSymbols : mLabels;
+    const uint32_t number = static_cast<uint32_t>(symbol ? n : n - mSymbols.NameCount());
+    return table.Value(static_cast<size_t>(table.NameEntries(number).miLast));
 }
 
-size_t ProgramIdentifiers::LabelEntryIdentifier(size_t entry) const
+void ShortIdentifiers::Clear()
 {
-    return mSymbols.NameCount() + mLabels.NameNumber(entry);
-}
-
-void ShortIdentifiers::Clear(const IdentifierList* identifiers)
-{
-    mpIdentifiers = identifiers;
     mShortened.clear();
     mFoldedShortForms.clear();
 }
 
-const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
+const std::string& ShortIdentifiers::Shortened(std::string_view identifier, const IdentifierList* identifiers)
 {
     const auto [entry, added] = mShortened.try_emplace(std::string(identifier));
     if (!added)
@@ -300,7 +297,7 @@ const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
         const std::string suffix = "_" + NumberText(number);
         std::string text(identifier.substr(0, kShortIdentifierLength - suffix.size()));
         text += suffix;
-        if (mpIdentifiers && mpIdentifiers->FindIgnoringCase(text) != IdentifierList::npos)
+        if (identifiers && identifiers->FindIgnoringCase(text) != IdentifierList::npos)
             continue;
         if (mFoldedShortForms.insert(LowerAscii(text)).second) {
             entry->second = text;
@@ -311,8 +308,6 @@ const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
 
 void VhdlIdentifiers::Spell(const IdentifierList& identifiers, ShortIdentifiers& shortNames)
 {
-    mpIdentifiers = &identifiers;
-    mpShortNames = &shortNames;
     mForms.assign(identifiers.Count(), kBasic);
     // Whether an identifier has been spelled as it is, by the first identifier that equals it
     // case ignored. A short form, which differs from every identifier and every other short
@@ -328,21 +323,23 @@ void VhdlIdentifiers::Spell(const IdentifierList& identifiers, ShortIdentifiers&
             if (freeBasic)
                 basicGiven[first] = true;
         } else {
-            mForms[n] = IsVhdlBasicIdentifier(shortNames.Shortened(identifier)) ? kShortBasic : kShortExtended;
+            mForms[n] = IsVhdlBasicIdentifier(shortNames.Shortened(identifier, &identifiers)) ? kShortBasic
+                                                                                               : kShortExtended;
         }
     }
 }
 
-std::string VhdlIdentifiers::Spelling(size_t n) const
+std::string VhdlIdentifiers::Spelling(const IdentifierList& identifiers, ShortIdentifiers& shortNames,
+                                      size_t n) const
 {
-    const std::string identifier = mpIdentifiers->Text(n);
+    const std::string identifier = identifiers.Text(n);
     switch (mForms[n]) {
     case kBasic: return identifier;
     case kExtended: return Extended(identifier);
-    case kShortBasic: return mpShortNames->Shortened(identifier);
+    case kShortBasic: return shortNames.Shortened(identifier);
     case kShortExtended: break;
     }
-    return Extended(mpShortNames->Shortened(identifier));
+    return Extended(shortNames.Shortened(identifier));
 }
 
 bool IsVhdlDecimalMagnitude(uint32_t magnitude)

@@ -48,9 +48,9 @@ public:
     // The identifier of a symbol's or a label's (with its "$") name; npos when the table lacks it.
     size_t SymbolIdentifier(std::string_view name) const;
     size_t LabelIdentifier(std::string_view name) const;
-    // The identifier of a table entry.
-    size_t SymbolEntryIdentifier(size_t entry) const;
-    size_t LabelEntryIdentifier(size_t entry) const;
+    // The value of an identifier's name: that of its last entry, which the program's
+    // references take.
+    int Value(size_t n) const;
 
 private:
     // A table's names by their lower-case texts: the first name of each, made on the first
@@ -80,13 +80,12 @@ public:
     // Room for the backslashes of a VHDL extended identifier.
     static constexpr size_t kShortIdentifierLength = kMaxHdlIdentifierLength - 2;
 
-    // Forgets the forms given; identifiers: what they must differ from (none: null), kept
-    // until the next call.
-    void Clear(const IdentifierList* identifiers = nullptr);
-    const std::string& Shortened(std::string_view identifier);
+    void Clear();
+    // The identifier's form; identifiers: the list that a new form must differ from (none:
+    // null).
+    const std::string& Shortened(std::string_view identifier, const IdentifierList* identifiers = nullptr);
 
 private:
-    const IdentifierList* mpIdentifiers = nullptr;
     std::unordered_map<std::string, std::string> mShortened; // identifier -> short form
     std::unordered_set<std::string> mFoldedShortForms;        // the forms given, lower case
 };
@@ -111,15 +110,14 @@ bool IsVhdlBasicIdentifier(std::string_view text);
 class VhdlIdentifiers
 {
 public:
-    // Decides the spellings; both objects are kept until the next call.
+    // Decides the spellings, giving the short forms they need.
     void Spell(const IdentifierList& identifiers, ShortIdentifiers& shortNames);
-    std::string Spelling(size_t n) const;
+    // The spelling of identifier n of the same identifiers, with the same short forms.
+    std::string Spelling(const IdentifierList& identifiers, ShortIdentifiers& shortNames, size_t n) const;
 
 private:
     enum Form : uint8_t { kBasic, kExtended, kShortBasic, kShortExtended };
 
-    const IdentifierList* mpIdentifiers = nullptr;
-    ShortIdentifiers* mpShortNames = nullptr;
     std::vector<Form> mForms;
 };
 

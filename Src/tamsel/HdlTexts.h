@@ -5,6 +5,7 @@
 // (the unique name, the parameter values, the line generators' texts, the ACM rows), so
 // nothing here reads a page, the command line or the assembler.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,10 +38,16 @@ wxString InsertAfterDirective(const wxString& text, const wxString& marker, cons
 // The same on bytes (ISO-8859-1).
 std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert);
 
+// A text handed out piece by piece, one call of `take` a piece, so that a long text made for
+// one reader need not be held whole.
+using TextPieces = std::function<void(const std::function<void(std::string_view piece)>& take)>;
+// The text as one piece (it must outlive the pieces).
+TextPieces WholeText(std::string_view text);
+
 struct DirectiveInsert
 {
     std::string_view mMarker;
-    std::string_view mInsert;
+    TextPieces mInsert;
 };
 // What InsertAfterDirectiveBytes makes of the text with each insert in turn, the later ones
 // reading what the earlier ones inserted: made in one piece of its final size, as the inserts
@@ -56,8 +63,9 @@ wxString AcmPlaceLine(bool vhdl);
 // and symbol constants and its case statement over ADDRINT inserted; no empty line remains.
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
                               const wxString& code);
-// The same on bytes: a long program's texts need not be converted.
-std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std::string_view constants,
+// The same on bytes: a long program's texts need not be converted, and its constants come in
+// pieces.
+std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, const TextPieces& constants,
                                       std::string_view code);
 
 // The ACM lookup-table module: the template with the unique name and the ACM rows inserted.

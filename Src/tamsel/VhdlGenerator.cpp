@@ -105,60 +105,71 @@ const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
     return texts;
 }
 
-std::string VhdlGenerator::ConstantName(size_t identifier)
+std::string VhdlGenerator::ConstantName(const ProgramIdentifiers& identifiers, size_t identifier)
 {
-    return mSpellings.Spelling(identifier);
+    return mSpellings.Spelling(identifiers, mShortNames, identifier);
 }
 
-void VhdlGenerator::NameIdentifiers()
+void VhdlGenerator::NameIdentifiers(const ProgramIdentifiers& identifiers)
 {
-    mSpellings.Spell(*mIdentifiers, mShortNames);
+    mSpellings.Spell(identifiers, mShortNames);
 }
 
-void VhdlGenerator::AppendConstant(size_t identifier, int value)
+std::string VhdlGenerator::ConstantLine(const ProgramIdentifiers& identifiers, size_t identifier)
 {
     const Texts& texts = LanguageTexts();
-    msConstants += texts.mpConstant;
-    msConstants += ConstantName(identifier);
-    msConstants += texts.mpConstantIs;
+    std::string line = texts.mpConstant;
+    line += ConstantName(identifiers, identifier);
+    line += texts.mpConstantIs;
     std::string digits;
-    AppendDecimal(digits, value);
-    msConstants += FormatDecimal(digits);
-    msConstants += ";\n";
+    AppendDecimal(digits, identifiers.Value(identifier));
+    line += FormatDecimal(digits);
+    line += ";\n";
+    return line;
+}
+
+void VhdlGenerator::WriteConstants(const std::function<void(std::string_view line)>& take)
+{
+    const ProgramIdentifiers identifiers(mpMarkUp->mSymbols, mpMarkUp->mLabels);
+    for (size_t n = 0; n < identifiers.Count(); ++n)
+        take(ConstantLine(identifiers, n));
+}
+
+std::string VhdlGenerator::Constants()
+{
+    size_t size = 0;
+    WriteConstants([&size](std::string_view line) { size += line.size(); });
+    std::string constants;
+    constants.reserve(size);
+    WriteConstants([&constants](std::string_view line) { constants += line; });
+    return constants;
 }
 
 void VhdlGenerator::Begin()
 {
-    msCode.clear();
-    msConstants.clear();
-    const AssemblerMarkUp& markUp = *mpMarkUp;
-    msCode.reserve(TextReserve(kCodeBytesPerSourceByte));
-    const NameTable& symbols = markUp.mSymbols;
-    const NameTable& labels = markUp.mLabels;
-    mIdentifiers.emplace(symbols, labels);
-    mShortNames.Clear(&*mIdentifiers);
-    NameIdentifiers();
-    for (size_t i = 0; i < symbols.size(); ++i)
-        AppendConstant(mIdentifiers->SymbolEntryIdentifier(i), symbols.Value(i));
-    for (size_t i = 0; i < labels.size(); ++i)
-        AppendConstant(mIdentifiers->LabelEntryIdentifier(i), labels.Value(i));
+    std::string code;
+    code.reserve(TextReserve(kCodeBytesPerSourceByte));
+    msCode.swap(code);
+    mShortNames.Clear();
+    mIdentifiers.emplace(mpMarkUp->mSymbols, mpMarkUp->mLabels);
+    NameIdentifiers(*mIdentifiers);
     msCode += LanguageTexts().mpCaseHead;
 }
 
 std::string VhdlGenerator::NamedConstant(size_t identifier, std::string_view prefix, std::string_view name)
 {
     if (identifier != IdentifierList::npos)
-        return ConstantName(identifier);
+        return ConstantName(*mIdentifiers, identifier);
     std::string text(prefix);
     text += name;
     return text;
 }
 
-std::string VhdlGenerator::WholeOutput() const
+std::string VhdlGenerator::WholeOutput()
 {
     const Texts& texts = LanguageTexts();
     std::string output = texts.mpOutputHead;
-    output += msConstants;
+    output += Constants();
     output += texts.mpOutputBody;
     output += msCode;
     output += texts.mpOutputTail;
@@ -170,40 +181,44 @@ void VhdlGenerator::GenerateLine()
     RtlGenerator::GenerateLine();
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& line = *mpMarkUp;
+    // The line's texts go to the case statement whole, which grows with little room to spare.
+    std::string& out = msLineCode;
+    out.clear();
     if (line.mbLabelLine)
-        AppendCommentLines(texts.mpLabelComment, PopToken());
+        AppendCommentLines(out, texts.mpLabelComment, PopToken());
     if (line.mbCommentLine) {
         const std::string_view comment = PopToken();
-        AppendCommentLines(texts.mpComment,
+        AppendCommentLines(out, texts.mpComment,
                            FormatComment(comment.substr(std::min<size_t>(2, comment.size()))));
     }
     if (line.mbStatementLine) {
         if (line.mbIncludeLine) {
-            msCode += texts.mpAcmMarker;
+            out += texts.mpAcmMarker;
             miPopIndex = static_cast<int>(line.mTokens.size());
         } else if (line.mbDefLine) {
         } else if (line.mbDataLine) {
-            msCode += texts.mpWhen;
-            AppendDecimal(msCode, line.miAddress, 2);
-            msCode += texts.mpThen;
-            msCode += texts.mpDataHead;
-            AppendHex(msCode, static_cast<uint32_t>(line.miValue), 8);
-            msCode += texts.mpDataTail;
+            out += texts.mpWhen;
+            AppendDecimal(out, line.miAddress, 2);
+            out += texts.mpThen;
+            out += texts.mpDataHead;
+            AppendHex(out, static_cast<uint32_t>(line.miValue), 8);
+            out += texts.mpDataTail;
         } else {
             const std::string_view mnemonic = PopToken();
-            AppendInstruction(msCode, line.miAddress, mnemonic);
+            AppendInstruction(out, line.miAddress, mnemonic);
         }
     }
+    AppendGrowing(msCode, out);
 }
 
-void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view text)
+void VhdlGenerator::AppendCommentLines(std::string& out, std::string_view head, std::string_view text)
 {
     const size_t length = LanguageTexts().miCommentLength;
     do {
         const std::string_view piece = length == 0 ? text : text.substr(0, length);
-        msCode += head;
-        msCode += piece;
-        msCode += '\n';
+        out += head;
+        out += piece;
+        out += '\n';
         text.remove_prefix(piece.size());
     } while (!text.empty());
 }
@@ -211,13 +226,8 @@ void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view t
 void VhdlGenerator::Finish()
 {
     const Texts& texts = LanguageTexts();
-    msCode += texts.mpCaseTail;
-    // A text that grew as it was made keeps no room beyond its end.
-    msCode.shrink_to_fit();
-    msConstants.shrink_to_fit();
-    // The names were read from the run's tables, which end with it.
-    mSpellings = VhdlIdentifiers();
-    mShortNames.Clear();
+    AppendGrowing(msCode, texts.mpCaseTail);
+    // The run's tables end with it; the spellings and short forms stay for the constants.
     mIdentifiers.reset();
 }
 
@@ -350,12 +360,17 @@ std::string VerilogGenerator::FormatComment(std::string_view text)
 }
 
 // Verilog is case-sensitive and takes every name of the program as an identifier.
-std::string VerilogGenerator::ConstantName(size_t identifier)
+std::string VerilogGenerator::ConstantName(const ProgramIdentifiers& identifiers, size_t identifier)
 {
-    const std::string text = mIdentifiers->Text(identifier);
+    const std::string text = identifiers.Text(identifier);
     return text.size() <= kMaxHdlIdentifierLength ? text : mShortNames.Shortened(text);
 }
 
-void VerilogGenerator::NameIdentifiers()
+void VerilogGenerator::NameIdentifiers(const ProgramIdentifiers& identifiers)
 {
+    for (size_t n = 0; n < identifiers.Count(); ++n) {
+        const std::string text = identifiers.Text(n);
+        if (text.size() > kMaxHdlIdentifierLength)
+            mShortNames.Shortened(text, &identifiers);
+    }
 }

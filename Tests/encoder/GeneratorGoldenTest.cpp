@@ -26,7 +26,7 @@ std::string Texts(const std::string& source, const Shape& shape)
     rig.mAnalysis.SetAcmImageSource([] { return wxString("[1F]\n[02]\n[00]\n[A0]\n"); });
     rig.Assemble(source);
     EXPECT_TRUE(rig.mAssembler.mbNoLineMessage) << "every line is to reach the generators";
-    const AssemblerAnalysis& a = rig.mAnalysis;
+    AssemblerAnalysis& a = rig.mAnalysis;
     std::string text = "==== " + std::to_string(shape.slots) + " slots, " +
                        std::to_string(shape.dataBits) + " data bits, " +
                        std::to_string(shape.addrBits) + " address bits\n";

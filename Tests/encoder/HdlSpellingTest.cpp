@@ -66,12 +66,12 @@ TEST(HdlSpelling, VhdlIdentifiersKeepEveryNameApart)
     ShortIdentifiers shortNames;
     identifiers.Spell(list, shortNames);
     for (size_t n = 0; n < texts.size(); ++n)
-        EXPECT_EQ(identifiers.Spelling(n), declarations[n].second) << texts[n];
+        EXPECT_EQ(identifiers.Spelling(list, shortNames, n), declarations[n].second) << texts[n];
 
     const ListedIdentifiers other({"Label_FOO", "Label_foo"});
     identifiers.Spell(other, shortNames);
-    EXPECT_EQ(identifiers.Spelling(0), "Label_FOO");
-    EXPECT_EQ(identifiers.Spelling(1), "\\Label_foo\\");
+    EXPECT_EQ(identifiers.Spelling(other, shortNames, 0), "Label_FOO");
+    EXPECT_EQ(identifiers.Spelling(other, shortNames, 1), "\\Label_foo\\");
 }
 
 // ghdl takes identifiers of up to 1023 characters, an extended identifier's backslashes
@@ -87,7 +87,6 @@ TEST(HdlSpelling, VhdlIdentifiersTooLongForTheToolsTakeTheirShortForm)
     const std::string doubled = "Label_x__" + std::string(1020, 'e');
     const ListedIdentifiers all({basic1023, basic1024, extended1021, extended1022, caseClash1023, doubled});
     ShortIdentifiers shortNames;
-    shortNames.Clear(&all);
     const std::vector<std::string> spellings = {
         basic1023,
         basic1024.substr(0, 1019) + "_1",
@@ -99,13 +98,14 @@ TEST(HdlSpelling, VhdlIdentifiersTooLongForTheToolsTakeTheirShortForm)
     VhdlIdentifiers identifiers;
     identifiers.Spell(all, shortNames);
     for (size_t i = 0; i < spellings.size(); ++i) {
-        EXPECT_EQ(identifiers.Spelling(i), spellings[i]) << i;
+        EXPECT_EQ(identifiers.Spelling(all, shortNames, i), spellings[i]) << i;
         EXPECT_LE(spellings[i].size(), kMaxHdlIdentifierLength);
     }
 }
 
 // A short form differs, case ignored, from every identifier of the list and every short form
-// given before, whatever their order; the same identifier keeps its form.
+// given before, whatever their order; the same identifier keeps its form, the list given or
+// not.
 TEST(HdlSpelling, ShortFormsAreUnique)
 {
     const size_t length = ShortIdentifiers::kShortIdentifierLength;
@@ -115,12 +115,11 @@ TEST(HdlSpelling, ShortFormsAreUnique)
     const std::string taken = std::string(length - 2, 'X') + "_1"; // longA's first form
     const ListedIdentifiers list({longA, longB, taken});
     ShortIdentifiers shortNames;
-    shortNames.Clear(&list);
-    EXPECT_EQ(shortNames.Shortened(longA), head + "_2");
-    EXPECT_EQ(shortNames.Shortened(longB), head + "_3");
+    EXPECT_EQ(shortNames.Shortened(longA, &list), head + "_2");
+    EXPECT_EQ(shortNames.Shortened(longB, &list), head + "_3");
     EXPECT_EQ(shortNames.Shortened(longA), head + "_2");
     for (int n = 4; n <= 12; ++n)
-        EXPECT_EQ(shortNames.Shortened(head + "yy" + std::to_string(n)),
+        EXPECT_EQ(shortNames.Shortened(head + "yy" + std::to_string(n), &list),
                   n < 10 ? head + "_" + std::to_string(n) : head.substr(1) + "_" + std::to_string(n))
             << "a longer number leaves room for fewer characters";
 
@@ -129,7 +128,7 @@ TEST(HdlSpelling, ShortFormsAreUnique)
 }
 
 // The program's identifiers come from its tables, each name once: symbols, then labels
-// without their "$", found case ignored and by name.
+// without their "$", found case ignored and by name, with the value of the last definition.
 TEST(HdlSpelling, ProgramIdentifiersAreTheTablesNames)
 {
     NameTable symbols;
@@ -150,8 +149,8 @@ TEST(HdlSpelling, ProgramIdentifiersAreTheTablesNames)
     EXPECT_EQ(identifiers.LabelIdentifier("$Loop"), 2u);
     EXPECT_EQ(identifiers.LabelIdentifier("$LOOP"), IdentifierList::npos);
     EXPECT_EQ(identifiers.SymbolIdentifier("N"), 0u);
-    EXPECT_EQ(identifiers.LabelEntryIdentifier(2), 1u);
-    EXPECT_EQ(identifiers.SymbolEntryIdentifier(0), 0u);
+    EXPECT_EQ(identifiers.Value(0), 5);
+    EXPECT_EQ(identifiers.Value(1), 2) << "a name defined twice takes its last value";
 }
 
 // A character that ends the tool's comment line while text follows, or that the tool

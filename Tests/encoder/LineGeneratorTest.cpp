@@ -150,6 +150,20 @@ TEST(LineGenerators, LinesWithMessagesReachNoGenerator)
               "      when others => INS <= ( others => '-');\n   end case;\n");
 }
 
+// A name defined twice (a fault the assembler tells) has one constant, where it was first
+// defined, with the value that references to it take: that of its last definition.
+TEST(LineGenerators, ANameDefinedTwiceHasOneConstant)
+{
+    AnalysisRig rig;
+    rig.Assemble("DEF N 1\n$A NOP\nDEF N 2\n$B NOP\n$A NOP\nJUMP $A\n");
+    EXPECT_EQ(rig.mAnalysis.GetVhdlConstants(), "constant Sym_N : integer := 2;\n"
+                                                 "constant Label_A : integer := 2;\n"
+                                                 "constant Label_B : integer := 1;\n");
+    EXPECT_EQ(rig.mAnalysis.GetVerilogConstants(), "parameter Sym_N = 2;\n"
+                                                    "parameter Label_A = 2;\n"
+                                                    "parameter Label_B = 1;\n");
+}
+
 // A name too long for the tools takes one short form in both languages, in its constant and
 // wherever an operand names it; the label's comment line keeps the name as typed.
 TEST(LineGenerators, NamesTooLongForTheToolsTakeTheirShortForm)

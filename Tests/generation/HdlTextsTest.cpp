@@ -142,11 +142,23 @@ TEST(InsertAfterDirective, InsertsInOneGoAsPassAfterPass)
         const char* const markers[] = {"A", "B", "C"};
         for (int i = 0; i < 3; ++i)
             passes = InsertAfterDirectiveBytes(passes, markers[i], c.inserts[i]);
-        EXPECT_EQ(passes, InsertAfterDirectivesBytes(c.text, {{"A", c.inserts[0]}, {"B", c.inserts[1]},
-                                                              {"C", c.inserts[2]}}))
+        EXPECT_EQ(passes, InsertAfterDirectivesBytes(c.text, {{"A", WholeText(c.inserts[0])},
+                                                              {"B", WholeText(c.inserts[1])},
+                                                              {"C", WholeText(c.inserts[2])}}))
             << c.name;
+        // An insert in pieces, here a character each: a line split over pieces is one line.
+        const TextPieces characters = [&c](const std::function<void(std::string_view)>& take) {
+            for (const char* p = c.inserts[0]; *p; ++p)
+                take(std::string_view(p, 1));
+        };
+        EXPECT_EQ(passes, InsertAfterDirectivesBytes(c.text, {{"A", characters},
+                                                              {"B", WholeText(c.inserts[1])},
+                                                              {"C", WholeText(c.inserts[2])}}))
+            << c.name << ", in pieces";
     }
-    EXPECT_EQ(InsertAfterDirectivesBytes("A\nB\n", {{"A", "B\nC\n\n"}, {"B", "C C\n"}, {"C", "c1\n\nc2"}}),
+    EXPECT_EQ(InsertAfterDirectivesBytes("A\nB\n", {{"A", WholeText("B\nC\n\n")},
+                                                     {"B", WholeText("C C\n")},
+                                                     {"C", WholeText("c1\n\nc2")}}),
               "A\nB\nC C\nc1\n\nc2\nC\nc1\n\nc2\nB\nC C\nc1\n\nc2\n");
 }
 

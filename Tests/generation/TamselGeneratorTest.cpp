@@ -168,7 +168,7 @@ TEST_P(FileSetTest, FileTextsAreTheGeneratedTexts)
     ASSERT_TRUE(g.mGenerator.RunGeneration(c.vhdl));
     const wxString e = c.vhdl ? ".vhd" : ".v";
     const wxString rtl = c.vhdl ? "rtl/vhdl/core/" : "rtl/vlog/core/";
-    const AssemblerAnalysis& a = g.mRig.mAnalysis;
+    AssemblerAnalysis& a = g.mRig.mAnalysis;
     EXPECT_EQ(WxToLatin1(BuildCoreParametersTgi(c.vhdl, g.mRig.mParameters, "x_")),
               g.Read(WxToLatin1("coreparameters_tgi" + e)));
     EXPECT_EQ(WxToLatin1(BuildSdcText("x_")), g.Read("x_TAMSEL.sdc"));

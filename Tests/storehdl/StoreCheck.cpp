@@ -114,7 +114,7 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
         while (generics.icwidth < 16 && address >> generics.icwidth != 0)
             ++generics.icwidth;
 
-    const AssemblerAnalysis& analysis = rig.mAnalysis;
+    AssemblerAnalysis& analysis = rig.mAnalysis;
     result.msVhdl = WxToLatin1(BuildInstructionsRtl(true, kUniqueName, analysis.GetVhdlConstants(),
                                                     analysis.GetVhdlCode()));
     result.msVerilog = WxToLatin1(BuildInstructionsRtl(
