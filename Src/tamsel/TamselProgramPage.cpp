@@ -97,11 +97,12 @@ void TamselProgramPage::ShuttleExchange(Shuttle& shuttle)
     if (!mpEditor)
         return; // not laid out: there is no program to exchange
     shuttle.TransferString("TMSCODE", mpEditor->mText, kDefaultProgram);
+    // A new text: its lines are counted again, and it is assembled at the next forced
+    // refresh even while typing does not assemble. The layout that shows the stored values
+    // colours it, once the shuttle, which may hold the text once more, has let it go.
     if (shuttle.mbStoreInVariables) {
-        // A new text: its lines are counted again, and it is assembled at the next
-        // forced refresh even while typing does not assemble.
         mpEditor->mbParsed = false;
-        mpEditor->Reparse();
+        mpEditor->RebuildLines();
     }
 }
 

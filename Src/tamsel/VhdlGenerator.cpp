@@ -130,6 +130,8 @@ std::string VhdlGenerator::ConstantLine(const ProgramIdentifiers& identifiers, s
 
 void VhdlGenerator::WriteConstants(const std::function<void(std::string_view line)>& take)
 {
+    if (!mpMarkUp)
+        return; // no assembler, no names
     const ProgramIdentifiers identifiers(mpMarkUp->mSymbols, mpMarkUp->mLabels);
     for (size_t n = 0; n < identifiers.Count(); ++n)
         take(ConstantLine(identifiers, n));
