@@ -214,7 +214,7 @@ uint32_t ProgramIdentifiers::FoldedIndex::Find(const NameTable& table, std::stri
     };
     if (mSlots.empty()) {
         size_t slots = 16;
-        while (slots < 2 * table.NameCount())
+        while (3 * slots < 4 * table.NameCount())
             slots *= 2;
         mSlots.assign(slots, 0);
         for (uint32_t number = 0; number < table.NameCount(); ++number) {

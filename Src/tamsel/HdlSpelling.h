@@ -54,7 +54,8 @@ public:
 
 private:
     // A table's names by their lower-case texts: the first name of each, made on the first
-    // search (open addressing, the number + 1 in a slot, 0 for an empty one).
+    // search (open addressing, at most three quarters full, the number + 1 in a slot, 0 for
+    // an empty one).
     class FoldedIndex
     {
     public:

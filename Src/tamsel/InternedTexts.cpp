@@ -33,7 +33,7 @@ uint32_t InternedTexts::Find(std::string_view text) const
 
 uint32_t InternedTexts::Intern(std::string_view text)
 {
-    if (2 * (size() + 1) > mSlots.size())
+    if (4 * (size() + 1) > 3 * mSlots.size())
         Grow();
     uint32_t& slot = mSlots[SlotOf(text)];
     if (slot == 0) {

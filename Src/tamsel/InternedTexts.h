@@ -33,5 +33,5 @@ private:
 
     std::string mBytes;              // grows by a quarter at a time
     std::deque<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
-    std::vector<uint32_t> mSlots;    // open addressing, a power of two, at most half full
+    std::vector<uint32_t> mSlots;    // open addressing, a power of two, at most three quarters full
 };
