@@ -13,17 +13,13 @@ void AppendDecimal(std::string& out, long long value, int width)
     out.append(digits, end.ptr);
 }
 
-void AppendGrowing(std::string& out, std::string_view piece)
+void GrowByAQuarter(std::string& out, size_t size)
 {
-    const size_t size = out.size() + piece.size();
-    if (size > out.capacity()) {
-        // A fresh string takes the room asked for; a reserve on this one would double it.
-        std::string grown;
-        grown.reserve(std::max(size, out.capacity() + out.capacity() / 4));
-        grown += out;
-        out.swap(grown);
-    }
-    out += piece;
+    // A fresh string takes the room asked for; a reserve on this one would double it.
+    std::string grown;
+    grown.reserve(std::max(size, out.capacity() + out.capacity() / 4));
+    grown += out;
+    out.swap(grown);
 }
 
 void AppendHex(std::string& out, uint64_t value, int digits)

@@ -1,6 +1,7 @@
 #include "framework/StyledLine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Beyond every index of the text, so that the last run never ends inside it.
@@ -10,13 +11,19 @@ constexpr int kEndMargin = 10000;
 void StyleRuns::FromMarkUp(const std::string& markedUp)
 {
     const int length = static_cast<int>(markedUp.size());
-    const auto isSwitch = [&markedUp](int i) {
-        const char style = markedUp[i + 1];
-        return static_cast<unsigned char>(markedUp[i]) == kMarkUpSwitch && style >= '0' && style <= '5';
+    // Calls found(i) for each switch, at its index: a switch character followed by a style's
+    // digit (another one is text).
+    const auto forEachSwitch = [&markedUp, length](const auto& found) {
+        const char* const text = markedUp.data();
+        const char switchChar = static_cast<char>(kMarkUpSwitch);
+        for (const char* at = length > 1 ? static_cast<const char*>(std::memchr(text, switchChar, length - 1)) : nullptr;
+             at; at = static_cast<const char*>(std::memchr(at + 1, switchChar, text + length - 1 - (at + 1)))) {
+            if (at[1] >= '0' && at[1] <= '5')
+                found(static_cast<int>(at - text));
+        }
     };
     size_t switches = 0;
-    for (int i = 0; i + 1 < length; ++i)
-        switches += isSwitch(i) ? 1 : 0;
+    forEachSwitch([&switches](int) { ++switches; });
     std::vector<int> boundaries;
     std::vector<uint8_t> styles;
     boundaries.reserve(switches + 2);
@@ -24,13 +31,11 @@ void StyleRuns::FromMarkUp(const std::string& markedUp)
     boundaries.push_back(-1);
     styles.push_back(kStyleNormal);
     int removed = 1; // the switches seen so far, plus one: the boundary is the character before
-    for (int i = 0; i + 1 < length; ++i) {
-        if (isSwitch(i)) {
-            boundaries.push_back(i - removed);
-            styles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
-            removed += 2;
-        }
-    }
+    forEachSwitch([&](int i) {
+        boundaries.push_back(i - removed);
+        styles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
+        removed += 2;
+    });
     boundaries.push_back(length + kEndMargin);
     styles.push_back(kStyleNormal);
     mBoundaries.swap(boundaries);

@@ -5,7 +5,6 @@
 // bytes and about a dozen more, however many times it is given.
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +31,6 @@ private:
     void Grow();
 
     std::string mBytes;              // grows by a quarter at a time
-    std::deque<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
+    std::vector<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
     std::vector<uint32_t> mSlots;    // open addressing, a power of two, at most three quarters full
 };
