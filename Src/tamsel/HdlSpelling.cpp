@@ -285,6 +285,7 @@ int ProgramIdentifiers::Value(size_t n) const
 void ShortIdentifiers::Clear()
 {
     mShortened.clear();
+    mFirstUntried.clear();
     mFoldedShortForms.clear();
 }
 
@@ -295,7 +296,14 @@ const std::string& ShortIdentifiers::Shortened(std::string_view identifier, cons
         return entry->second;
     for (unsigned number = 1;; ++number) {
         const std::string suffix = "_" + NumberText(number);
-        std::string text(identifier.substr(0, kShortIdentifierLength - suffix.size()));
+        const std::string_view head = identifier.substr(0, kShortIdentifierLength - suffix.size());
+        unsigned& firstUntried = mFirstUntried.try_emplace(LowerAscii(head), 1).first->second;
+        if (number < firstUntried) {
+            number = firstUntried - 1; // the numbers before are taken
+            continue;
+        }
+        firstUntried = number + 1;
+        std::string text(head);
         text += suffix;
         if (identifiers && identifiers->FindIgnoringCase(text) != IdentifierList::npos)
             continue;

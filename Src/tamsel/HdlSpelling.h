@@ -83,12 +83,16 @@ public:
 
     void Clear();
     // The identifier's form; identifiers: the list that a new form must differ from (none:
-    // null).
+    // null), the same at every call since Clear.
     const std::string& Shortened(std::string_view identifier, const IdentifierList* identifiers = nullptr);
 
 private:
     std::unordered_map<std::string, std::string> mShortened; // identifier -> short form
     std::unordered_set<std::string> mFoldedShortForms;        // the forms given, lower case
+    // A form's characters before its number, lower case -> the lowest number after the ones
+    // known to be taken with them: many long names that begin alike need not try the same
+    // numbers again one after another.
+    std::unordered_map<std::string, unsigned> mFirstUntried;
 };
 
 // Why the text is no identifier of the language, "" when it is one: VHDL's basic identifier
