@@ -113,6 +113,8 @@ std::vector<HugeValueCase> HugeValueCases()
         {"OneCharacterFaultyLines", "TMSCODE", "X\n", kExitFailed,
          sInvalid + "the program has 7864320 assembly errors; line 1: Unexpected characters at end of line\n", false},
         {"EmptyCommentLines", "TMSCODE", "//\n", kExitDone, "", false},
+        // Names too long for the HDL tools, which all take short forms of the same beginning.
+        {"LongLabelsThatBeginAlike", "TMSCODE", "$" + std::string(1100, 'b') + "@\n", kExitDone, "", false},
     };
 }
 
