@@ -132,6 +132,8 @@ void VhdlGenerator::WriteConstants(const std::function<void(std::string_view lin
 {
     if (!mpMarkUp)
         return; // no assembler, no names
+    // The spellings are those of the texts, which must be the last run's.
+    mpMarkUp->MakeGeneratorTexts(this);
     const ProgramIdentifiers identifiers(mpMarkUp->mSymbols, mpMarkUp->mLabels);
     for (size_t n = 0; n < identifiers.Count(); ++n)
         take(ConstantLine(identifiers, n));

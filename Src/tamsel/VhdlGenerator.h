@@ -40,10 +40,10 @@ public:
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
     // miOperandCount to 1 + their number.
     std::string OperandList();
-    // The declarations of the constants of the texts' run, one line a piece: one constant a
-    // name, in the order of the names' first definitions, with the value that the references
-    // to the name take (a name defined twice is a fault that the assembler tells). Only while
-    // the texts are those of the assembler's last run.
+    // The declarations of the constants of the assembler's last run (its texts made first
+    // when stale), one line a piece: one constant a name, in the order of the names' first
+    // definitions, with the value that the references to the name take (a name defined twice
+    // is a fault that the assembler tells).
     void WriteConstants(const std::function<void(std::string_view line)>& take);
     std::string Constants();
     // The whole output: the constants and the case statement in the process (VHDL) or the
