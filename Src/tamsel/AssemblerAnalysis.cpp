@@ -312,8 +312,9 @@ void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
     out += "\n<h3>Programming Errors</h3>\n\n";
     out += kTableHead;
     const size_t faults = mpMarkUp ? mpMarkUp->mLineMessages.FaultCount() : 0;
-    const std::vector<LineMessages::Fault> listed =
-        faults > 0 ? mpMarkUp->mLineMessages.FirstFaults(kMostListedErrors) : std::vector<LineMessages::Fault>();
+    std::vector<LineMessages::Fault> listed;
+    if (mpMarkUp)
+        listed = mpMarkUp->mLineMessages.FirstFaults(kMostListedErrors);
     std::string row;
     for (const LineMessages::Fault& fault : listed) {
         row = "<tr><td><b>Line ";
@@ -328,7 +329,8 @@ void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
         out += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed.size())));
         out += " more lines with errors</td></tr>\n";
     }
-    out += faults == 0 ? kNone : "";
+    if (faults == 0)
+        out += kNone;
     out += kTableEnd;
 }
 
@@ -361,7 +363,8 @@ void AssemblerAnalysis::WriteLabelsSection(ReportText& out) const
         row += "</td></tr>\n";
         out += row;
     }
-    out += count == 0 ? kNone : "";
+    if (count == 0)
+        out += kNone;
     out += kTableEnd;
 }
 
@@ -381,6 +384,7 @@ void AssemblerAnalysis::WriteSymbolsSection(ReportText& out) const
         row += "</td></tr>\n";
         out += row;
     }
-    out += count == 0 ? kNone : "";
+    if (count == 0)
+        out += kNone;
     out += kTableEnd;
 }
