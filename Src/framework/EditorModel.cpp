@@ -115,8 +115,6 @@ std::string EditorModel::MarkUpBytes(const wxString& text) const
 
 void EditorModel::ApplyMarkUp()
 {
-    // The runs of the text before go first: a long text's are large.
-    mPristineRuns = StyleRuns();
     mShownRuns = StyleRuns();
     miRunSelStart = miRunSelEnd = -1;
     mPristineRuns.FromMarkUp(MarkUpBytes(mText));

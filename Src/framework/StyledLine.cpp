@@ -22,24 +22,28 @@ void StyleRuns::FromMarkUp(const std::string& markedUp)
                 found(static_cast<int>(at - text));
         }
     };
-    size_t switches = 0;
-    forEachSwitch([&switches](int) { ++switches; });
-    std::vector<int> boundaries;
-    std::vector<uint8_t> styles;
-    boundaries.reserve(switches + 2);
-    styles.reserve(switches + 2);
-    boundaries.push_back(-1);
-    styles.push_back(kStyleNormal);
+    // The lists take exactly their room, and keep the room they have while that is enough
+    // and not twice too much.
+    size_t runs = 2;
+    forEachSwitch([&runs](int) { ++runs; });
+    if (mBoundaries.capacity() < runs || mBoundaries.capacity() > 2 * runs) {
+        std::vector<int>().swap(mBoundaries);
+        std::vector<uint8_t>().swap(mStyles);
+    }
+    mBoundaries.clear();
+    mStyles.clear();
+    mBoundaries.reserve(runs);
+    mStyles.reserve(runs);
+    mBoundaries.push_back(-1);
+    mStyles.push_back(kStyleNormal);
     int removed = 1; // the switches seen so far, plus one: the boundary is the character before
     forEachSwitch([&](int i) {
-        boundaries.push_back(i - removed);
-        styles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
+        mBoundaries.push_back(i - removed);
+        mStyles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
         removed += 2;
     });
-    boundaries.push_back(length + kEndMargin);
-    styles.push_back(kStyleNormal);
-    mBoundaries.swap(boundaries);
-    mStyles.swap(styles);
+    mBoundaries.push_back(length + kEndMargin);
+    mStyles.push_back(kStyleNormal);
 }
 
 int StyleRuns::RunAt(int i) const
