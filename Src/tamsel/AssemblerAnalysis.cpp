@@ -207,12 +207,13 @@ public:
         for (size_t i = 0; i < html.size();) {
             std::string_view replacement;
             size_t length = 1;
-            for (const auto& [from, to] : kReplaced)
-                if (html.compare(i, from.size(), from) == 0) {
-                    replacement = to;
-                    length = from.size();
-                    break;
-                }
+            if (html[i] == '<' || html[i] == '&') // where a replaced text begins
+                for (const auto& [from, to] : kReplaced)
+                    if (html.compare(i, from.size(), from) == 0) {
+                        replacement = to;
+                        length = from.size();
+                        break;
+                    }
             if (length > 1)
                 for (char c : replacement)
                     Plain(c);

@@ -191,39 +191,50 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-// FNV-1a over the lower-case text.
-size_t FoldedHash(std::string_view text)
+// FNV-1a (64 bits) over the lower-case text.
+uint64_t FoldedHash(std::string_view text)
 {
-    uint32_t hash = 2166136261u;
+    uint64_t hash = 14695981039346656037ull;
     for (char c : text)
-        hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 16777619u;
+        hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ull;
     return hash;
+}
+
+// The hash's top bits, which the slot's number does not take.
+uint8_t FoldedTag(uint64_t hash)
+{
+    return static_cast<uint8_t>(hash >> 56);
 }
 } // namespace
 
+size_t ProgramIdentifiers::FoldedIndex::SlotOf(const NameTable& table, std::string_view text, uint64_t hash) const
+{
+    const size_t mask = mSlots.size() - 1;
+    const uint8_t tag = FoldedTag(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask)
+        if (mSlots[slot] == 0 || (mTags[slot] == tag && EqualIgnoringCase(table.NameText(mSlots[slot] - 1), text)))
+            return slot;
+}
+
 uint32_t ProgramIdentifiers::FoldedIndex::Find(const NameTable& table, std::string_view text)
 {
-    // The slot of the text's first name, or the empty slot where it would go.
-    const auto slotOf = [this, &table](std::string_view folded) -> uint32_t& {
-        const size_t mask = mSlots.size() - 1;
-        for (size_t slot = FoldedHash(folded) & mask;; slot = (slot + 1) & mask) {
-            uint32_t& held = mSlots[slot];
-            if (held == 0 || EqualIgnoringCase(table.NameText(held - 1), folded))
-                return held;
-        }
-    };
     if (mSlots.empty()) {
         size_t slots = 16;
         while (3 * slots < 4 * table.NameCount())
             slots *= 2;
         mSlots.assign(slots, 0);
+        mTags.assign(slots, 0);
         for (uint32_t number = 0; number < table.NameCount(); ++number) {
-            uint32_t& slot = slotOf(table.NameText(number));
-            if (slot == 0)
-                slot = number + 1;
+            const std::string_view name = table.NameText(number);
+            const uint64_t hash = FoldedHash(name);
+            const size_t slot = SlotOf(table, name, hash);
+            if (mSlots[slot] == 0) {
+                mSlots[slot] = number + 1;
+                mTags[slot] = FoldedTag(hash);
+            }
         }
     }
-    const uint32_t held = slotOf(text);
+    const uint32_t held = mSlots[SlotOf(table, text, FoldedHash(text))];
     return held == 0 ? InternedTexts::kNone : held - 1;
 }
 

@@ -55,14 +55,18 @@ public:
 private:
     // A table's names by their lower-case texts: the first name of each, made on the first
     // search (open addressing, at most three quarters full, the number + 1 in a slot, 0 for
-    // an empty one).
+    // an empty one, and beside each slot eight bits of its text's hash).
     class FoldedIndex
     {
     public:
         uint32_t Find(const NameTable& table, std::string_view text);
 
     private:
+        // The slot of the text's first name, or the empty slot where it would go.
+        size_t SlotOf(const NameTable& table, std::string_view text, uint64_t hash) const;
+
         std::vector<uint32_t> mSlots;
+        std::vector<uint8_t> mTags;
     };
 
     const NameTable& mSymbols;

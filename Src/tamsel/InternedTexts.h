@@ -27,10 +27,13 @@ public:
 
 private:
     // The slot that holds the text's number + 1, or the empty (0) slot where it would go.
-    size_t SlotOf(std::string_view text) const;
+    size_t SlotOf(std::string_view text, size_t hash) const;
     void Grow();
 
-    std::string mBytes;              // grows by a quarter at a time
+    std::string mBytes;               // grows by a quarter at a time
     std::vector<uint32_t> mStarts{0}; // text n is mBytes[mStarts[n], mStarts[n + 1])
-    std::vector<uint32_t> mSlots;    // open addressing, a power of two, at most three quarters full
+    std::vector<uint32_t> mSlots;     // open addressing, a power of two, at most three quarters full
+    // Beside each slot, eight bits of its text's hash: most texts that are not the one looked
+    // for are passed by without reading them.
+    std::vector<uint8_t> mTags;
 };
