@@ -11,6 +11,7 @@
 #include "framework/VirtualDisplay.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -19,6 +20,10 @@ wxIMPLEMENT_APP_NO_MAIN(TheApp);
 
 int main(int argc, char** argv)
 {
+    // Blocks of a mebibyte and more go back to the system when they are freed: a long
+    // program's texts come and go one after another, and the C library would otherwise raise
+    // this bound with each one freed and keep the next ones in its heap for good.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     InstallStopSignalHandlers();
     SetProgramArguments(argc, argv);
     // A generator or validator run started without a display it can open (a host's suite

@@ -1,5 +1,6 @@
 #include "framework/ByteFormat.h"
 
+#include <algorithm>
 #include <charconv>
 
 void AppendDecimal(std::string& out, long long value, int width)
@@ -10,6 +11,15 @@ void AppendDecimal(std::string& out, long long value, int width)
     if (width > length)
         out.append(static_cast<size_t>(width - length), ' ');
     out.append(digits, end.ptr);
+}
+
+void GrowByAQuarter(std::string& out, size_t size)
+{
+    // A fresh string takes the room asked for; a reserve on this one would double it.
+    std::string grown;
+    grown.reserve(std::max(size, out.capacity() + out.capacity() / 4));
+    grown += out;
+    out.swap(grown);
 }
 
 void AppendHex(std::string& out, uint64_t value, int digits)

@@ -55,13 +55,25 @@ void EditorModel::EnsureParsed()
 
 void EditorModel::RebuildLines()
 {
-    mLineStarts.assign(1, -1);
-    const wxStringCharType* text = mText.wx_str();
+    using Traits = std::char_traits<wxStringCharType>;
+    const wxStringCharType* const text = mText.wx_str();
     const int length = TextLength();
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == '\n')
-            mLineStarts.push_back(i);
-    }
+    // Calls found(i) for each line feed, at its index.
+    const auto forEachLineFeed = [text, length](const auto& found) {
+        for (const wxStringCharType* at = Traits::find(text, length, '\n'); at;
+             at = Traits::find(at + 1, text + length - (at + 1), '\n'))
+            found(static_cast<int>(at - text));
+    };
+    // The table takes exactly its room (a long text of short lines has many of them), and
+    // keeps the room it has while that is enough and not twice too much.
+    size_t lineFeeds = 0;
+    forEachLineFeed([&lineFeeds](int) { ++lineFeeds; });
+    if (mLineStarts.capacity() < lineFeeds + 2 || mLineStarts.capacity() > 2 * (lineFeeds + 2))
+        std::vector<int>().swap(mLineStarts);
+    mLineStarts.clear();
+    mLineStarts.reserve(lineFeeds + 2);
+    mLineStarts.push_back(-1);
+    forEachLineFeed([this](int i) { mLineStarts.push_back(i); });
     mLineStarts.push_back(length);
     ViewLinesChanged();
 }
@@ -103,20 +115,22 @@ std::string EditorModel::MarkUpBytes(const wxString& text) const
 
 void EditorModel::ApplyMarkUp()
 {
-    mShownRuns.FromMarkUp(MarkUpBytes(mText));
-    mPristineRuns = mShownRuns;
+    mShownRuns = StyleRuns();
     miRunSelStart = miRunSelEnd = -1;
+    mPristineRuns.FromMarkUp(MarkUpBytes(mText));
 }
 
 void EditorModel::UpdateSelectionRuns()
 {
     if (miSelStart == miRunSelStart && miSelEnd == miRunSelEnd)
         return;
-    mShownRuns = mPristineRuns;
     miRunSelStart = miSelStart;
     miRunSelEnd = miSelEnd;
-    if (miSelStart >= miSelEnd)
+    if (miSelStart >= miSelEnd) {
+        mShownRuns = StyleRuns();
         return;
+    }
+    mShownRuns = mPristineRuns;
     mShownRuns.OverlaySelection(miSelStart - 1, miSelEnd - 2);
 }
 

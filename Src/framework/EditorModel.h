@@ -96,9 +96,12 @@ public:
     // length + 2 (its end).
     int ColumnAtX(int x, int line) const;
 
+    // What is drawn: the last colouring's runs, with the selection overlaid while there is one.
+    const StyleRuns& ShownRuns() const { return miRunSelStart < miRunSelEnd ? mShownRuns : mPristineRuns; }
+
     StyleRuns mPristineRuns;   // the runs of the whole text from the last colouring
-    StyleRuns mShownRuns;      // the same with the selection overlaid: what is drawn
-    int miRunSelStart = -1;    // the selection that mShownRuns reflects
+    StyleRuns mShownRuns;      // while there is a selection, the same with it overlaid
+    int miRunSelStart = -1;    // the selection that the shown runs reflect
     int miRunSelEnd = -1;
     wxString mText;            // lines separated by a line feed
     wxString mLastNotifiedText;

@@ -1,6 +1,7 @@
 #include "framework/StyledLine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Beyond every index of the text, so that the last run never ends inside it.
@@ -9,18 +10,38 @@ constexpr int kEndMargin = 10000;
 
 void StyleRuns::FromMarkUp(const std::string& markedUp)
 {
-    mBoundaries.assign(1, -1);
-    mStyles.assign(1, kStyleNormal);
     const int length = static_cast<int>(markedUp.size());
-    int removed = 1; // the switches seen so far, plus one: the boundary is the character before
-    for (int i = 0; i + 1 < length; ++i) {
-        const char style = markedUp[i + 1];
-        if (static_cast<unsigned char>(markedUp[i]) == kMarkUpSwitch && style >= '0' && style <= '5') {
-            mBoundaries.push_back(i - removed);
-            mStyles.push_back(style - '0');
-            removed += 2;
+    // Calls found(i) for each switch, at its index: a switch character followed by a style's
+    // digit (another one is text).
+    const auto forEachSwitch = [&markedUp, length](const auto& found) {
+        const char* const text = markedUp.data();
+        const char switchChar = static_cast<char>(kMarkUpSwitch);
+        for (const char* at = length > 1 ? static_cast<const char*>(std::memchr(text, switchChar, length - 1)) : nullptr;
+             at; at = static_cast<const char*>(std::memchr(at + 1, switchChar, text + length - 1 - (at + 1)))) {
+            if (at[1] >= '0' && at[1] <= '5')
+                found(static_cast<int>(at - text));
         }
+    };
+    // The lists take exactly their room, and keep the room they have while that is enough
+    // and not twice too much.
+    size_t runs = 2;
+    forEachSwitch([&runs](int) { ++runs; });
+    if (mBoundaries.capacity() < runs || mBoundaries.capacity() > 2 * runs) {
+        std::vector<int>().swap(mBoundaries);
+        std::vector<uint8_t>().swap(mStyles);
     }
+    mBoundaries.clear();
+    mStyles.clear();
+    mBoundaries.reserve(runs);
+    mStyles.reserve(runs);
+    mBoundaries.push_back(-1);
+    mStyles.push_back(kStyleNormal);
+    int removed = 1; // the switches seen so far, plus one: the boundary is the character before
+    forEachSwitch([&](int i) {
+        mBoundaries.push_back(i - removed);
+        mStyles.push_back(static_cast<uint8_t>(markedUp[i + 1] - '0'));
+        removed += 2;
+    });
     mBoundaries.push_back(length + kEndMargin);
     mStyles.push_back(kStyleNormal);
 }
@@ -45,11 +66,11 @@ void StyleRuns::OverlaySelection(int first, int last)
     int stop = k;
     while (stop < static_cast<int>(mBoundaries.size()) - 1 && mBoundaries[stop] <= e)
         ++stop;
-    const int resume = mStyles[stop - 1];
+    const uint8_t resume = mStyles[stop - 1];
     mBoundaries.erase(mBoundaries.begin() + k, mBoundaries.begin() + stop);
     mStyles.erase(mStyles.begin() + k, mStyles.begin() + stop);
     mBoundaries.insert(mBoundaries.begin() + k, {s, e});
-    mStyles.insert(mStyles.begin() + k, {kStyleSelection, resume});
+    mStyles.insert(mStyles.begin() + k, {static_cast<uint8_t>(kStyleSelection), resume});
 }
 
 StyledLine::StyledLine(const wxString& text, const StyleRuns& runs, int lineStart)

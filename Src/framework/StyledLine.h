@@ -3,10 +3,12 @@
 //
 // A run list is two arrays of equal length: run k covers the text indices
 // mBoundaries[k] + 1 to mBoundaries[k + 1] in mStyles[k]. The first boundary is -1
-// (style 0); the last lies beyond every index (style 0) and ends the list.
+// (style 0); the last lies beyond every index (style 0) and ends the list. A run takes five
+// bytes: a long text of short lines has about two runs a line.
 
 #include "framework/MarkUp.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -14,10 +16,10 @@
 struct StyleRuns
 {
     std::vector<int> mBoundaries;
-    std::vector<int> mStyles;
+    std::vector<uint8_t> mStyles;
 
     // Runs of a mark-up stream: each switch starts a run at the character it precedes,
-    // counted in the text without switches.
+    // counted in the text without switches. The lists take exactly the room they need.
     // The stream is single-byte, as MarkUp::MarkUpBytes gives it.
     void FromMarkUp(const std::string& markedUp);
     // Overlays the selection of text indices [first, last] (first <= last) with

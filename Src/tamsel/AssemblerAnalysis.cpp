@@ -1,5 +1,6 @@
 #include "tamsel/AssemblerAnalysis.h"
 
+#include "framework/ByteFormat.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/AssemblerMarkUp.h"
@@ -34,11 +35,6 @@ const char kTableHead[] = "<table border=0><tbody>";
 const char kTableEnd[] = "</tbody></table><br>";
 const char kNone[] = "<br><b>None</b>\n";
 
-wxString CloseTable(const wxString& rows)
-{
-    return (rows.empty() ? wxString(kNone) : rows) + kTableEnd;
-}
-
 } // namespace
 
 AssemblerAnalysis::AssemblerAnalysis()
@@ -54,8 +50,8 @@ AssemblerAnalysis::~AssemblerAnalysis() = default;
 void AssemblerAnalysis::Connect(AssemblerMarkUp& markUp)
 {
     mpMarkUp = &markUp;
-    markUp.AddGenerator(mVhdlGenerator);
-    markUp.AddGenerator(mVerilogGenerator);
+    markUp.AddGenerator(mVhdlGenerator, true);
+    markUp.AddGenerator(mVerilogGenerator, true);
     markUp.AddGenerator(mHexDumpGenerator);
 }
 
@@ -112,40 +108,50 @@ bool AssemblerAnalysis::UsesInstruction(const wxString& form) const
     return std::find(used.begin(), used.end(), bytes) != used.end();
 }
 
-void AssemblerAnalysis::MakeGeneratorTexts() const
+void AssemblerAnalysis::MakeGeneratorTexts(const RtlGenerator* requested) const
 {
     if (mpMarkUp)
-        mpMarkUp->MakeGeneratorTexts();
+        mpMarkUp->MakeGeneratorTexts(requested);
 }
 
-const std::string& AssemblerAnalysis::StoreConstantsBytes(bool vhdl) const
+VhdlGenerator& AssemblerAnalysis::StoreGenerator(bool vhdl)
 {
-    MakeGeneratorTexts();
-    return vhdl ? mVhdlGenerator.msConstants : mVerilogGenerator.msConstants;
+    VhdlGenerator& generator = vhdl ? mVhdlGenerator : mVerilogGenerator;
+    MakeGeneratorTexts(&generator);
+    return generator;
 }
 
-const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl) const
+void AssemblerAnalysis::WriteStoreConstants(bool vhdl, const std::function<void(std::string_view line)>& take)
 {
-    MakeGeneratorTexts();
-    return vhdl ? mVhdlGenerator.msCode : mVerilogGenerator.msCode;
+    StoreGenerator(vhdl).WriteConstants(take);
 }
 
-wxString AssemblerAnalysis::GetVhdlConstants() const
+std::string AssemblerAnalysis::StoreConstantsBytes(bool vhdl)
+{
+    return StoreGenerator(vhdl).Constants();
+}
+
+const std::string& AssemblerAnalysis::StoreCodeBytes(bool vhdl)
+{
+    return StoreGenerator(vhdl).msCode;
+}
+
+wxString AssemblerAnalysis::GetVhdlConstants()
 {
     return Latin1ToWx(StoreConstantsBytes(true));
 }
 
-wxString AssemblerAnalysis::GetVhdlCode() const
+wxString AssemblerAnalysis::GetVhdlCode()
 {
     return Latin1ToWx(StoreCodeBytes(true));
 }
 
-wxString AssemblerAnalysis::GetVerilogConstants() const
+wxString AssemblerAnalysis::GetVerilogConstants()
 {
     return Latin1ToWx(StoreConstantsBytes(false));
 }
 
-wxString AssemblerAnalysis::GetVerilogCode() const
+wxString AssemblerAnalysis::GetVerilogCode()
 {
     return Latin1ToWx(StoreCodeBytes(false));
 }
@@ -160,13 +166,13 @@ wxString AssemblerAnalysis::ProgramProblem() const
 {
     if (!mpMarkUp)
         return wxString();
-    const std::vector<LineMessages::Fault>& faults = mpMarkUp->mLineMessages.Faults();
-    if (!faults.empty()) {
-        const size_t errors = faults.size();
-        const int line = ShownLineNumber(static_cast<int>(faults.front().first));
+    const LineMessages& messages = mpMarkUp->mLineMessages;
+    if (const size_t errors = messages.FaultCount(); errors > 0) {
+        const LineMessages::Fault first = messages.FirstFaults(1).front();
+        const int line = ShownLineNumber(static_cast<int>(first.mnLine));
         return wxString::Format("the program has %d assembly error%s; line %d: ", static_cast<int>(errors),
                                 errors == 1 ? "" : "s", line) +
-               Latin1ToWx(faults.front().second);
+               Latin1ToWx(first.mMessage.data(), first.mMessage.size());
     }
     MemoryGeometry store;
     store.ComputeMemoryGeometry(Parameters(), CommandLineParam("Family"));
@@ -178,91 +184,208 @@ wxString AssemblerAnalysis::ProgramProblem() const
 
 // ---- the report ------------------------------------------------------------------------
 
-wxString AssemblerAnalysis::BuildAnalysisReport()
+// The report as it is written, piece by piece: its HTML, or its plain text (HtmlToText's
+// form) made from each piece as it comes. A piece never splits a tag or an entity.
+class AssemblerAnalysis::ReportText
+{
+public:
+    explicit ReportText(bool plain) : mbPlain(plain) {}
+
+    ReportText& operator+=(std::string_view html)
+    {
+        if (!mbPlain) {
+            AppendGrowing(msText, html);
+            return *this;
+        }
+        static const std::pair<std::string_view, std::string_view> kReplaced[] = {
+            {"<li>", "   "},
+            {"<hr>", "\n---------------------------------------------\n"},
+            {"&gt;", ">"},
+            {"&nbsp;", " "},
+        };
+        msPiece.clear();
+        for (size_t i = 0; i < html.size();) {
+            std::string_view replacement;
+            size_t length = 1;
+            if (html[i] == '<' || html[i] == '&') // where a replaced text begins
+                for (const auto& [from, to] : kReplaced)
+                    if (html.compare(i, from.size(), from) == 0) {
+                        replacement = to;
+                        length = from.size();
+                        break;
+                    }
+            if (length > 1)
+                for (char c : replacement)
+                    Plain(c);
+            else
+                Plain(html[i]);
+            i += length;
+        }
+        AppendGrowing(msText, msPiece);
+        return *this;
+    }
+    std::string Take() { return std::move(msText); }
+
+private:
+    // A character of the text after the replacements: tags are dropped.
+    void Plain(char c)
+    {
+        if (mbInTag)
+            mbInTag = c != '>';
+        else if (c == '<')
+            mbInTag = true;
+        else
+            msPiece += c;
+    }
+
+    std::string msText;
+    std::string msPiece; // the plain text of the piece being read
+    bool mbPlain;
+    bool mbInTag = false;
+};
+
+void AssemblerAnalysis::UpdateConstraints()
 {
     ComputeMemoryGeometry();
-    const wxString constraints = BuildConstraintsReport();
-    const wxString used = InstructionsUsedSection();
-    const wxString errors = ErrorsSection();
-    return "<html><body><h2>Analysis</h2>\n<hr>" + errors + "<hr>" + used + "<hr>" + constraints +
-           "<hr>" + LabelsSection() + "<hr>" + SymbolsSection() + "<hr>" + "</body></html>";
+    PublishConstraints(ComputeConstraints());
 }
 
-wxString AssemblerAnalysis::ErrorsSection() const
+std::string AssemblerAnalysis::BuildAnalysisReport()
+{
+    ReportText out(false);
+    WriteAnalysisReport(out, nullptr);
+    return out.Take();
+}
+
+std::string AssemblerAnalysis::BuildAnalysisReport(const std::string& errorsSection)
+{
+    ReportText out(false);
+    WriteAnalysisReport(out, &errorsSection);
+    return out.Take();
+}
+
+std::string AssemblerAnalysis::BuildReportText()
+{
+    ReportText out(true);
+    WriteAnalysisReport(out, nullptr);
+    return out.Take();
+}
+
+std::string AssemblerAnalysis::HtmlToText(std::string_view html)
+{
+    ReportText out(true);
+    out += html;
+    return out.Take();
+}
+
+std::string AssemblerAnalysis::ErrorsSection() const
+{
+    ReportText out(false);
+    WriteErrorsSection(out);
+    return out.Take();
+}
+
+void AssemblerAnalysis::WriteAnalysisReport(ReportText& out, const std::string* errorsSection)
+{
+    ComputeMemoryGeometry();
+    const std::string constraints = WxToLatin1(BuildConstraintsReport());
+    out += "<html><body><h2>Analysis</h2>\n<hr>";
+    if (errorsSection)
+        out += *errorsSection;
+    else
+        WriteErrorsSection(out);
+    out += "<hr>";
+    WriteInstructionsUsedSection(out);
+    out += "<hr>";
+    out += constraints;
+    out += "<hr>";
+    WriteLabelsSection(out);
+    out += "<hr>";
+    WriteSymbolsSection(out);
+    out += "<hr></body></html>";
+}
+
+void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
 {
     // A program of faulty lines alone would make a report many times its own size: the
     // report lists the first of them and counts the rest.
     constexpr size_t kMostListedErrors = 1000;
-    wxString rows;
-    if (mpMarkUp) {
-        const std::vector<LineMessages::Fault>& faults = mpMarkUp->mLineMessages.Faults();
-        const size_t listed = std::min(faults.size(), kMostListedErrors);
-        for (size_t i = 0; i < listed; ++i)
-            rows += wxString::Format("<tr><td><b>Line %i:</b></td><td>%s</td></tr>\n",
-                                     ShownLineNumber(static_cast<int>(faults[i].first)), Latin1ToWx(faults[i].second));
-        if (faults.size() > listed)
-            rows += "<tr><td></td><td>and " +
-                    TextUtils::FormatThousands(static_cast<int>(faults.size() - listed)) +
-                    " more lines with errors</td></tr>\n";
+    out += "\n<h3>Programming Errors</h3>\n\n";
+    out += kTableHead;
+    const size_t faults = mpMarkUp ? mpMarkUp->mLineMessages.FaultCount() : 0;
+    std::vector<LineMessages::Fault> listed;
+    if (mpMarkUp)
+        listed = mpMarkUp->mLineMessages.FirstFaults(kMostListedErrors);
+    std::string row;
+    for (const LineMessages::Fault& fault : listed) {
+        row = "<tr><td><b>Line ";
+        AppendDecimal(row, ShownLineNumber(static_cast<int>(fault.mnLine)));
+        row += ":</b></td><td>";
+        row += fault.mMessage;
+        row += "</td></tr>\n";
+        out += row;
     }
-    return "\n<h3>Programming Errors</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
+    if (faults > listed.size()) {
+        out += "<tr><td></td><td>and ";
+        out += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed.size())));
+        out += " more lines with errors</td></tr>\n";
+    }
+    if (faults == 0)
+        out += kNone;
+    out += kTableEnd;
 }
 
-wxString AssemblerAnalysis::InstructionsUsedSection() const
+void AssemblerAnalysis::WriteInstructionsUsedSection(ReportText& out) const
 {
     std::vector<std::string> used;
     if (mpMarkUp)
         used = mpMarkUp->mUsedInstructions;
     std::sort(used.begin(), used.end()); // byte order
-    wxString list;
-    for (const std::string& form : used)
-        list += (list.empty() ? "" : ", ") + Latin1ToWx(form);
-    return "\n<h3>Instructions Used</h3>\n\n<b>" + list + "\n<br></b>";
-}
-
-wxString AssemblerAnalysis::LabelsSection() const
-{
-    wxString rows;
-    if (mpMarkUp)
-        for (size_t i = 0; i < mpMarkUp->mLabelNames.size() && i < mpMarkUp->mLabelAddresses.size(); ++i)
-            rows += wxString::Format("<tr><td><b>Address %i:</b></td><td>%s</td></tr>\n",
-                                     mpMarkUp->mLabelAddresses[i],
-                                     Latin1ToWx(mpMarkUp->mLabelNames[i]));
-    return "\n<h3>Labels</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
-}
-
-wxString AssemblerAnalysis::SymbolsSection() const
-{
-    wxString rows;
-    if (mpMarkUp) {
-        const AssemblerMarkUp& m = *mpMarkUp;
-        const size_t count = std::min({m.mSymbolNames.size(), m.mSymbolValues.size(), m.mSymbolLines.size()});
-        for (size_t i = 0; i < count; ++i)
-            rows += wxString::Format(
-                "<tr><td><b>Line %i:</b></td><td>%s</td><td>=</td><td>0x%X</td></tr>\n",
-                m.mSymbolLines[i], Latin1ToWx(m.mSymbolNames[i]),
-                static_cast<unsigned>(m.mSymbolValues[i]));
+    out += "\n<h3>Instructions Used</h3>\n\n<b>";
+    for (size_t i = 0; i < used.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        out += used[i];
     }
-    return "\n<h3>Symbols</h3>\n\n" + wxString(kTableHead) + CloseTable(rows);
+    out += "\n<br></b>";
 }
 
-wxString AssemblerAnalysis::HtmlToText(const wxString& html)
+void AssemblerAnalysis::WriteLabelsSection(ReportText& out) const
 {
-    wxString text = html;
-    text.Replace("<li>", "   ");
-    text.Replace("<hr>", "\n" + wxString('-', 45) + "\n");
-    text.Replace("&gt;", ">");
-    text.Replace("&nbsp;", " ");
-    wxString plain;
-    plain.reserve(text.length());
-    bool inTag = false;
-    for (wxUniChar c : text) {
-        if (inTag)
-            inTag = c != '>';
-        else if (c == '<')
-            inTag = true;
-        else
-            plain += c;
+    out += "\n<h3>Labels</h3>\n\n";
+    out += kTableHead;
+    const size_t count = mpMarkUp ? mpMarkUp->mLabels.size() : 0;
+    std::string row;
+    for (size_t i = 0; i < count; ++i) {
+        row = "<tr><td><b>Address ";
+        AppendDecimal(row, mpMarkUp->mLabels.Value(i));
+        row += ":</b></td><td>";
+        row += mpMarkUp->mLabels.Name(i);
+        row += "</td></tr>\n";
+        out += row;
     }
-    return plain;
+    if (count == 0)
+        out += kNone;
+    out += kTableEnd;
+}
+
+void AssemblerAnalysis::WriteSymbolsSection(ReportText& out) const
+{
+    out += "\n<h3>Symbols</h3>\n\n";
+    out += kTableHead;
+    const size_t count = mpMarkUp ? mpMarkUp->mSymbols.size() : 0;
+    std::string row;
+    for (size_t i = 0; i < count; ++i) {
+        row = "<tr><td><b>Line ";
+        AppendDecimal(row, mpMarkUp->mSymbols.Line(i));
+        row += ":</b></td><td>";
+        row += mpMarkUp->mSymbols.Name(i);
+        row += "</td><td>=</td><td>0x";
+        AppendHex(row, static_cast<uint32_t>(mpMarkUp->mSymbols.Value(i)));
+        row += "</td></tr>\n";
+        out += row;
+    }
+    if (count == 0)
+        out += kNone;
+    out += kTableEnd;
 }

@@ -14,6 +14,10 @@
 #include "tamsel/TamselParameters.h"
 #include "tamsel/VhdlGenerator.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 class AssemblerMarkUp;
 class ScriptVariables;
 
@@ -26,7 +30,7 @@ public:
     AssemblerAnalysis& operator=(const AssemblerAnalysis&) = delete;
 
     // Reads the tables and figures of this assembler and adds the VHDL, Verilog and hex-dump
-    // generators to it, in that order. Once per assembler.
+    // generators to it, in that order, a language's only on request. Once per assembler.
     void Connect(AssemblerMarkUp& markUp);
     // Not owned; null reads the parameters' defaults.
     void SetParameters(const TamselParameterSet* parameters);
@@ -37,23 +41,36 @@ public:
 
     // Recomputes the geometry members from the parameters and the command line.
     void ComputeMemoryGeometry();
+    // Recomputes the geometry and what the program needs of the parameters, and sets the ten
+    // script variables, as the report does, without making it.
+    void UpdateConstraints();
     // The constraints and instruction-store sections; sets the ten script variables.
     wxString BuildConstraintsReport();
-    // The whole report as HTML (does not assemble: callers that need a fresh one assemble
-    // first).
-    wxString BuildAnalysisReport();
-    // The report's plain-text form for the log file.
-    static wxString HtmlToText(const wxString& html);
+    // The whole report as HTML bytes (does not assemble: callers that need a fresh one
+    // assemble first); the second form takes its errors section as ErrorsSection gave it
+    // earlier.
+    std::string BuildAnalysisReport();
+    std::string BuildAnalysisReport(const std::string& errorsSection);
+    // The errors section of the last assembly, as the report holds it.
+    std::string ErrorsSection() const;
+    // The report's plain-text form for the log file (HtmlToText of the report), made as the
+    // report is written, so that the HTML of a long program's tables is never held whole.
+    std::string BuildReportText();
+    // The plain-text form of report HTML: "<li>" a three-blank indent, "<hr>" a rule line,
+    // "&gt;" and "&nbsp;" their characters, every other tag dropped.
+    static std::string HtmlToText(std::string_view html);
 
-    // The generators' texts of the last assembly, made on the first of these calls after it.
-    // The instruction store's constants and case lines of a language as bytes, as the
-    // module is made of them.
-    const std::string& StoreConstantsBytes(bool vhdl) const;
-    const std::string& StoreCodeBytes(bool vhdl) const;
-    wxString GetVhdlConstants() const;
-    wxString GetVhdlCode() const;
-    wxString GetVerilogConstants() const;
-    wxString GetVerilogCode() const;
+    // The generators' texts of the last assembly, made on the first of these calls after it
+    // (a language's texts when that language's are asked for). The instruction store's
+    // constants and case lines of a language as bytes, as the module is made of them; the
+    // constants also line by line, as they are made only when asked for.
+    void WriteStoreConstants(bool vhdl, const std::function<void(std::string_view line)>& take);
+    std::string StoreConstantsBytes(bool vhdl);
+    const std::string& StoreCodeBytes(bool vhdl);
+    wxString GetVhdlConstants();
+    wxString GetVhdlCode();
+    wxString GetVerilogConstants();
+    wxString GetVerilogCode();
     wxString GetHexText() const;
 
     // Why the last assembly cannot go into the store whole, "" when it can: its assembly
@@ -79,16 +96,22 @@ private:
         int miMinAW, miMinDW, miMinSDEPTH, miMinICWIDTH, miMinMultiplier, miMinINITWIDTH,
             miMinZRWIDTH, miMinIFWIDTH, miMinIOWIDTH;
     };
+    class ReportText;
+
     // For the geometry computed last.
     Constraints ComputeConstraints() const;
     void PublishConstraints(const Constraints& c);
-    void MakeGeneratorTexts() const;
+    void MakeGeneratorTexts(const RtlGenerator* requested = nullptr) const;
+    // The language's generator with its texts made.
+    VhdlGenerator& StoreGenerator(bool vhdl);
     wxString CommandLineParam(const wxString& key) const;
     const TamselParameterSet& Parameters() const;
-    wxString ErrorsSection() const;
-    wxString InstructionsUsedSection() const;
-    wxString LabelsSection() const;
-    wxString SymbolsSection() const;
+    // The report into out; errorsSection null: the last assembly's.
+    void WriteAnalysisReport(ReportText& out, const std::string* errorsSection);
+    void WriteErrorsSection(ReportText& out) const;
+    void WriteInstructionsUsedSection(ReportText& out) const;
+    void WriteLabelsSection(ReportText& out) const;
+    void WriteSymbolsSection(ReportText& out) const;
     wxString StoreSection(int minInitWidth) const;
 
     AssemblerMarkUp* mpMarkUp = nullptr;

@@ -11,7 +11,7 @@
 #include "framework/MarkUp.h"
 #include "tamsel/AssemblerLanguage.h"
 #include "tamsel/LineMessages.h"
-#include "tamsel/NameIndex.h"
+#include "tamsel/NameTable.h"
 
 #include <cstdint>
 #include <string>
@@ -40,16 +40,19 @@ public:
     // Where the "$Uses" variables go after pass 1 (none: they are not published).
     void SetScriptVariables(ScriptVariables* variables);
     // Adds a line generator, which reads this assembler's lines; generators are attached,
-    // fed and finished in the order added.
-    void AddGenerator(RtlGenerator& generator);
+    // fed and finished in the order added. The texts of a generator added on request are
+    // made only when a reader asks for them by name (a generation reads one language's).
+    void AddGenerator(RtlGenerator& generator, bool onRequest = false);
     // Makes the line generators' texts of the last run unless they are made already and
-    // still hold: the run is repeated on a copy of this assembler with the generators
-    // attached and fed (the same text and tables give the same lines), so that nothing of
-    // this one changes. Two things make the texts stale: the next run, and a generator that
-    // finds them outdated (RtlGenerator::IsOutdated: the hex dump when the store geometry, or
-    // the ACM table's image it included, is no longer the one it read). Every reader of the
-    // texts calls this first.
-    void MakeGeneratorTexts();
+    // still hold: those of every generator not added on request, and those of `requested`.
+    // The run is repeated on a copy of this assembler with those generators attached and fed
+    // (the same text and tables give the same lines), so that nothing of this one changes;
+    // the copy borrows the run's text and tables instead of copying them. Two things make
+    // the texts stale: the next run, and a generator that finds them outdated
+    // (RtlGenerator::IsOutdated: the hex dump when the store geometry, or the ACM table's
+    // image it included, is no longer the one it read). Every reader of the texts calls this
+    // first.
+    void MakeGeneratorTexts(const RtlGenerator* requested = nullptr);
 
     // The address of the first label of that name (with its "$"), -1 when there is none.
     int LabelAddress(std::string_view name) const;
@@ -78,13 +81,9 @@ public:
     int64_t mMaxMultiplier = 0;
     int miMaxInput = -1;
 
-    // ---- label and symbol tables (filled in pass 0; parallel lists) --------------------
-    std::vector<std::string> mLabelNames; // with the "$"
-    std::vector<int> mLabelLines;
-    std::vector<int> mLabelAddresses;
-    std::vector<std::string> mSymbolNames;
-    std::vector<int> mSymbolLines;
-    std::vector<int> mSymbolValues;
+    // ---- label and symbol tables (filled in pass 0) -----------------------------------
+    NameTable mLabels;  // names with the "$", values their addresses
+    NameTable mSymbols;
 
     // ---- the current line ---------------------------------------------------------------
     std::vector<std::string> mTokens; // normalised tokens, read by the line generators
@@ -165,12 +164,16 @@ private:
     void DefineSymbol();
     void ParseDefValue();
 
+    struct LineGenerator
+    {
+        RtlGenerator* mpGenerator;
+        bool mbOnRequest;
+        bool mbTextsMade; // before the first run the texts are empty, as made
+    };
+
     ScriptVariables* mpScriptVariables = nullptr;
-    std::vector<RtlGenerator*> mGenerators;
-    bool mbFeedGenerators = false;    // this run is the repeat that makes the generators' texts
-    bool mbGeneratorTextsMade = true; // before the first run the texts are empty, as made
-    NameIndex mLabelIndex;
-    NameIndex mSymbolIndex;
+    std::vector<LineGenerator> mGenerators;
+    bool mbFeedGenerators = false; // this run is the repeat that makes the generators' texts
     // Which forms mUsedInstructions holds: per statement its mnemonic and its forms with
     // each data source, then "ALU-to-RAM"; so that recording a line needs no look-up.
     std::vector<bool> mUsedFlags;

@@ -203,12 +203,12 @@ void AssemblerMarkUp::ParseSymbolReference(int limit)
     const size_t n = NameLength(msRest);
     const std::string_view name = msRest.substr(0, n);
     miValue = 0;
-    if (const NameIndex::Entries* entries = mSymbolIndex.Find(name)) {
-        if (!mbForwardRefs && mSymbolLines[entries->miLast] > miLine) {
+    if (const NameTable::Entries* entries = mSymbols.Find(name)) {
+        if (!mbForwardRefs && mSymbols.Line(entries->miLast) > miLine) {
             FailLine(FormatMessage(kMsgSymbolLater, name));
             return;
         }
-        miValue = mSymbolValues[entries->miLast];
+        miValue = mSymbols.Value(entries->miLast);
     } else if (miPass == 0) {
         mbValueUnknown = true;
     } else {
@@ -235,11 +235,8 @@ void AssemblerMarkUp::DefineLabel()
     const std::string_view name = msRest.substr(0, n);
     int style = kStyleToken;
     if (miPass == 0) {
-        mLabelIndex.Add(name, static_cast<int>(mLabelNames.size()));
-        mLabelNames.emplace_back(name);
-        mLabelLines.push_back(miLine);
-        mLabelAddresses.push_back(miAddress);
-    } else if (const NameIndex::Entries* entries = mLabelIndex.Find(name);
+        mLabels.Add(name, miLine, miAddress);
+    } else if (const NameTable::Entries* entries = mLabels.Find(name);
                entries && entries->miFirst != entries->miLast) {
         SetLineMessage(FormatMessage(kMsgLabelTwice, name));
         style = kStyleError;
@@ -273,12 +270,12 @@ void AssemblerMarkUp::ParseLabelReference(int limit)
     const std::string_view label = msRest.substr(0, n);
     const std::string_view name = label.substr(1);
     int style = kStyleToken;
-    if (const NameIndex::Entries* entries = mLabelIndex.Find(label)) {
-        if (!mbForwardRefs && mLabelLines[entries->miLast] > miLine) {
+    if (const NameTable::Entries* entries = mLabels.Find(label)) {
+        if (!mbForwardRefs && mLabels.Line(entries->miLast) > miLine) {
             SetLineMessage(FormatMessage(kMsgLabelLater, name));
             style = kStyleError;
         } else {
-            miLabelValue = mLabelAddresses[entries->miLast];
+            miLabelValue = mLabels.Value(entries->miLast);
             if (AboveLimit(miLabelValue, limit))
                 SetLineMessage(FormatMessage(kMsgLabelAboveLimit, name, limit));
         }
@@ -306,7 +303,7 @@ void AssemblerMarkUp::DefineSymbol()
     }
     if (miPass == 0) {
         msPendingSymbol.assign(name.data(), name.size());
-    } else if (const NameIndex::Entries* entries = mSymbolIndex.Find(name);
+    } else if (const NameTable::Entries* entries = mSymbols.Find(name);
                entries && entries->miFirst != entries->miLast) {
         FailLine(FormatMessage(kMsgSymbolTwice, name));
         return;
@@ -325,15 +322,12 @@ void AssemblerMarkUp::ParseDefValue()
     mbForwardRefs = false;
     ParseExpression(kNoLimitNoSymbols);
     if (miPass == 0 && !mbLineDone && msLineMessage.empty()) {
-        mSymbolIndex.Add(msPendingSymbol, static_cast<int>(mSymbolNames.size()));
-        mSymbolNames.push_back(msPendingSymbol);
-        mSymbolLines.push_back(miLine);
-        mSymbolValues.push_back(miValue);
+        mSymbols.Add(msPendingSymbol, miLine, miValue);
     }
 }
 
 int AssemblerMarkUp::LabelAddress(std::string_view name) const
 {
-    const NameIndex::Entries* entries = mLabelIndex.Find(name);
-    return entries ? mLabelAddresses[entries->miFirst] : -1;
+    const NameTable::Entries* entries = mLabels.Find(name);
+    return entries ? mLabels.Value(entries->miFirst) : -1;
 }

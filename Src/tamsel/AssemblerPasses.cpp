@@ -3,6 +3,7 @@
 
 #include "tamsel/AssemblerMarkUp.h"
 
+#include "framework/ByteFormat.h"
 #include "framework/Latin1.h"
 #include "framework/ScriptVariables.h"
 #include "tamsel/MemoryGeometry.h"
@@ -49,35 +50,55 @@ void AssemblerMarkUp::SetScriptVariables(ScriptVariables* variables)
     mpScriptVariables = variables;
 }
 
-void AssemblerMarkUp::AddGenerator(RtlGenerator& generator)
+void AssemblerMarkUp::AddGenerator(RtlGenerator& generator, bool onRequest)
 {
-    mGenerators.push_back(&generator);
+    mGenerators.push_back({&generator, onRequest, true});
     generator.mpMarkUp = this;
 }
 
-void AssemblerMarkUp::MakeGeneratorTexts()
+void AssemblerMarkUp::MakeGeneratorTexts(const RtlGenerator* requested)
 {
-    if (mbGeneratorTextsMade &&
-        std::none_of(mGenerators.begin(), mGenerators.end(),
-                     [](const RtlGenerator* generator) { return generator->IsOutdated(); }))
+    std::vector<LineGenerator> fed;
+    bool stale = false;
+    for (const LineGenerator& line : mGenerators) {
+        if (line.mbOnRequest && line.mpGenerator != requested)
+            continue;
+        fed.push_back(line);
+        stale = stale || !line.mbTextsMade || line.mpGenerator->IsOutdated();
+    }
+    if (!stale)
         return;
-    mbGeneratorTextsMade = true;
-    // The repeat keeps no messages: this run's are not copied into it.
+    // The repeat keeps no messages: this run's are not copied into it. Its text and tables,
+    // which a long program makes large, are lent to it and given back.
     LineMessages messages = std::move(mLineMessages);
+    std::string text = std::move(msRunText);
+    NameTable labels = std::move(mLabels);
+    NameTable symbols = std::move(mSymbols);
     AssemblerMarkUp repeat(*this);
     mLineMessages = std::move(messages);
+    repeat.msRunText = std::move(text);
+    repeat.mLabels = std::move(labels);
+    repeat.mSymbols = std::move(symbols);
     repeat.mpScriptVariables = nullptr; // the rules have this run's variables already
     repeat.mbFeedGenerators = true;
+    repeat.mGenerators = fed;
     repeat.Run(miPass, repeat.msRunText);
-    for (RtlGenerator* generator : mGenerators)
-        generator->mpMarkUp = this;
+    msRunText = std::move(repeat.msRunText);
+    mLabels = std::move(repeat.mLabels);
+    mSymbols = std::move(repeat.mSymbols);
+    for (LineGenerator& line : mGenerators) {
+        if (!line.mbOnRequest || line.mpGenerator == requested)
+            line.mbTextsMade = true;
+        line.mpGenerator->mpMarkUp = this;
+    }
 }
 
 wxString AssemblerMarkUp::GetLineMessage(int line)
 {
     if (line < 0 || static_cast<size_t>(line) >= mLineMessages.size())
         return wxString();
-    return Latin1ToWx(mLineMessages[line]);
+    const std::string_view message = mLineMessages[line];
+    return Latin1ToWx(message.data(), message.size());
 }
 
 wxString AssemblerMarkUp::MarkUpText(int pass, const wxString& text)
@@ -87,14 +108,8 @@ wxString AssemblerMarkUp::MarkUpText(int pass, const wxString& text)
 
 void AssemblerMarkUp::ResetTables()
 {
-    mLabelNames.clear();
-    mLabelLines.clear();
-    mLabelAddresses.clear();
-    mLabelIndex.Clear();
-    mSymbolNames.clear();
-    mSymbolLines.clear();
-    mSymbolValues.clear();
-    mSymbolIndex.Clear();
+    mLabels.clear();
+    mSymbols.clear();
 }
 
 void AssemblerMarkUp::ResetRun()
@@ -121,7 +136,8 @@ void AssemblerMarkUp::ResetRun()
 std::string AssemblerMarkUp::MarkUpBytes(int pass, std::string_view text)
 {
     msRunText.assign(text.data(), text.size());
-    mbGeneratorTextsMade = false;
+    for (LineGenerator& line : mGenerators)
+        line.mbTextsMade = false;
     return Run(pass, msRunText);
 }
 
@@ -132,8 +148,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         ResetTables();
     ResetRun();
     if (mbFeedGenerators)
-        for (RtlGenerator* generator : mGenerators)
-            generator->Attach(this);
+        for (const LineGenerator& line : mGenerators)
+            line.mpGenerator->Attach(this);
 
     // The repeat that feeds the generators keeps neither the marked-up text nor the messages:
     // the run before it has them.
@@ -147,8 +163,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         const size_t end = found == std::string_view::npos ? text.size() : found;
         const std::string& marked = AssembleLine(text.substr(start, end - start));
         if (keepLines) {
-            result += marked;
-            result += '\n';
+            AppendGrowing(result, marked);
+            AppendGrowing(result, "\n");
             mLineMessages.push_back(msLineMessage);
         }
         if (msLineMessage.empty() &&
@@ -164,8 +180,8 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
 
     if (miPass == 1) {
         if (mbFeedGenerators)
-            for (RtlGenerator* generator : mGenerators)
-                generator->Finish();
+            for (const LineGenerator& line : mGenerators)
+                line.mpGenerator->Finish();
         SummariseInstructionUse();
     }
     return result;
@@ -190,8 +206,8 @@ void AssemblerMarkUp::RecordInstructionUse()
     // The texts stop where no store could hold more: a longer program is refused by every
     // store, and its texts would grow with it.
     if (miPass == 1 && mbFeedGenerators && miAddress < LargestStoreWords())
-        for (RtlGenerator* generator : mGenerators)
-            generator->GenerateLine();
+        for (const LineGenerator& line : mGenerators)
+            line.mpGenerator->GenerateLine();
     if (!mbStatementLine || !mpStatement)
         return;
 

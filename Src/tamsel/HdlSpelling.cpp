@@ -167,61 +167,198 @@ bool IsVhdlBasicIdentifier(std::string_view text)
     return HdlIdentifierFault(true, text).empty() && !IsVhdlReservedWord(text);
 }
 
+namespace {
+const std::string_view kSymbolPrefix = "Sym_";
+const std::string_view kLabelPrefix = "Label_";
+
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && LowerAscii(text.substr(0, prefix.size())) == LowerAscii(prefix);
+}
+
+char LowerAsciiChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAsciiChar(a[i]) != LowerAsciiChar(b[i]))
+            return false;
+    return true;
+}
+
+// FNV-1a (64 bits) over the lower-case text.
+uint64_t FoldedHash(std::string_view text)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(LowerAsciiChar(c))) * 1099511628211ull;
+    return hash;
+}
+
+// The hash's top bits, which the slot's number does not take.
+uint8_t FoldedTag(uint64_t hash)
+{
+    return static_cast<uint8_t>(hash >> 56);
+}
+} // namespace
+
+size_t ProgramIdentifiers::FoldedIndex::SlotOf(const NameTable& table, std::string_view text, uint64_t hash) const
+{
+    const size_t mask = mSlots.size() - 1;
+    const uint8_t tag = FoldedTag(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask)
+        if (mSlots[slot] == 0 || (mTags[slot] == tag && EqualIgnoringCase(table.NameText(mSlots[slot] - 1), text)))
+            return slot;
+}
+
+uint32_t ProgramIdentifiers::FoldedIndex::Find(const NameTable& table, std::string_view text)
+{
+    if (mSlots.empty()) {
+        size_t slots = 16;
+        while (3 * slots < 4 * table.NameCount())
+            slots *= 2;
+        mSlots.assign(slots, 0);
+        mTags.assign(slots, 0);
+        for (uint32_t number = 0; number < table.NameCount(); ++number) {
+            const std::string_view name = table.NameText(number);
+            const uint64_t hash = FoldedHash(name);
+            const size_t slot = SlotOf(table, name, hash);
+            if (mSlots[slot] == 0) {
+                mSlots[slot] = number + 1;
+                mTags[slot] = FoldedTag(hash);
+            }
+        }
+    }
+    const uint32_t held = mSlots[SlotOf(table, text, FoldedHash(text))];
+    return held == 0 ? InternedTexts::kNone : held - 1;
+}
+
+ProgramIdentifiers::ProgramIdentifiers(const NameTable& symbols, const NameTable& labels)
+    : mSymbols(symbols), mLabels(labels)
+{
+}
+
+size_t ProgramIdentifiers::Count() const
+{
+    return mSymbols.NameCount() + mLabels.NameCount();
+}
+
+std::string ProgramIdentifiers::Text(size_t n) const
+{
+    const bool symbol = n < mSymbols.NameCount();
+    std::string text(symbol ? kSymbolPrefix : kLabelPrefix);
+    if (symbol) {
+        text += mSymbols.NameText(static_cast<uint32_t>(n));
+    } else {
+        const std::string_view label = mLabels.NameText(static_cast<uint32_t>(n - mSymbols.NameCount()));
+        text += label.substr(label.empty() ? 0 : 1);
+    }
+    return text;
+}
+
+size_t ProgramIdentifiers::FindIgnoringCase(std::string_view text) const
+{
+    uint32_t number = InternedTexts::kNone;
+    if (StartsIgnoringCase(text, kSymbolPrefix))
+        number = mFoldedSymbols.Find(mSymbols, text.substr(kSymbolPrefix.size()));
+    else if (StartsIgnoringCase(text, kLabelPrefix))
+        number = mFoldedLabels.Find(mLabels, "$" + std::string(text.substr(kLabelPrefix.size())));
+    if (number == InternedTexts::kNone)
+        return npos;
+    return StartsIgnoringCase(text, kSymbolPrefix) ? number : mSymbols.NameCount() + number;
+}
+
+size_t ProgramIdentifiers::SymbolIdentifier(std::string_view name) const
+{
+    const uint32_t number = mSymbols.FindName(name);
+    return number == InternedTexts::kNone ? npos : number;
+}
+
+size_t ProgramIdentifiers::LabelIdentifier(std::string_view name) const
+{
+    const uint32_t number = mLabels.FindName(name);
+    return number == InternedTexts::kNone ? npos : mSymbols.NameCount() + number;
+}
+
+int ProgramIdentifiers::Value(size_t n) const
+{
+    const bool symbol = n < mSymbols.NameCount();
+    const NameTable& table = symbol ? mSymbols : mLabels;
+    const uint32_t number = static_cast<uint32_t>(symbol ? n : n - mSymbols.NameCount());
+    return table.Value(static_cast<size_t>(table.NameEntries(number).miLast));
+}
+
 void ShortIdentifiers::Clear()
 {
     mShortened.clear();
-    mFoldedTaken.clear();
+    mFirstUntried.clear();
+    mFoldedShortForms.clear();
 }
 
-void ShortIdentifiers::Add(std::string_view identifier)
-{
-    mFoldedTaken.insert(LowerAscii(identifier));
-}
-
-const std::string& ShortIdentifiers::Shortened(std::string_view identifier)
+const std::string& ShortIdentifiers::Shortened(std::string_view identifier, const IdentifierList* identifiers)
 {
     const auto [entry, added] = mShortened.try_emplace(std::string(identifier));
     if (!added)
         return entry->second;
     for (unsigned number = 1;; ++number) {
         const std::string suffix = "_" + NumberText(number);
-        std::string text(identifier.substr(0, kShortIdentifierLength - suffix.size()));
+        const std::string_view head = identifier.substr(0, kShortIdentifierLength - suffix.size());
+        unsigned& firstUntried = mFirstUntried.try_emplace(LowerAscii(head), 1).first->second;
+        if (number < firstUntried) {
+            number = firstUntried - 1; // the numbers before are taken
+            continue;
+        }
+        firstUntried = number + 1;
+        std::string text(head);
         text += suffix;
-        if (mFoldedTaken.insert(LowerAscii(text)).second) {
+        if (identifiers && identifiers->FindIgnoringCase(text) != IdentifierList::npos)
+            continue;
+        if (mFoldedShortForms.insert(LowerAscii(text)).second) {
             entry->second = text;
             return entry->second;
         }
     }
 }
 
-void VhdlIdentifiers::Clear()
+void VhdlIdentifiers::Spell(const IdentifierList& identifiers, ShortIdentifiers& shortNames)
 {
-    mSpellings.clear();
-    mFoldedBasic.clear();
-}
-
-bool VhdlIdentifiers::IsFreeBasic(std::string_view identifier) const
-{
-    return IsVhdlBasicIdentifier(identifier) && mFoldedBasic.count(LowerAscii(identifier)) == 0;
-}
-
-const std::string& VhdlIdentifiers::Spelling(std::string_view identifier,
-                                             ShortIdentifiers& shortNames)
-{
-    const auto [entry, added] = mSpellings.try_emplace(std::string(identifier));
-    if (!added)
-        return entry->second;
-    const bool fits = IsFreeBasic(identifier) ? identifier.size() <= kMaxHdlIdentifierLength
-                                              : identifier.size() + 2 <= kMaxHdlIdentifierLength;
-    const std::string_view text =
-        fits ? identifier : shortNames.Shortened(identifier);
-    if (IsFreeBasic(text)) {
-        mFoldedBasic.insert(LowerAscii(text));
-        entry->second = std::string(text);
-    } else {
-        entry->second = Extended(text);
+    mForms.assign(identifiers.Count(), kBasic);
+    // Whether an identifier has been spelled as it is, by the first identifier that equals it
+    // case ignored. A short form, which differs from every identifier and every other short
+    // form, takes no other's spelling.
+    std::vector<bool> basicGiven(identifiers.Count(), false);
+    for (size_t n = 0; n < identifiers.Count(); ++n) {
+        const std::string identifier = identifiers.Text(n);
+        const size_t first = identifiers.FindIgnoringCase(identifier);
+        const bool freeBasic = IsVhdlBasicIdentifier(identifier) && !basicGiven[first];
+        if (freeBasic ? identifier.size() <= kMaxHdlIdentifierLength
+                      : identifier.size() + 2 <= kMaxHdlIdentifierLength) {
+            mForms[n] = freeBasic ? kBasic : kExtended;
+            if (freeBasic)
+                basicGiven[first] = true;
+        } else {
+            mForms[n] = IsVhdlBasicIdentifier(shortNames.Shortened(identifier, &identifiers)) ? kShortBasic
+                                                                                               : kShortExtended;
+        }
     }
-    return entry->second;
+}
+
+std::string VhdlIdentifiers::Spelling(const IdentifierList& identifiers, ShortIdentifiers& shortNames,
+                                      size_t n) const
+{
+    const std::string identifier = identifiers.Text(n);
+    switch (mForms[n]) {
+    case kBasic: return identifier;
+    case kExtended: return Extended(identifier);
+    case kShortBasic: return shortNames.Shortened(identifier);
+    case kShortExtended: break;
+    }
+    return Extended(shortNames.Shortened(identifier));
 }
 
 bool IsVhdlDecimalMagnitude(uint32_t magnitude)

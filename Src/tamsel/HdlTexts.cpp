@@ -53,28 +53,98 @@ wxString BuildSdcText(const wxString& uniqueName)
            "set_false_path -through [ get_pins { NSYSRESET* } ]";
 }
 
+namespace {
+
+using Take = std::function<void(std::string_view piece)>;
+
+// Hands out the non-empty lines of a text that comes in pieces, a line in more than one
+// piece whole.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(const Take& line) : mLine(line) {}
+
+    void operator()(std::string_view piece)
+    {
+        size_t start = 0;
+        for (size_t end = piece.find('\n'); end != std::string_view::npos; end = piece.find('\n', start)) {
+            if (msPartial.empty()) {
+                if (end > start)
+                    mLine(piece.substr(start, end - start));
+            } else {
+                msPartial += piece.substr(start, end - start);
+                mLine(msPartial);
+                msPartial.clear();
+            }
+            start = end + 1;
+        }
+        msPartial += piece.substr(start);
+    }
+    // The last line, when the text does not end with a line feed.
+    void Finish()
+    {
+        if (!msPartial.empty())
+            mLine(msPartial);
+        msPartial.clear();
+    }
+
+private:
+    const Take& mLine;
+    std::string msPartial;
+};
+
+// Hands `append` what the passes of the inserts, one after another, make of the line: the
+// line, then the insert of every pass whose marker it holds (a later pass's first), as the
+// passes after that one make it; the last pass's insert is copied as it is.
+void AppendLineWithInserts(const Take& append, std::string_view line, const DirectiveInsert* inserts, size_t count)
+{
+    append(line);
+    append("\n");
+    for (size_t pass = count; pass-- > 0;) {
+        if (line.find(inserts[pass].mMarker) == std::string_view::npos)
+            continue;
+        if (pass + 1 == count) {
+            inserts[pass].mInsert(append);
+            append("\n");
+            continue;
+        }
+        const Take later = [&](std::string_view insertLine) {
+            AppendLineWithInserts(append, insertLine, inserts + pass + 1, count - pass - 1);
+        };
+        LineSplitter lines(later);
+        inserts[pass].mInsert([&lines](std::string_view piece) { lines(piece); });
+        lines.Finish();
+    }
+}
+
+} // namespace
+
+TextPieces WholeText(std::string_view text)
+{
+    return [text](const Take& take) { take(text); };
+}
+
+std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_list<DirectiveInsert> inserts)
+{
+    const auto appendAll = [&](const Take& append) {
+        const Take line = [&](std::string_view textLine) {
+            AppendLineWithInserts(append, textLine, inserts.begin(), inserts.size());
+        };
+        LineSplitter lines(line);
+        lines(text);
+        lines.Finish();
+    };
+    size_t size = 0;
+    appendAll([&size](std::string_view piece) { size += piece.size(); });
+    std::string result;
+    result.reserve(size);
+    appendAll([&result](std::string_view piece) { result += piece; });
+    return result;
+}
+
 std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert)
 {
-    // Made at its final size: the insert may be a whole long program.
-    std::string result;
-    result.reserve(text.size() + insert.size() + 2);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (end > start) {
-            const std::string_view line = text.substr(start, end - start);
-            result += line;
-            result += '\n';
-            if (line.find(marker) != std::string_view::npos) {
-                result += insert;
-                result += '\n';
-            }
-        }
-        start = end + 1;
-    }
-    return result;
+    return InsertAfterDirectivesBytes(text, {{marker, WholeText(insert)}});
 }
 
 wxString InsertAfterDirective(const wxString& text, const wxString& marker, const wxString& insert)
@@ -88,21 +158,23 @@ wxString AcmPlaceLine(bool vhdl)
            " ACM table: its words are placed in the memory images";
 }
 
-std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std::string_view constants,
+std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, const TextPieces& constants,
                                       std::string_view code)
 {
     // The name goes in before the inserts, so generated texts keep any placeholder they hold.
     const std::string text = WxToLatin1(WithUniqueName(
         TemplateRtlText(vhdl ? kTemplateVhdlInstructions : kTemplateVerilogInstructions), uniqueName));
-    const std::string withConstants = InsertAfterDirectiveBytes(text, kDirectiveConstants, constants);
-    const std::string withCode = InsertAfterDirectiveBytes(withConstants, kDirectiveCode, code);
-    return InsertAfterDirectiveBytes(withCode, kDirectiveAcm, WxToLatin1(AcmPlaceLine(vhdl)));
+    const std::string acmPlace = WxToLatin1(AcmPlaceLine(vhdl));
+    return InsertAfterDirectivesBytes(text, {{kDirectiveConstants, constants},
+                                             {kDirectiveCode, WholeText(code)},
+                                             {kDirectiveAcm, WholeText(acmPlace)}});
 }
 
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
                               const wxString& code)
 {
-    return Latin1ToWx(BuildInstructionsRtlBytes(vhdl, uniqueName, WxToLatin1(constants), WxToLatin1(code)));
+    return Latin1ToWx(
+        BuildInstructionsRtlBytes(vhdl, uniqueName, WholeText(WxToLatin1(constants)), WxToLatin1(code)));
 }
 
 wxString BuildAcmTableRtl(bool vhdl, const wxString& uniqueName, const wxString& rows)

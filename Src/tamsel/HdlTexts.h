@@ -5,6 +5,8 @@
 // (the unique name, the parameter values, the line generators' texts, the ACM rows), so
 // nothing here reads a page, the command line or the assembler.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,22 @@ wxString InsertAfterDirective(const wxString& text, const wxString& marker, cons
 // The same on bytes (ISO-8859-1).
 std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert);
 
+// A text handed out piece by piece, one call of `take` a piece, so that a long text made for
+// one reader need not be held whole.
+using TextPieces = std::function<void(const std::function<void(std::string_view piece)>& take)>;
+// The text as one piece (it must outlive the pieces).
+TextPieces WholeText(std::string_view text);
+
+struct DirectiveInsert
+{
+    std::string_view mMarker;
+    TextPieces mInsert;
+};
+// What InsertAfterDirectiveBytes makes of the text with each insert in turn, the later ones
+// reading what the earlier ones inserted: made in one piece of its final size, as the inserts
+// may be a whole long program's texts.
+std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_list<DirectiveInsert> inserts);
+
 // The line put after each place where the program includes the ACM table. The table's words
 // live in the memory images, so the HDL store only notes the place, as a comment of the
 // language.
@@ -50,8 +68,9 @@ wxString AcmPlaceLine(bool vhdl);
 // and symbol constants and its case statement over ADDRINT inserted; no empty line remains.
 wxString BuildInstructionsRtl(bool vhdl, const wxString& uniqueName, const wxString& constants,
                               const wxString& code);
-// The same on bytes: a long program's texts need not be converted.
-std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, std::string_view constants,
+// The same on bytes: a long program's texts need not be converted, and its constants come in
+// pieces.
+std::string BuildInstructionsRtlBytes(bool vhdl, const wxString& uniqueName, const TextPieces& constants,
                                       std::string_view code);
 
 // The ACM lookup-table module: the template with the unique name and the ACM rows inserted.

@@ -101,6 +101,7 @@ void HexDumpGenerator::Finish()
 
 void HexDumpGenerator::Begin()
 {
+    msOutput.clear();
     msHexText.clear();
     mbAcmImageRead = false;
     msAcmImageRead.clear();

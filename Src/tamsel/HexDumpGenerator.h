@@ -39,6 +39,7 @@ public:
     void SetAcmImageSource(AcmImageSource source);
 
     std::string msBytesHeader; // the "Bytes" column header, as wide as one word's bytes
+    std::string msOutput;      // the listing
     std::string msHexText;
 
 private:

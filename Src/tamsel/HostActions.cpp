@@ -84,13 +84,14 @@ void ReadPagesFromTgi(const HostPages& pages)
     StorePagesValues(shuttle, pages);
 }
 
-void StorePagesValues(Shuttle& shuttle, const HostPages& pages)
+void StorePagesValues(ShuttleStrings& rows, const HostPages& pages)
 {
     for (const HostPage& page : pages)
     {
-        shuttle.mbStoreInVariables = true;
-        page.mExchange(shuttle);
+        rows.mbStoreInVariables = true;
+        page.mExchange(rows);
     }
+    rows.mValues.Clear();
     gbGuiReady = false;
     for (const HostPage& page : pages)
         if (page.mShowValues)

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 class Shuttle;
+class ShuttleStrings;
 struct TgiWriteOutcome;
 
 // A page whose values travel to and from the host: its shuttle exchange and how it shows
@@ -33,8 +34,9 @@ wxString WriteBackConsequence(const TgiWriteOutcome& outcome);
 // their values; so they do when the instance holds none of the pages' parameters (it is
 // another component's), which fails the run.
 void ReadPagesFromTgi(const HostPages& pages);
-// The shuttle's values into the pages by name, shown as ReadPagesFromTgi shows the host's.
-void StorePagesValues(Shuttle& shuttle, const HostPages& pages);
+// The rows' values into the pages by name, shown as ReadPagesFromTgi shows the host's. The
+// rows' values are gone before the pages show theirs: a value may be long.
+void StorePagesValues(ShuttleStrings& rows, const HostPages& pages);
 
 // "Configuring <core> (<VLNV_N> <VLNV_Ver>)" where <core> is the unique name between its
 // first and its last "_"; "" when there is no such part (the title stays as it is).

@@ -130,7 +130,7 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
 bool WriteMemoryImages(AssemblerAnalysis& analysis, const TamselParameterSet& parameters,
                        const HostParameterLookup& commandLine, OutputFileWriter& writer)
 {
-    analysis.BuildAnalysisReport();
+    analysis.UpdateConstraints();
     MemoryImageSettings settings;
     settings.mbTestbench = parameters.miTESTBENCH == kTestbenchUser;
     if (commandLine) {

@@ -11,7 +11,6 @@ void RtlGenerator::GenerateLine()
 
 void RtlGenerator::Attach(AssemblerMarkUp* markUp)
 {
-    msOutput.clear();
     mpMarkUp = markUp;
     Begin();
 }

@@ -21,7 +21,7 @@ public:
 
     // One line of the last pass. The base version only rewinds the token pop index.
     virtual void GenerateLine();
-    // Start of the texts (after Attach has emptied the output); the base does nothing.
+    // Start of the texts, which it empties; the base does nothing.
     virtual void Begin() {}
     // After the last line; the base does nothing.
     virtual void Finish() {}
@@ -30,7 +30,7 @@ public:
     // words for and the ACM table's image it includes); the base reads nothing else.
     virtual bool IsOutdated() const { return false; }
 
-    // Empties the output, remembers the assembler and calls Begin.
+    // Remembers the assembler and calls Begin.
     void Attach(AssemblerMarkUp* markUp);
     // The room to reserve for a text of about bytesPerSourceByte times the source: never more
     // than a few MiB, so that a huge source (of comments, say) is not held many times over in
@@ -42,6 +42,5 @@ public:
     bool TokensLeft() const;
 
     AssemblerMarkUp* mpMarkUp = nullptr; // not owned
-    std::string msOutput;                // the whole output text
     int miPopIndex = 0;
 };

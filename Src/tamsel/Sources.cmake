@@ -12,9 +12,11 @@ set(TAMSEL_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HexDumpGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HexMaker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InstructionEncoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InternedTexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineMessages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryGeometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MemoryImages.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NameIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NameTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutputFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PathHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtlGenerator.cpp

@@ -143,9 +143,23 @@ wxString TamselGenerator::BuildSdcText() const
 
 std::string TamselGenerator::BuildInstructionsRtl(bool vhdl) const
 {
-    const AssemblerAnalysis& analysis = Analysis();
-    return BuildInstructionsRtlBytes(vhdl, Param("UniqueName"), analysis.StoreConstantsBytes(vhdl),
-                                     analysis.StoreCodeBytes(vhdl));
+    AssemblerAnalysis& analysis = Analysis();
+    // The code first: it makes the language's texts, which the constants are written from.
+    const std::string& code = analysis.StoreCodeBytes(vhdl);
+    return BuildInstructionsRtlBytes(
+        vhdl, Param("UniqueName"),
+        [&analysis, vhdl](const std::function<void(std::string_view)>& take) {
+            analysis.WriteStoreConstants(vhdl, take);
+        },
+        code);
+}
+
+std::string TamselGenerator::BuildLogText() const
+{
+    std::string log = Analysis().BuildReportText();
+    for (const wxString& note : mAcmNotes)
+        log += WxToLatin1(note) + "\n";
+    return log;
 }
 
 wxString TamselGenerator::BuildAcmTableRtl(bool vhdl, const wxString& rows) const
@@ -252,10 +266,8 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
     WriteOutputFile(dir, msParametersFile, BuildCoreParametersTgi(), kFileSetHdl);
     if (Param("Family") != "KESTA4")
         WriteOutputFile(dir, msSdcFile, BuildSdcText(), kFileSetOther);
-    wxString log = AssemblerAnalysis::HtmlToText(Analysis().BuildAnalysisReport());
-    for (const wxString& note : mAcmNotes)
-        log += note + "\n";
-    WriteOutputFile(dir, msLogFile, log, kFileSetOther);
+    // One long text after the other: a long program's log is gone before its module is made.
+    WriteOutputBytes(dir, msLogFile, BuildLogText(), kFileSetOther);
     WriteOutputBytes(dir, rtl + msInstructionsFile, BuildInstructionsRtl(vhdl), kFileSetHdl);
     // The instances' report takes the pane here, where the module's rows are made.
     if (acm.mbReported)

@@ -146,6 +146,7 @@ public:
     wxString BuildCoreParametersTgi() const;
     wxString BuildSdcText() const;
     std::string BuildInstructionsRtl(bool vhdl) const; // bytes: a long program's module is long
+    std::string BuildLogText() const;                  // the report's text and the ACM notes
     wxString BuildAcmTableRtl(bool vhdl, const wxString& rows) const;
 
     // Writes the text at the name under the directory, or deletes the file there when the

@@ -1,6 +1,7 @@
 #include "tamsel/TamselProgramPage.h"
 
 #include "framework/GuiBuilder.h"
+#include "framework/Latin1.h"
 #include "framework/MarkUp.h"
 #include "framework/Shuttle.h"
 #include "framework/ValidationMarkState.h"
@@ -96,11 +97,12 @@ void TamselProgramPage::ShuttleExchange(Shuttle& shuttle)
     if (!mpEditor)
         return; // not laid out: there is no program to exchange
     shuttle.TransferString("TMSCODE", mpEditor->mText, kDefaultProgram);
+    // A new text: its lines are counted again, and it is assembled at the next forced
+    // refresh even while typing does not assemble. The layout that shows the stored values
+    // colours it, once the shuttle, which may hold the text once more, has let it go.
     if (shuttle.mbStoreInVariables) {
-        // A new text: its lines are counted again, and it is assembled at the next
-        // forced refresh even while typing does not assemble.
         mpEditor->mbParsed = false;
-        mpEditor->Reparse();
+        mpEditor->RebuildLines();
     }
 }
 
@@ -125,15 +127,19 @@ void TamselProgramPage::ShowAnalysis()
         return;
     gAssemblerMarkUp.mbCommentsToGenerators = true;
     mpEditor->EnsureParsed();
-    msReport = gAssemblerAnalysis.BuildAnalysisReport();
+    gAssemblerAnalysis.UpdateConstraints();
+    msReportErrors = gAssemblerAnalysis.ErrorsSection();
+    mbReportDue = true;
     if (mpAnalysisPane->GetParent()->IsShown())
         ShowReport();
 }
 
 void TamselProgramPage::ShowReport()
 {
-    if (mpAnalysisPane)
-        mpAnalysisPane->SetPageKeepView(msReport);
+    if (!mpAnalysisPane || !mbReportDue)
+        return;
+    mbReportDue = false;
+    mpAnalysisPane->SetPageKeepView(Latin1ToWx(gAssemblerAnalysis.BuildAnalysisReport(msReportErrors)));
 }
 
 bool TamselProgramPage::IsProgramValid()

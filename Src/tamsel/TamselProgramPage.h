@@ -6,6 +6,8 @@
 
 #include "framework/BasePage.h"
 
+#include <string>
+
 class ExtEditCtrl;
 class ExtHtmlWindow;
 class wxCheckBox;
@@ -25,10 +27,10 @@ public:
     // that changed while "Analyze program as I type" was unticked.
     void RefreshProgram(bool force);
     // Assembles if needed and brings the analysis up to date: the "$Min" variables for the
-    // rules, and the report, laid out on the "Analysis" page when that page is shown.
+    // rules, and the report, made and laid out on the "Analysis" page when that page is shown.
     void ShowAnalysis();
-    // Lays the report of the last analysis out on the "Analysis" page; also whenever that
-    // page is shown, as it is laid out only there.
+    // Makes the report of the last analysis and lays it out on the "Analysis" page, unless it
+    // is there already; also whenever that page is shown, as it is made only there.
     void ShowReport();
     // The program part of the close check: no validation failure and no line message.
     bool IsProgramValid();
@@ -39,9 +41,12 @@ public:
 
     ExtEditCtrl* mpEditor = nullptr;
     ExtHtmlWindow* mpAnalysisPane = nullptr;
-    // The report of the last analysis: made at every analysis (cheap), laid out only on a
-    // shown page (parsing and layout cost more than assembling a long program).
-    wxString msReport;
+    // The errors section of the last analysis, kept for its report: typing that does not
+    // assemble clears the assembler's messages. The rest of the report is made from the
+    // assembler's tables when the report is shown, as a long program's would be many times
+    // the program (and parsing and layout cost more than assembling it).
+    std::string msReportErrors;
+    bool mbReportDue = false; // the pane does not show the last analysis yet
     wxCheckBox* mpAnalyzeCheckBox = nullptr;
 
     // The builder's next automatic id when the page was first laid out: later passes start

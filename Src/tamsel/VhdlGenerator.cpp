@@ -105,100 +105,124 @@ const VhdlGenerator::Texts& VhdlGenerator::LanguageTexts() const
     return texts;
 }
 
-std::string VhdlGenerator::ConstantName(std::string_view prefix, std::string_view name)
+std::string VhdlGenerator::ConstantName(const ProgramIdentifiers& identifiers, size_t identifier)
 {
-    std::string identifier(prefix);
-    identifier += name;
-    return mIdentifiers.Spelling(identifier, mShortNames);
+    return mSpellings.Spelling(identifiers, mShortNames, identifier);
 }
 
-void VhdlGenerator::AppendConstant(std::string_view prefix, std::string_view name, int value)
+void VhdlGenerator::NameIdentifiers(const ProgramIdentifiers& identifiers)
+{
+    mSpellings.Spell(identifiers, mShortNames);
+}
+
+std::string VhdlGenerator::ConstantLine(const ProgramIdentifiers& identifiers, size_t identifier)
 {
     const Texts& texts = LanguageTexts();
-    msConstants += texts.mpConstant;
-    msConstants += ConstantName(prefix, name);
-    msConstants += texts.mpConstantIs;
+    std::string line = texts.mpConstant;
+    line += ConstantName(identifiers, identifier);
+    line += texts.mpConstantIs;
     std::string digits;
-    AppendDecimal(digits, value);
-    msConstants += FormatDecimal(digits);
-    msConstants += ";\n";
+    AppendDecimal(digits, identifiers.Value(identifier));
+    line += FormatDecimal(digits);
+    line += ";\n";
+    return line;
+}
+
+void VhdlGenerator::WriteConstants(const std::function<void(std::string_view line)>& take)
+{
+    if (!mpMarkUp)
+        return; // no assembler, no names
+    // The spellings are those of the texts, which must be the last run's.
+    mpMarkUp->MakeGeneratorTexts(this);
+    const ProgramIdentifiers identifiers(mpMarkUp->mSymbols, mpMarkUp->mLabels);
+    for (size_t n = 0; n < identifiers.Count(); ++n)
+        take(ConstantLine(identifiers, n));
+}
+
+std::string VhdlGenerator::Constants()
+{
+    size_t size = 0;
+    WriteConstants([&size](std::string_view line) { size += line.size(); });
+    std::string constants;
+    constants.reserve(size);
+    WriteConstants([&constants](std::string_view line) { constants += line; });
+    return constants;
 }
 
 void VhdlGenerator::Begin()
 {
-    msCode.clear();
-    msConstants.clear();
-    mIdentifiers.Clear();
+    std::string code;
+    code.reserve(TextReserve(kCodeBytesPerSourceByte));
+    msCode.swap(code);
     mShortNames.Clear();
-    const AssemblerMarkUp& markUp = *mpMarkUp;
-    const size_t expected = TextReserve(kCodeBytesPerSourceByte);
-    msCode.reserve(expected);
-    msOutput.reserve(expected);
-    const size_t symbols = std::min(markUp.mSymbolNames.size(), markUp.mSymbolValues.size());
-    const size_t labels = std::min(markUp.mLabelNames.size(), markUp.mLabelAddresses.size());
-    auto labelName = [&markUp](size_t i) {
-        const std::string_view name = markUp.mLabelNames[i];
-        return name.substr(name.empty() ? 0 : 1);
-    };
-    // A short form must differ from every identifier, also from those named after it.
-    for (size_t i = 0; i < symbols; ++i)
-        mShortNames.Add("Sym_" + std::string(markUp.mSymbolNames[i]));
-    for (size_t i = 0; i < labels; ++i)
-        mShortNames.Add("Label_" + std::string(labelName(i)));
-    for (size_t i = 0; i < symbols; ++i)
-        AppendConstant("Sym_", markUp.mSymbolNames[i], markUp.mSymbolValues[i]);
-    for (size_t i = 0; i < labels; ++i)
-        AppendConstant("Label_", labelName(i), markUp.mLabelAddresses[i]);
-    const Texts& texts = LanguageTexts();
-    msOutput += texts.mpOutputHead;
-    msOutput += msConstants;
-    msOutput += texts.mpOutputBody;
-    msOutput += texts.mpCaseHead;
-    msCode += texts.mpCaseHead;
+    mIdentifiers.emplace(mpMarkUp->mSymbols, mpMarkUp->mLabels);
+    NameIdentifiers(*mIdentifiers);
+    msCode += LanguageTexts().mpCaseHead;
 }
 
-// The line goes to the case statement and then, the same bytes, to the whole output.
+std::string VhdlGenerator::NamedConstant(size_t identifier, std::string_view prefix, std::string_view name)
+{
+    if (identifier != IdentifierList::npos)
+        return ConstantName(*mIdentifiers, identifier);
+    std::string text(prefix);
+    text += name;
+    return text;
+}
+
+std::string VhdlGenerator::WholeOutput()
+{
+    const Texts& texts = LanguageTexts();
+    std::string output = texts.mpOutputHead;
+    output += Constants();
+    output += texts.mpOutputBody;
+    output += msCode;
+    output += texts.mpOutputTail;
+    return output;
+}
+
 void VhdlGenerator::GenerateLine()
 {
     RtlGenerator::GenerateLine();
     const Texts& texts = LanguageTexts();
     const AssemblerMarkUp& line = *mpMarkUp;
-    const size_t start = msCode.size();
+    // The line's texts go to the case statement whole, which grows with little room to spare.
+    std::string& out = msLineCode;
+    out.clear();
     if (line.mbLabelLine)
-        AppendCommentLines(texts.mpLabelComment, PopToken());
+        AppendCommentLines(out, texts.mpLabelComment, PopToken());
     if (line.mbCommentLine) {
         const std::string_view comment = PopToken();
-        AppendCommentLines(texts.mpComment,
+        AppendCommentLines(out, texts.mpComment,
                            FormatComment(comment.substr(std::min<size_t>(2, comment.size()))));
     }
     if (line.mbStatementLine) {
         if (line.mbIncludeLine) {
-            msCode += texts.mpAcmMarker;
+            out += texts.mpAcmMarker;
             miPopIndex = static_cast<int>(line.mTokens.size());
         } else if (line.mbDefLine) {
         } else if (line.mbDataLine) {
-            msCode += texts.mpWhen;
-            AppendDecimal(msCode, line.miAddress, 2);
-            msCode += texts.mpThen;
-            msCode += texts.mpDataHead;
-            AppendHex(msCode, static_cast<uint32_t>(line.miValue), 8);
-            msCode += texts.mpDataTail;
+            out += texts.mpWhen;
+            AppendDecimal(out, line.miAddress, 2);
+            out += texts.mpThen;
+            out += texts.mpDataHead;
+            AppendHex(out, static_cast<uint32_t>(line.miValue), 8);
+            out += texts.mpDataTail;
         } else {
             const std::string_view mnemonic = PopToken();
-            AppendInstruction(msCode, line.miAddress, mnemonic);
+            AppendInstruction(out, line.miAddress, mnemonic);
         }
     }
-    msOutput.append(msCode, start, std::string::npos);
+    AppendGrowing(msCode, out);
 }
 
-void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view text)
+void VhdlGenerator::AppendCommentLines(std::string& out, std::string_view head, std::string_view text)
 {
     const size_t length = LanguageTexts().miCommentLength;
     do {
         const std::string_view piece = length == 0 ? text : text.substr(0, length);
-        msCode += head;
-        msCode += piece;
-        msCode += '\n';
+        out += head;
+        out += piece;
+        out += '\n';
         text.remove_prefix(piece.size());
     } while (!text.empty());
 }
@@ -206,12 +230,9 @@ void VhdlGenerator::AppendCommentLines(std::string_view head, std::string_view t
 void VhdlGenerator::Finish()
 {
     const Texts& texts = LanguageTexts();
-    msCode += texts.mpCaseTail;
-    msOutput += texts.mpCaseTail;
-    msOutput += texts.mpOutputTail;
-    // A text that grew as it was made keeps no room beyond its end.
-    msCode.shrink_to_fit();
-    msOutput.shrink_to_fit();
+    AppendGrowing(msCode, texts.mpCaseTail);
+    // The run's tables end with it; the spellings and short forms stay for the constants.
+    mIdentifiers.reset();
 }
 
 void VhdlGenerator::AppendInstruction(std::string& out, int address, std::string_view mnemonic)
@@ -247,9 +268,9 @@ std::string VhdlGenerator::OperandList()
         else if (StartsWith(token, "'"))
             list += FormatChar(token);
         else if (StartsWith(token, "$"))
-            list += ConstantName("Label_", token.substr(1));
+            list += NamedConstant(mIdentifiers->LabelIdentifier(token), "Label_", token.substr(1));
         else if (StartsWith(token, "Sym_"))
-            list += ConstantName("Sym_", token.substr(4));
+            list += NamedConstant(mIdentifiers->SymbolIdentifier(token.substr(4)), "Sym_", token.substr(4));
         else
             list += token;
     }
@@ -343,10 +364,17 @@ std::string VerilogGenerator::FormatComment(std::string_view text)
 }
 
 // Verilog is case-sensitive and takes every name of the program as an identifier.
-std::string VerilogGenerator::ConstantName(std::string_view prefix, std::string_view name)
+std::string VerilogGenerator::ConstantName(const ProgramIdentifiers& identifiers, size_t identifier)
 {
-    std::string identifier(prefix);
-    identifier += name;
-    return identifier.size() <= kMaxHdlIdentifierLength ? identifier
-                                                        : mShortNames.Shortened(identifier);
+    const std::string text = identifiers.Text(identifier);
+    return text.size() <= kMaxHdlIdentifierLength ? text : mShortNames.Shortened(text);
+}
+
+void VerilogGenerator::NameIdentifiers(const ProgramIdentifiers& identifiers)
+{
+    for (size_t n = 0; n < identifiers.Count(); ++n) {
+        const std::string text = identifiers.Text(n);
+        if (text.size() > kMaxHdlIdentifierLength)
+            mShortNames.Shortened(text, &identifiers);
+    }
 }

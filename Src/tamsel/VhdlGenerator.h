@@ -2,15 +2,18 @@
 // The line generators that write the instruction store's program as HDL: one case line per
 // instruction, calling the core support package's encoding function (`doins` in VHDL,
 // `doins1`..`doins5` by argument count in Verilog) with the instruction constant and the
-// operands; the HDL text never encodes. Each builds:
-//   msConstants  one constant/parameter per symbol, then per label
-//   msCode       the case statement over ADDRINT alone
-//   msOutput     the whole process (VHDL) or always block (Verilog)
+// operands; the HDL text never encodes. Each builds the case statement over ADDRINT (msCode)
+// and names the program's constants (one constant/parameter per symbol's name, then per
+// label's), whose declarations it writes when asked (WriteConstants), from the assembler's
+// tables: a program of many names would make them many times its size. From those, when
+// asked, comes the whole process (VHDL) or always block (Verilog).
 
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/RtlGenerator.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class VhdlGenerator : public RtlGenerator
 {
@@ -27,18 +30,26 @@ public:
     virtual std::string FormatChar(std::string_view quoted);
     // A comment's text after its "//", as the language's one-line comment holds it.
     virtual std::string FormatComment(std::string_view text);
-    // The HDL name of a symbol's ("Sym_") or a label's ("Label_") constant, the name given
-    // without its "$": where the constant is declared and wherever an operand names it.
-    // Begin names every constant, symbols then labels in table order, before any line names
-    // one: VHDL spells a name by the names before it (VhdlIdentifiers). A name too long for
-    // the tools is written by its short form (ShortIdentifiers) in both languages.
-    virtual std::string ConstantName(std::string_view prefix, std::string_view name);
+    // The HDL name of the constant of a program identifier (its number among the identifiers
+    // of the assembler's tables: "Sym_" and a symbol's name, or "Label_" and a label's without
+    // its "$"): where the constant is declared and wherever an operand names it. VHDL spells a
+    // name by the names before it (VhdlIdentifiers). A name too long for the tools is written
+    // by its short form (ShortIdentifiers) in both languages.
+    virtual std::string ConstantName(const ProgramIdentifiers& identifiers, size_t identifier);
 
     // The line's remaining tokens as HDL operands, each preceded by ", ". Sets
     // miOperandCount to 1 + their number.
     std::string OperandList();
+    // The declarations of the constants of the assembler's last run (its texts made first
+    // when stale), one line a piece: one constant a name, in the order of the names' first
+    // definitions, with the value that the references to the name take (a name defined twice
+    // is a fault that the assembler tells).
+    void WriteConstants(const std::function<void(std::string_view line)>& take);
+    std::string Constants();
+    // The whole output: the constants and the case statement in the process (VHDL) or the
+    // always block (Verilog).
+    std::string WholeOutput();
 
-    std::string msConstants;
     std::string msCode;
     int miOperandCount = 0;
 
@@ -70,15 +81,26 @@ protected:
         size_t miCommentLength;
     };
     virtual const Texts& LanguageTexts() const;
+    // Called by Begin before any constant is named: gives the short forms in the identifiers'
+    // order (their numbers depend on it), and VHDL decides every spelling.
+    virtual void NameIdentifiers(const ProgramIdentifiers& identifiers);
 
+    // The identifiers of the texts being made, read from the tables of the run that makes
+    // them, while it runs.
+    std::optional<ProgramIdentifiers> mIdentifiers;
     ShortIdentifiers mShortNames; // the short forms of the texts' overlong identifiers
 
 private:
-    void AppendConstant(std::string_view prefix, std::string_view name, int value);
+    // The declaration of an identifier's constant.
+    std::string ConstantLine(const ProgramIdentifiers& identifiers, size_t identifier);
+    // The constant an operand names; a name the tables lack (no line that names one reaches
+    // a generator) as it stands.
+    std::string NamedConstant(size_t identifier, std::string_view prefix, std::string_view name);
     void AppendInstruction(std::string& out, int address, std::string_view mnemonic);
-    void AppendCommentLines(std::string_view head, std::string_view text);
+    void AppendCommentLines(std::string& out, std::string_view head, std::string_view text);
 
-    VhdlIdentifiers mIdentifiers; // the names' VHDL spellings of the texts being made
+    VhdlIdentifiers mSpellings; // the names' VHDL spellings of the texts being made
+    std::string msLineCode;     // the case statement's text of the line being fed
 };
 
 class VerilogGenerator : public VhdlGenerator
@@ -89,10 +111,11 @@ public:
     std::string FormatBinary(std::string_view digits) override;
     std::string FormatChar(std::string_view quoted) override;
     std::string FormatComment(std::string_view text) override;
-    std::string ConstantName(std::string_view prefix, std::string_view name) override;
+    std::string ConstantName(const ProgramIdentifiers& identifiers, size_t identifier) override;
 
 protected:
     const Texts& LanguageTexts() const override;
+    void NameIdentifiers(const ProgramIdentifiers& identifiers) override;
 };
 
 // Digits read into a 32-bit value (wrapping), stopping at the first other character.

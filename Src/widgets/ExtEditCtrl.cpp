@@ -234,7 +234,7 @@ void ExtEditCtrl::DrawLine(wxDC& dc, const wxRect& rect, int line)
     }
     if (line < 0 || line >= LineCount())
         return;
-    StyledLine styled(LineText(line), mShownRuns, mLineStarts[line] + 1);
+    StyledLine styled(LineText(line), ShownRuns(), mLineStarts[line] + 1);
     dc.SetFont(mFont);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
     int x = rect.x + kTextLeft;

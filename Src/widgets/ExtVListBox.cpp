@@ -40,15 +40,21 @@ int ExtVListBox::Recount()
 
 void ExtVListBox::Recalc()
 {
-    mItemTops.clear();
-    mItemTops.reserve(miCount + 1);
-    int top = 0;
-    for (int i = 0; i < miCount; ++i) {
+    std::vector<int>().swap(mItemTops);
+    miUniformHeight = miCount > 0 ? ItemHeight(0) : 0;
+    for (int i = 1; i < miCount && miUniformHeight >= 0; ++i)
+        if (ItemHeight(i) != miUniformHeight)
+            miUniformHeight = -1;
+    if (miUniformHeight < 0) {
+        mItemTops.reserve(miCount + 1);
+        int top = 0;
+        for (int i = 0; i < miCount; ++i) {
+            mItemTops.push_back(top);
+            top += ItemHeight(i);
+        }
         mItemTops.push_back(top);
-        top += ItemHeight(i);
     }
-    mItemTops.push_back(top);
-    miTotalHeight = top;
+    miTotalHeight = ItemTop(miCount);
     SetupScrollbars();
 }
 
@@ -73,13 +79,15 @@ int ExtVListBox::LineAtY(int /*x*/, int y)
     // unless y lies beyond the total height (items of height 0 hold nothing).
     if (y < 0 || y >= miTotalHeight)
         return -1;
+    if (miUniformHeight >= 0)
+        return y / miUniformHeight;
     const auto next = std::upper_bound(mItemTops.begin(), mItemTops.end(), y);
     return static_cast<int>(next - mItemTops.begin()) - 1;
 }
 
 wxRect ExtVListBox::ItemRect(int i) const
 {
-    return wxRect(0, mItemTops[i], GetClientSize().GetWidth(), mItemTops[i + 1] - mItemTops[i]);
+    return wxRect(0, ItemTop(i), GetClientSize().GetWidth(), ItemTop(i + 1) - ItemTop(i));
 }
 
 void ExtVListBox::SetCurrent(int i)
@@ -107,10 +115,10 @@ void ExtVListBox::MakeVisible(int i)
         return;
     const int viewTop = GetViewStart().y;
     const int height = GetClientSize().GetHeight();
-    if (mItemTops[i] < viewTop)
-        Scroll(0, mItemTops[i]);
-    else if (mItemTops[i + 1] > viewTop + height)
-        Scroll(0, mItemTops[i + 1] - height);
+    if (ItemTop(i) < viewTop)
+        Scroll(0, ItemTop(i));
+    else if (ItemTop(i + 1) > viewTop + height)
+        Scroll(0, ItemTop(i + 1) - height);
 }
 
 void ExtVListBox::MoveCurrent(int delta)
@@ -122,7 +130,7 @@ void ExtVListBox::MoveCurrent(int delta)
         i += delta;
         if (i < 0 || i >= miCount)
             return;
-    } while (mItemTops[i + 1] == mItemTops[i]);
+    } while (ItemTop(i + 1) == ItemTop(i));
     SetCurrent(i);
     MakeVisible(i);
     SendSelect(i);
@@ -178,9 +186,13 @@ void ExtVListBox::OnDraw(wxDC& dc)
     const int height = GetClientSize().GetHeight();
     const int viewTop = GetViewStart().y;
     // The first item that ends below the view's top, then on while items start inside it.
-    int i = static_cast<int>(
-        std::upper_bound(mItemTops.begin() + 1, mItemTops.end(), viewTop) - mItemTops.begin()) - 1;
-    for (; i < miCount && mItemTops[i] <= viewTop + height; ++i) {
+    int i = miCount;
+    if (miUniformHeight > 0)
+        i = viewTop / miUniformHeight;
+    else if (miUniformHeight < 0)
+        i = static_cast<int>(std::upper_bound(mItemTops.begin() + 1, mItemTops.end(), viewTop) -
+                             mItemTops.begin()) - 1;
+    for (; i < miCount && ItemTop(i) <= viewTop + height; ++i) {
         const wxRect rect = ItemRect(i);
         DrawItemBackground(dc, rect, i);
         DrawItem(dc, rect, i);

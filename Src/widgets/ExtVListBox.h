@@ -1,7 +1,8 @@
 #pragma once
 // A scrolled list of items of variable height that creates no window per item: it keeps
-// the item count and a table of item tops and paints only the visible items through
-// virtual operations. The source editor draws its lines on it.
+// the item count and a table of item tops (none while every item has the same height, as
+// the editor's lines do) and paints only the visible items through virtual operations.
+// The source editor draws its lines on it.
 
 #include <vector>
 #include <wx/scrolwin.h>
@@ -31,10 +32,11 @@ public:
     int miCurrent = -1;
     int miHot = -1;          // the item last clicked (the editor's caret line)
     int miCount = 0;
-    std::vector<int> mItemTops; // miCount + 1 entries; the last is the total height
 
 protected:
     void Recalc();
+    // The item's top; the count's is the total height.
+    int ItemTop(int i) const { return miUniformHeight >= 0 ? i * miUniformHeight : mItemTops[i]; }
     void SetupScrollbars();
     wxRect ItemRect(int i) const;
     void OnDraw(wxDC& dc) override;
@@ -42,6 +44,9 @@ protected:
 
 private:
     void OnChar(wxKeyEvent& event);
+
+    int miUniformHeight = -1;   // every item's height, or -1 when they differ
+    std::vector<int> mItemTops; // while they differ, miCount + 1 entries
     void OnLeftDown(wxMouseEvent& event);
 
     wxDECLARE_EVENT_TABLE();

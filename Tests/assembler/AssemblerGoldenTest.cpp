@@ -19,18 +19,20 @@ std::string Report(const AssemblerMarkUp& assembler, const std::string& marked)
     std::string text = Readable(marked) + "\n---- messages\n";
     for (size_t i = 0; i < assembler.mLineMessages.size(); ++i)
         if (!assembler.mLineMessages[i].empty())
-            text += std::to_string(i + 1) + ": " + assembler.mLineMessages[i] + "\n";
+            text += std::to_string(i + 1) + ": " + std::string(assembler.mLineMessages[i]) + "\n";
     text += "---- words " + std::to_string(assembler.miAddress) + "\n---- used\n";
     for (const std::string& form : assembler.mUsedInstructions)
         text += form + "\n";
     text += "---- labels\n";
-    for (size_t i = 0; i < assembler.mLabelNames.size(); ++i)
-        text += assembler.mLabelNames[i] + " line " + std::to_string(assembler.mLabelLines[i]) +
-                " address " + std::to_string(assembler.mLabelAddresses[i]) + "\n";
+    const NameTable& labels = assembler.mLabels;
+    for (size_t i = 0; i < labels.size(); ++i)
+        text += std::string(labels.Name(i)) + " line " + std::to_string(labels.Line(i)) + " address " +
+                std::to_string(labels.Value(i)) + "\n";
     text += "---- symbols\n";
-    for (size_t i = 0; i < assembler.mSymbolNames.size(); ++i)
-        text += assembler.mSymbolNames[i] + " line " + std::to_string(assembler.mSymbolLines[i]) +
-                " value " + std::to_string(assembler.mSymbolValues[i]) + "\n";
+    const NameTable& symbols = assembler.mSymbols;
+    for (size_t i = 0; i < symbols.size(); ++i)
+        text += std::string(symbols.Name(i)) + " line " + std::to_string(symbols.Line(i)) + " value " +
+                std::to_string(symbols.Value(i)) + "\n";
     return text;
 }
 

@@ -18,6 +18,16 @@ std::string Joined(const std::vector<std::string>& items)
     return text;
 }
 
+// A name table's entries: name, line and value of each.
+std::string Entries(const NameTable& table)
+{
+    std::string text;
+    for (size_t i = 0; i < table.size(); ++i)
+        text += (text.empty() ? "" : "|") + std::string(table.Name(i)) + " " + std::to_string(table.Line(i)) +
+                " " + std::to_string(table.Value(i));
+    return text;
+}
+
 // Line numbers (from 1) and messages of the lines that have one.
 std::string Messages(const AssemblerMarkUp& assembler)
 {
@@ -25,7 +35,7 @@ std::string Messages(const AssemblerMarkUp& assembler)
     for (size_t i = 0; i < assembler.mLineMessages.size(); ++i)
         if (!assembler.mLineMessages[i].empty())
             text += (text.empty() ? "" : "|") + std::to_string(i + 1) + ": " +
-                    assembler.mLineMessages[i];
+                    std::string(assembler.mLineMessages[i]);
     return text;
 }
 
@@ -133,7 +143,7 @@ TEST(AssemblerPasses, DuplicateLabelsReferToTheLastAndLookUpTheFirst)
     EXPECT_EQ(assembler.miLabelValue, 1);
     EXPECT_EQ(assembler.LabelAddress("$A"), 0);
     EXPECT_EQ(assembler.LabelAddress("$B"), -1);
-    EXPECT_EQ(Joined(assembler.mLabelNames), "$A|$A");
+    EXPECT_EQ(Entries(assembler.mLabels), "$A 1 0|$A 2 1");
 }
 
 TEST(AssemblerPasses, SymbolValueReachesLaterStatements)
@@ -142,9 +152,7 @@ TEST(AssemblerPasses, SymbolValueReachesLaterStatements)
     AssembleBoth(assembler, "DEF N 4\nDATA N");
     EXPECT_EQ(JoinedTokens(assembler), "DATA Sym_N");
     EXPECT_EQ(assembler.miValue, 4);
-    EXPECT_EQ(Joined(assembler.mSymbolNames), "N");
-    EXPECT_EQ(assembler.mSymbolLines, std::vector<int>{1});
-    EXPECT_EQ(assembler.mSymbolValues, std::vector<int>{4});
+    EXPECT_EQ(Entries(assembler.mSymbols), "N 1 4");
 }
 
 TEST(AssemblerPasses, SymbolsMayBeUsedBeforeTheirDefinitionInStatements)
@@ -160,7 +168,7 @@ TEST(AssemblerPasses, DefValueTakesEarlierLabelAddress)
     AssemblerMarkUp assembler;
     AssembleBoth(assembler, "NOP\n$BACK NOP\nDEF B $BACK+10\nDATA B");
     EXPECT_EQ(Messages(assembler), "");
-    EXPECT_EQ(assembler.mSymbolValues, std::vector<int>{11});
+    EXPECT_EQ(Entries(assembler.mSymbols), "B 3 11");
     EXPECT_EQ(assembler.miValue, 11);
 }
 
@@ -439,7 +447,7 @@ TEST(AssemblerGenerators, MakingTheirTextsLeavesTheRunAsItWas)
     EXPECT_EQ(assembler.mUsedInstructions, used);
     EXPECT_EQ(assembler.miAddress, 2);
     EXPECT_EQ(assembler.mMaxApbData, 7);
-    EXPECT_EQ(assembler.mLabelAddresses, std::vector<int>{0});
+    EXPECT_EQ(Entries(assembler.mLabels), "$L 2 0");
     EXPECT_EQ(variables.mSet.size(), published);
     EXPECT_EQ(Joined(generator.mEvents),
               "begin|0: DEF Sym_N #7|0: $L APBWRT iDAT #3 0x20 Sym_N|1: CALL $L|finish");

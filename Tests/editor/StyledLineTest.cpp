@@ -21,7 +21,7 @@ using Pieces = std::vector<std::pair<std::string, int>>;
 
 Pieces PiecesOfLine(const EditorModel& model, int line)
 {
-    StyledLine styled(model.LineText(line), model.mShownRuns, model.mLineStarts[line] + 1);
+    StyledLine styled(model.LineText(line), model.ShownRuns(), model.mLineStarts[line] + 1);
     styled.Begin();
     Pieces pieces;
     while (styled.Next()) {
@@ -38,7 +38,7 @@ TEST(StyleRuns, SwitchesBecomeBoundaries)
     {
         const char* markedUp;
         std::vector<int> boundaries;
-        std::vector<int> styles;
+        std::vector<uint8_t> styles;
     } cases[] = {
         {"AB", {-1, 10002}, {0, 0}},
         {"A~3B", {-1, 0, 10004}, {0, 3, 0}},

@@ -9,7 +9,7 @@ namespace {
 
 std::string Report(AnalysisRig& rig)
 {
-    return WxToLatin1(rig.mAnalysis.BuildAnalysisReport());
+    return rig.mAnalysis.BuildAnalysisReport();
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -88,12 +88,12 @@ TEST(AnalysisReport, UsedFormsAreSortedByByteValue)
 
 TEST(AnalysisReport, TextFormForTheLog)
 {
-    EXPECT_EQ(WxToLatin1(AssemblerAnalysis::HtmlToText(
-                  "<ul><li>a &gt;= 1&nbsp;x\n</ul><hr><b>b</b> > c<br>\n")),
+    EXPECT_EQ(AssemblerAnalysis::HtmlToText("<ul><li>a &gt;= 1&nbsp;x\n</ul><hr><b>b</b> > c<br>\n"),
               "   a >= 1 x\n\n---------------------------------------------\nb > c\n");
     AnalysisRig rig;
     rig.Assemble("NOP\n");
-    const std::string text = WxToLatin1(AssemblerAnalysis::HtmlToText(rig.mAnalysis.BuildAnalysisReport()));
+    const std::string text = rig.mAnalysis.BuildReportText();
+    EXPECT_EQ(AssemblerAnalysis::HtmlToText(rig.mAnalysis.BuildAnalysisReport()), text);
     EXPECT_TRUE(Contains(text, "\n---------------------------------------------\n"));
     EXPECT_TRUE(Contains(text, "   Maximum program counter is 0 so 'Maximum Number of Instructions' >= 8.\n"));
     EXPECT_FALSE(Contains(text, "<"));

@@ -167,7 +167,8 @@ TEST(HexDump, AnIncludedAcmTableKeepsLaterWordsAtTheirAddresses)
 {
     AnalysisRig rig;
     rig.Assemble("NOP\n#INCLUDE \"ACMTABLE\"\n$AFTER HALT\n");
-    ASSERT_EQ(rig.mAssembler.mLabelAddresses, std::vector<int>{92});
+    ASSERT_EQ(rig.mAssembler.mLabels.size(), 1u);
+    ASSERT_EQ(rig.mAssembler.mLabels.Value(0), 92);
     const std::vector<std::string> lines = rig.HexLines();
     ASSERT_EQ(lines.size(), 93u);
     EXPECT_EQ(lines[0], "00 00 0F");

@@ -26,16 +26,16 @@ std::string Texts(const std::string& source, const Shape& shape)
     rig.mAnalysis.SetAcmImageSource([] { return wxString("[1F]\n[02]\n[00]\n[A0]\n"); });
     rig.Assemble(source);
     EXPECT_TRUE(rig.mAssembler.mbNoLineMessage) << "every line is to reach the generators";
-    const AssemblerAnalysis& a = rig.mAnalysis;
+    AssemblerAnalysis& a = rig.mAnalysis;
     std::string text = "==== " + std::to_string(shape.slots) + " slots, " +
                        std::to_string(shape.dataBits) + " data bits, " +
                        std::to_string(shape.addrBits) + " address bits\n";
     text += "---- VHDL constants\n" + WxToLatin1(a.GetVhdlConstants());
     text += "---- VHDL case statement\n" + WxToLatin1(a.GetVhdlCode());
-    text += "---- VHDL process\n" + a.mVhdlGenerator.msOutput;
+    text += "---- VHDL process\n" + a.mVhdlGenerator.WholeOutput();
     text += "---- Verilog constants\n" + WxToLatin1(a.GetVerilogConstants());
     text += "---- Verilog case statement\n" + WxToLatin1(a.GetVerilogCode());
-    text += "---- Verilog always block\n" + a.mVerilogGenerator.msOutput;
+    text += "---- Verilog always block\n" + a.mVerilogGenerator.WholeOutput();
     text += "---- hex text\n" + WxToLatin1(a.GetHexText());
     text += "---- listing\n" + a.mHexDumpGenerator.msOutput;
     return text;

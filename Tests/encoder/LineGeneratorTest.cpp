@@ -60,7 +60,7 @@ TEST(LineGenerators, VhdlTexts)
     EXPECT_EQ(rig.mAnalysis.GetVhdlCode(),
               std::string("   case ADDRINT is\n") + kVhdlLines +
                   "      when others => INS <= ( others => '-');\n   end case;\n");
-    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.WholeOutput(),
               "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\n" + constants +
                   "begin\n   ADDRINT := conv_integer(ADDRESS);\n   case ADDRINT is\n" + kVhdlLines +
                   "      when others => INS <= ( others => '-');\n   end case;\nend process;\n");
@@ -77,7 +77,7 @@ TEST(LineGenerators, VerilogTexts)
     EXPECT_EQ(rig.mAnalysis.GetVerilogCode(),
               std::string("    case (ADDRINT)\n") + kVerilogLines +
                   "      default  : INS <= doins1(iNOP) ;\n   endcase\n");
-    EXPECT_EQ(rig.mAnalysis.mVerilogGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVerilogGenerator.WholeOutput(),
               constants +
                   "always @(ADDRESS)\nbegin : xhdl_1\n    integer ADDRINT;\n    ADDRINT = ADDRESS;\n"
                   "    case (ADDRINT)\n" + kVerilogLines +
@@ -90,7 +90,7 @@ TEST(LineGenerators, WithoutNamesTheVhdlOutputGoesStraightToBegin)
     rig.Assemble("NOP\n");
     EXPECT_EQ(rig.mAnalysis.GetVhdlConstants(), "");
     EXPECT_EQ(rig.mAnalysis.GetVerilogConstants(), "");
-    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.msOutput,
+    EXPECT_EQ(rig.mAnalysis.mVhdlGenerator.WholeOutput(),
               "process(ADDRESS)\nvariable ADDRINT : integer range 0 to ICDEPTH;\nbegin\n"
               "   ADDRINT := conv_integer(ADDRESS);\n   case ADDRINT is\n"
               "      when  0 => INS <= doins( iNOP);\n"
@@ -148,6 +148,20 @@ TEST(LineGenerators, LinesWithMessagesReachNoGenerator)
               "      when  0 => INS <= doins( iNOP);\n"
               "      when  1 => INS <= doins( iHALT);\n"
               "      when others => INS <= ( others => '-');\n   end case;\n");
+}
+
+// A name defined twice (a fault the assembler tells) has one constant, where it was first
+// defined, with the value that references to it take: that of its last definition.
+TEST(LineGenerators, ANameDefinedTwiceHasOneConstant)
+{
+    AnalysisRig rig;
+    rig.Assemble("DEF N 1\n$A NOP\nDEF N 2\n$B NOP\n$A NOP\nJUMP $A\n");
+    EXPECT_EQ(rig.mAnalysis.GetVhdlConstants(), "constant Sym_N : integer := 2;\n"
+                                                 "constant Label_A : integer := 2;\n"
+                                                 "constant Label_B : integer := 1;\n");
+    EXPECT_EQ(rig.mAnalysis.GetVerilogConstants(), "parameter Sym_N = 2;\n"
+                                                    "parameter Label_A = 2;\n"
+                                                    "parameter Label_B = 1;\n");
 }
 
 // A name too long for the tools takes one short form in both languages, in its constant and

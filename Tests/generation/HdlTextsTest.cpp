@@ -136,6 +136,48 @@ TEST(InsertAfterDirective, SecondPassRemovesTheEmptyLineOfTheFirst)
     EXPECT_EQ("M\nN\nY\n", InsertAfterDirective(once, "N", "Y"));
 }
 
+// Several inserts made in one go give what the passes one after another give: a later
+// pass reads the lines that the earlier ones inserted, and puts its insert first after a
+// line that holds both markers.
+TEST(InsertAfterDirective, InsertsInOneGoAsPassAfterPass)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* inserts[3];
+    } cases[] = {
+        {"each marker once", "head\nA\n\nB\nC\ntail", {"a1\na2\n", "b1\nC in b\n", "c"}},
+        {"inserts hold later markers", "A\nB\n", {"B\nC\n\n", "C C\n", "c1\n\nc2"}},
+        {"one line holds all markers", "x A B C y\n", {"a", "b", "c"}},
+        {"empty inserts", "A\nB\nC", {"", "", ""}},
+        {"no marker", "\n\nplain\n", {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        std::string passes = c.text;
+        const char* const markers[] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i)
+            passes = InsertAfterDirectiveBytes(passes, markers[i], c.inserts[i]);
+        EXPECT_EQ(passes, InsertAfterDirectivesBytes(c.text, {{"A", WholeText(c.inserts[0])},
+                                                              {"B", WholeText(c.inserts[1])},
+                                                              {"C", WholeText(c.inserts[2])}}))
+            << c.name;
+        // An insert in pieces, here a character each: a line split over pieces is one line.
+        const TextPieces characters = [&c](const std::function<void(std::string_view)>& take) {
+            for (const char* p = c.inserts[0]; *p; ++p)
+                take(std::string_view(p, 1));
+        };
+        EXPECT_EQ(passes, InsertAfterDirectivesBytes(c.text, {{"A", characters},
+                                                              {"B", WholeText(c.inserts[1])},
+                                                              {"C", WholeText(c.inserts[2])}}))
+            << c.name << ", in pieces";
+    }
+    EXPECT_EQ(InsertAfterDirectivesBytes("A\nB\n", {{"A", WholeText("B\nC\n\n")},
+                                                     {"B", WholeText("C C\n")},
+                                                     {"C", WholeText("c1\n\nc2")}}),
+              "A\nB\nC C\nc1\n\nc2\nC\nc1\n\nc2\nB\nC C\nc1\n\nc2\n");
+}
+
 struct LanguageCase
 {
     const char* name;

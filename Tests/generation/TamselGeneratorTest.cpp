@@ -190,7 +190,7 @@ TEST_P(FileSetTest, FileTextsAreTheGeneratedTexts)
     ASSERT_TRUE(g.mGenerator.RunGeneration(c.vhdl));
     const wxString e = c.vhdl ? ".vhd" : ".v";
     const wxString rtl = c.vhdl ? "rtl/vhdl/core/" : "rtl/vlog/core/";
-    const AssemblerAnalysis& a = g.mRig.mAnalysis;
+    AssemblerAnalysis& a = g.mRig.mAnalysis;
     EXPECT_EQ(WxToLatin1(BuildCoreParametersTgi(c.vhdl, g.mRig.mParameters, "x_")),
               g.Read(WxToLatin1("coreparameters_tgi" + e)));
     EXPECT_EQ(WxToLatin1(BuildSdcText("x_")), g.Read("x_TAMSEL.sdc"));
@@ -547,7 +547,7 @@ TEST(TamselGenerator, InvalidInputsAreWrittenAllTheSameAndTheirFirstReasonIsKept
             ASSERT_TRUE(messages.size() > 2 && messages[0].empty() && !messages[1].empty() &&
                         !messages[2].empty())
                 << c.name;
-            reason = "the program has 2 assembly errors; line 2: " + messages[1];
+            reason = "the program has 2 assembly errors; line 2: " + std::string(messages[1]);
         }
         const GenerationOutcome run = g.mGenerator.RunGeneration(true);
         EXPECT_TRUE(run) << c.name;
@@ -623,8 +623,7 @@ TEST(TamselGenerator, AcmNotesGoToTheLogAndThePaneAfterTheInstancesReport)
     // Without notes the log is the report alone.
     g.mGenerator.SetAcmTableBuilder(nullptr);
     ASSERT_TRUE(g.mGenerator.RunGeneration(true));
-    EXPECT_EQ(WxToLatin1(AssemblerAnalysis::HtmlToText(g.mRig.mAnalysis.BuildAnalysisReport())),
-              g.Read("Tamsel.log"));
+    EXPECT_EQ(AssemblerAnalysis::HtmlToText(g.mRig.mAnalysis.BuildAnalysisReport()), g.Read("Tamsel.log"));
 }
 
 TEST(TamselGenerator, ImagesHoldTheAcmRowsReadByTheirOwnRun)

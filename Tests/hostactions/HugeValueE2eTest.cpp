@@ -1,7 +1,10 @@
-// One huge value from the host, of each kind of parameter: the generator run ends as it did
-// before values were bounded, tells the value in one line that quotes only its start, and
-// peaks at no more than 30 times the value above the same run with a short value.
+// One huge value from the host, of each kind of parameter, and programs of the line shapes
+// that cost the most a byte: a generator run ends as it did before values were bounded and
+// tells the value in one line that quotes only its start, a validator run gives its verdict,
+// and each peaks at no more than 30 times the value above the same run with a short value,
+// within 30 s.
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,7 @@ namespace
 constexpr size_t kHugeSize = 15 * 1024 * 1024;
 // What the run may hold at its peak, in times the value, above the run with a short value.
 constexpr double kMostPeakFactor = 30;
-// What the run may take, far above what it needs (one to three seconds; the sanitized build
+// What the run may take, well above what it needs (one to eight seconds; the sanitized build
 // runs several times slower).
 #ifdef __SANITIZE_ADDRESS__
 constexpr std::chrono::seconds kMostTime(90);
@@ -27,24 +30,46 @@ constexpr std::chrono::seconds kMostTime(90);
 constexpr std::chrono::seconds kMostTime(30);
 #endif
 
-// The piece repeated as often as it fits in kHugeSize bytes.
+// The piece with each '@' replaced by its number in seven digits.
+std::string Numbered(const std::string& sPiece, size_t nNumber)
+{
+    std::string sText;
+    for (char c : sPiece)
+    {
+        if (c != '@')
+        {
+            sText += c;
+            continue;
+        }
+        const std::string sDigits = std::to_string(nNumber);
+        sText += std::string(sDigits.size() < 7 ? 7 - sDigits.size() : 0, '0') + sDigits;
+    }
+    return sText;
+}
+
+// The numbered pieces one after another, as many as fit in kHugeSize bytes.
 std::string Repeated(const std::string& sPiece)
 {
     std::string sText;
     sText.reserve(kHugeSize);
-    while (sText.size() + sPiece.size() <= kHugeSize)
-        sText += sPiece;
-    return sText;
+    for (size_t n = 0;; ++n)
+    {
+        const std::string sNext = Numbered(sPiece, n);
+        if (sText.size() + sNext.size() > kHugeSize)
+            return sText;
+        sText += sNext;
+    }
 }
 
-ProgramRun RunGenerator(const std::string& sName, const std::string& sValue, const TempFolder& folder)
+ProgramRun RunWithValue(const char* pProgram, const std::string& sName, const std::string& sValue,
+                        const TempFolder& folder)
 {
     TgiTestDesign design;
     design.mParameters = {{sName, sValue}};
     TgiTestHost host(design);
     RunOptions options;
     options.mBound = std::chrono::seconds(120);
-    return RunBuiltProgram("TamselGenerator",
+    return RunBuiltProgram(pProgram,
                            {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
                             design.msInstanceName, "-UniqueName", "d_core_0_", "-HDL", "VHDL", "-WorkDirectory",
                             WxToLatin1(folder.Path()) + "/out/"},
@@ -53,41 +78,74 @@ ProgramRun RunGenerator(const std::string& sName, const std::string& sValue, con
 
 struct HugeValueCase
 {
-    const char* pWhat;
+    const char* pId;
     const char* pName;
-    std::string msPiece;           // repeated to the huge value; alone, the short value
-    int miStatus;                  // of the run with the huge value
+    std::string msPiece;           // repeated to the huge value ('@': its number); number 0 alone, the short value
+    int miStatus;                  // of the generator run with the huge value
     std::string msLine;            // its stderr
     bool mbInPackage;              // the parameter package holds the value whole
 };
 
-TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultiple)
+void PrintTo(const HugeValueCase& c, std::ostream* os)
+{
+    *os << c.pId;
+}
+
+std::vector<HugeValueCase> HugeValueCases()
 {
     const std::string sStart(200, 'x');
     const std::string sInvalid = "Generation: written from an invalid configuration: ";
-    const HugeValueCase cases[] = {
-        {"a choice", "TESTBENCH", "x", kExitFailed,
+    return {
+        {"Choice", "TESTBENCH", "x", kExitFailed,
          sInvalid + "TESTBENCH " + sStart + "... (15,728,640 characters in all) is not one of its choices.\n", true},
-        {"a number", "ISRADDR", "1", kExitFailed,
+        {"Number", "ISRADDR", "1", kExitFailed,
          sInvalid + "ISRADDR " + std::string(200, '1') + "... (15,728,640 characters in all) is not a whole number.\n",
          true},
-        {"the unique string, which the unique name replaces", "UNIQ_STRING", "u", kExitDone, "", false},
-        {"a program of NOP lines", "TMSCODE", "NOP\n", kExitFailed,
-         sInvalid + "the program needs 3932160 words; the store holds 256\n", false},
-        {"a program of comment lines", "TMSCODE", "// a comment line\n", kExitDone, "", false},
-        {"a program of faulty lines", "TMSCODE", "; not a line\n", kExitFailed,
+        {"UniqueStringWhichTheUniqueNameReplaces", "UNIQ_STRING", "u", kExitDone, "", false},
+        {"NopLines", "TMSCODE", "NOP\n", kExitFailed, sInvalid + "the program needs 3932160 words; the store holds 256\n",
+         false},
+        {"CommentLines", "TMSCODE", "// a comment line\n", kExitDone, "", false},
+        {"FaultyLines", "TMSCODE", "; not a line\n", kExitFailed,
          sInvalid + "the program has 1209895 assembly errors; line 1: Unexpected characters at end of line\n", false},
+        {"DistinctLabels", "TMSCODE", "$L@\n", kExitDone, "", false},
+        {"LabelsWithInstructions", "TMSCODE", "$L@ NOP\n", kExitFailed,
+         sInvalid + "the program needs 1123474 words; the store holds 256\n", false},
+        {"OneCharacterFaultyLines", "TMSCODE", "X\n", kExitFailed,
+         sInvalid + "the program has 7864320 assembly errors; line 1: Unexpected characters at end of line\n", false},
+        {"EmptyCommentLines", "TMSCODE", "//\n", kExitDone, "", false},
+        // Names too long for the HDL tools, which all take short forms of the same beginning.
+        {"LongLabelsThatBeginAlike", "TMSCODE", "$" + std::string(1100, 'b') + "@\n", kExitDone, "", false},
     };
-    for (const HugeValueCase& c : cases)
+}
+
+class HugeValueRun : public testing::TestWithParam<HugeValueCase>
+{
+};
+
+TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndTheValidator)
+{
+    const HugeValueCase& c = GetParam();
+    const std::string sValue = Repeated(c.msPiece);
+    for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
     {
-        SCOPED_TRACE(c.pWhat);
-        const ProgramRun shortRun = RunGenerator(c.pName, c.msPiece, TempFolder());
-        const std::string sValue = Repeated(c.msPiece);
+        SCOPED_TRACE(pProgram);
+        const bool bGenerator = std::string(pProgram) == "TamselGenerator";
+        const ProgramRun shortRun = RunWithValue(pProgram, c.pName, Numbered(c.msPiece, 0), TempFolder());
         const TempFolder folder;
-        const ProgramRun run = RunGenerator(c.pName, sValue, folder);
-        EXPECT_EQ(c.miStatus, run.miStatus);
-        EXPECT_EQ(c.msLine, run.msErr);
-        if (c.mbInPackage)
+        const ProgramRun run = RunWithValue(pProgram, c.pName, sValue, folder);
+        if (bGenerator)
+        {
+            EXPECT_EQ(c.miStatus, run.miStatus);
+            EXPECT_EQ(c.msLine, run.msErr);
+        }
+        else
+        {
+            // The validator's verdict alone: the configuration is valid when the generator's
+            // run found nothing to tell.
+            EXPECT_EQ(c.miStatus == kExitDone ? kExitDone : kExitFailed, run.miStatus);
+            EXPECT_EQ("", run.msErr);
+        }
+        if (bGenerator && c.mbInPackage)
         {
             std::string sPackage;
             ASSERT_TRUE(ReadFileBytes(folder.File("out/coreparameters_tgi.vhd"), sPackage));
@@ -96,8 +154,8 @@ TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultipl
         EXPECT_LE(run.mElapsed, kMostTime);
         const double factor =
             (run.mnMaxRssKiB - shortRun.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
-        RecordProperty(std::string(c.pName) + " (" + c.pWhat + ") peak factor", std::to_string(factor));
-        RecordProperty(std::string(c.pName) + " (" + c.pWhat + ") ms", std::to_string(run.mElapsed.count()));
+        RecordProperty(std::string(pProgram) + " peak factor", std::to_string(factor));
+        RecordProperty(std::string(pProgram) + " ms", std::to_string(run.mElapsed.count()));
 #ifndef __SANITIZE_ADDRESS__
         // The sanitized build's allocator holds freed blocks back (up to 256 MiB), which its
         // peak counts; there the figure is only recorded.
@@ -105,4 +163,7 @@ TEST(HugeValueRun, AFifteenMebibyteValueIsToldInOneLineAndPeaksAtABoundedMultipl
 #endif
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, HugeValueRun, testing::ValuesIn(HugeValueCases()),
+                         [](const testing::TestParamInfo<HugeValueCase>& info) { return std::string(info.param.pId); });
 } // namespace

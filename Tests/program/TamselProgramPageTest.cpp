@@ -108,12 +108,12 @@ protected:
     }
     bool Coloured() const
     {
-        const std::vector<int>& styles = mpEditor->mPristineRuns.mStyles;
+        const std::vector<uint8_t>& styles = mpEditor->mPristineRuns.mStyles;
         return std::any_of(styles.begin(), styles.end(), [](int s) { return s != 0; });
     }
     bool HasError() const
     {
-        const std::vector<int>& styles = mpEditor->mPristineRuns.mStyles;
+        const std::vector<uint8_t>& styles = mpEditor->mPristineRuns.mStyles;
         return std::find(styles.begin(), styles.end(), kStyleError) != styles.end();
     }
 

@@ -90,7 +90,7 @@ std::string CheckLabelAddresses(const std::string& program)
     ListingWords listing(rig.mAnalysis.mHexDumpGenerator);
     rig.mAssembler.AddGenerator(listing);
     rig.Assemble(program);
-    if (!rig.mAssembler.mLineMessages.Faults().empty())
+    if (rig.mAssembler.mLineMessages.FaultCount() > 0)
         return std::string();
     rig.mAnalysis.GetHexText(); // feeds the generators
 

@@ -100,9 +100,10 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
     RecordingEncoder encoder;
     rig.mAssembler.AddGenerator(encoder);
     rig.Assemble(program);
-    const std::vector<LineMessages::Fault>& faults = rig.mAssembler.mLineMessages.Faults();
-    if (!faults.empty()) {
-        result.msLog = "line " + std::to_string(faults.front().first + 1) + ": " + faults.front().second + "\n";
+    const LineMessages& messages = rig.mAssembler.mLineMessages;
+    if (messages.FaultCount() > 0) {
+        const LineMessages::Fault first = messages.FirstFaults(1).front();
+        result.msLog = "line " + std::to_string(first.mnLine + 1) + ": " + std::string(first.mMessage) + "\n";
         return result;
     }
     result.mbAccepted = true;
@@ -113,7 +114,7 @@ StoreCheck CheckProgramStore(const std::string& program, const StoreGenerics& in
         while (generics.icwidth < 16 && address >> generics.icwidth != 0)
             ++generics.icwidth;
 
-    const AssemblerAnalysis& analysis = rig.mAnalysis;
+    AssemblerAnalysis& analysis = rig.mAnalysis;
     result.msVhdl = WxToLatin1(BuildInstructionsRtl(true, kUniqueName, analysis.GetVhdlConstants(),
                                                     analysis.GetVhdlCode()));
     result.msVerilog = WxToLatin1(BuildInstructionsRtl(
