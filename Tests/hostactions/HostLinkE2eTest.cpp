@@ -627,7 +627,11 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
         const double factor = (hostile.mnMaxRssKiB - clean.mnMaxRssKiB) * 1024.0 / static_cast<double>(nAnswerSize);
         RecordProperty(std::string("PeakOverAnswerSize ") + shape.pWhat, std::to_string(factor));
         std::printf("%s: %.2f times the answer's size, in %.1f s\n", shape.pWhat, factor, hostile.mElapsed.count() / 1000.0);
+#ifndef __SANITIZE_ADDRESS__
+        // The sanitized build's allocator holds freed blocks back (up to 256 MiB), which its
+        // peak counts; there the figure is only recorded.
         EXPECT_LE(factor, kPeakMemoryFactor);
+#endif
     }
 }
 
