@@ -110,7 +110,7 @@ wxString CommandLineStore::ValueProblem() const
         const wxString value = Param(key);
         int number = 0;
         if (!value.empty() && !ReadWholeNumber(value, number))
-            return "-" + wxString(key) + " " + TextUtils::OneLine(value) + " is not a whole number.";
+            return "-" + wxString(key) + " " + TextUtils::Quoted(value) + " is not a whole number.";
     }
     return wxString();
 }

@@ -36,7 +36,8 @@ public:
     // whole number (ReadWholeNumber, strict). Else the first option given without one, in
     // the order given: "-HDL has no value (a value never begins with "-")." (as "-3" starts a
     // key of its own, "-FamilyInteger -3" gives the option none); then the first number that
-    // is none, as a host value's is told: "-FamilyInteger 5x is not a whole number."
+    // is none, as a host value's is told, quoted by its start (TextUtils::Quoted):
+    // "-FamilyInteger 5x is not a whole number."
     wxString ValueProblem() const;
 
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.

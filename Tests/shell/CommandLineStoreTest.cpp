@@ -186,9 +186,10 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
 TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
 {
     const char* const noFamily = "-FamilyInteger has no value (a value never begins with \"-\").";
+    const std::string kLongNumber = std::string(100000, '7') + "x";
     const struct {
         Args args;
-        const char* problem;
+        std::string problem;
     } cases[] = {
         {{"/bin/Tamsel"}, ""},
         {{"/bin/Tamsel", "-FamilyInteger", "5"}, ""},
@@ -197,6 +198,9 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         {{"/bin/Tamsel", "-FamilyInteger", "99999999999"}, "-FamilyInteger 99999999999 is not a whole number."},
         {{"/bin/Tamsel", "-FamilyInteger", "+5"}, "-FamilyInteger +5 is not a whole number."},
         {{"/bin/Tamsel", "-FamilyInteger", "5\n6"}, "-FamilyInteger 5?6 is not a whole number."},
+        // A long value is quoted by its start only, as a host's value is.
+        {{"/bin/Tamsel", "-FamilyInteger", kLongNumber.c_str()},
+         "-FamilyInteger " + std::string(200, '7') + "... (100,001 characters in all) is not a whole number."},
         // A value never begins with "-": a negative number starts a key of its own.
         {{"/bin/Tamsel", "-FamilyInteger", "-3"}, noFamily},
         {{"/bin/Tamsel", "-FamilyInteger", "-2147483648"}, noFamily},
@@ -216,7 +220,7 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         {{"/bin/Tamsel", "-Width", "-5"}, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.problem, Parsed(c.args).ValueProblem()) << Entries(Parsed(c.args));
+        EXPECT_EQ(wxString(c.problem), Parsed(c.args).ValueProblem()) << Entries(Parsed(c.args));
 }
 
 TEST(ArgumentMap, PairsKeysWithoutDashesWithTheirValues)
