@@ -580,7 +580,7 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
              for (size_t i = 0; i < kDepth; ++i)
                  sNested += "</" + sName + ">";
              return WithHeaderEntry(sBody, sNested);
-         }, kExitHostFailure},
+         }, kExitDone},
         {"deep nesting of text", "getValue", [](const std::string& sBody, size_t nRoom) {
              constexpr size_t kDepth = 9990;
              const std::string sLevel = "<e>" + std::string(nRoom / kDepth - 8, 't');
