@@ -60,11 +60,12 @@ bool NamesChunked(const std::string& sValue)
     return std::any_of(codings.begin(), codings.end(), [](const std::string& sCoding) { return Lower(sCoding) == "chunked"; });
 }
 
-// The first of a Content-Encoding's codings that leaves the body changed; "" for none.
-std::string ChangingCoding(const std::string& sValue)
+// The first of a Content-Encoding's or Transfer-Encoding's codings that leaves the body
+// changed, chunked aside (which is undone); "" for none.
+std::string ChangingCoding(const std::string& sValue, bool bChunkedUndone)
 {
     for (const std::string& sCoding : Codings(sValue))
-        if (Lower(sCoding) != "identity")
+        if (Lower(sCoding) != "identity" && !(bChunkedUndone && Lower(sCoding) == "chunked"))
             return sCoding;
     return std::string();
 }
@@ -174,10 +175,17 @@ void TgiHttpAnswer::TakeHeaders()
         const size_t nColon = headers[i].find(':');
         const std::string sName = Lower(Trimmed(headers[i].substr(0, nColon)));
         const std::string sValue = nColon == std::string::npos ? std::string() : Trimmed(headers[i].substr(nColon + 1));
-        if (sName == "transfer-encoding")
-            bChunked = bChunked || NamesChunked(sValue);
-        else if (sName == "content-encoding" && msContentCoding.empty())
-            msContentCoding = ChangingCoding(sValue);
+        if (sName == "transfer-encoding" || sName == "content-encoding")
+        {
+            const bool bTransfer = sName == "transfer-encoding";
+            bChunked = bChunked || (bTransfer && NamesChunked(sValue));
+            if (msCoding.empty())
+            {
+                msCoding = ChangingCoding(sValue, bTransfer);
+                if (!msCoding.empty())
+                    msCodingHeader = bTransfer ? "Transfer-Encoding" : "Content-Encoding";
+            }
+        }
         else if (sName == "content-length")
         {
             // Digits only, read no further than the cap, so that no size wraps.
@@ -200,7 +208,7 @@ void TgiHttpAnswer::TakeHeaders()
             nLength = nValue;
         }
     }
-    if (!msContentCoding.empty())
+    if (!msCoding.empty())
         mState = State::kWhole; // a body that cannot be read as it is is not read
     else if (bChunked)
         mPart = Part::kChunkLine;

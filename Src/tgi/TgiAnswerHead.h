@@ -14,10 +14,10 @@
 // neither, every byte up to the host's close; bytes after it are not taken. Each piece of
 // the body goes to the body's reader as it comes. An answer whose status is neither 200 nor
 // 500 is whole with its headers: its body is not read; so is one whose Content-Encoding
-// names a coding other than identity (gzip, ...), whose body cannot be read as it is. More
-// than the cap (headers and chunk
-// lines counted) is refused as soon as it is known: an announced length or chunk size at
-// once, else the byte that goes over it.
+// names a coding other than identity (gzip, ...), or whose Transfer-Encoding one other than
+// identity and chunked, whose body cannot be read as it is. More than the cap (headers and
+// chunk lines counted) is refused as soon as it is known: an announced length or chunk size
+// at once, else the byte that goes over it.
 class TgiHttpAnswer
 {
 public:
@@ -41,8 +41,10 @@ public:
     size_t Received() const { return mnReceived; } // the bytes taken
     int Status() const { return mnStatus; }          // 0 until the headers have come
     const std::string& StatusText() const { return msStatusText; } // "501 Not Implemented"
-    // The first Content-Encoding coding other than identity, as sent; "" for none.
-    const std::string& ContentCoding() const { return msContentCoding; }
+    // The first coding that cannot be undone, as sent, and the header that names it
+    // ("Content-Encoding" or "Transfer-Encoding"); "" for none.
+    const std::string& Coding() const { return msCoding; }
+    const std::string& CodingHeader() const { return msCodingHeader; }
 
 private:
     enum class Part
@@ -69,7 +71,8 @@ private:
     size_t mnReceived = 0;
     int mnStatus = 0;
     std::string msStatusText;
-    std::string msContentCoding;
+    std::string msCoding;
+    std::string msCodingHeader;
     std::vector<std::string> mHeaders; // the header lines so far, the status line first
     size_t mnHeadSize = 0;
     std::string msLine;    // the line under way

@@ -8,6 +8,9 @@ namespace
 // the reader's, for any real answer.
 constexpr size_t kBudgetFloor = 1024 * 1024;
 constexpr size_t kBudgetFactor = 2;
+// What a level of nesting costs beside its bytes: expat's tag and its name buffer, each with
+// its block's cost (about 220 bytes), and the reader's entry for it.
+constexpr size_t kLevelCost = 256;
 
 // The longest text that a std::string holds in itself.
 constexpr size_t kInPlace = 15;
@@ -32,7 +35,8 @@ bool TgiAnswerBudget::Take(size_t nBytes)
 
 size_t TgiAnswerBudget::Limit() const
 {
-    return kBudgetFactor * mnRead + kBudgetFloor;
+    // expat takes an element's tag before its start is told: one level more than reached.
+    return kBudgetFactor * mnRead + kBudgetFloor + (mnDeepest + 1) * kLevelCost;
 }
 
 TgiAnswerModel::Index TgiAnswerModel::NewRoot(const TgiValueMarks& marks, bool bArray)

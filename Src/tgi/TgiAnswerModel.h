@@ -18,6 +18,9 @@ class TgiAnswerBudget
 {
 public:
     void Read(size_t nBytes) { mnRead += nBytes; }
+    // An element opened nDepth deep. expat keeps a tag for each level of the deepest nesting,
+    // which the few bytes of a short tag do not pay for: each level gets its room besides.
+    void Nest(size_t nDepth) { mnDeepest = std::max(mnDeepest, nDepth); }
     // An expat block: false, and nothing taken, when it would go over.
     bool Take(size_t nBytes);
     void Give(size_t nBytes) { mnTaken -= nBytes; }
@@ -31,6 +34,7 @@ private:
     size_t Limit() const;
 
     size_t mnRead = 0;
+    size_t mnDeepest = 0;
     size_t mnTaken = 0;
     size_t mnKept = 0;
 };

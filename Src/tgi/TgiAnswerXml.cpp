@@ -528,6 +528,7 @@ private:
         else if (!mbBroken)
             open = Place(Split(pName), ppAttributes);
         mOpen.push_back(open);
+        mBudget.Nest(mOpen.size());
         Account();
     }
 

@@ -54,10 +54,10 @@ struct TgiAnswerValues
 // Well-formed means what XML 1.0 with namespaces says, without a DTD, with an XML declaration
 // (if any) of version 1.0 and encoding UTF-8, elements nested at most 10,000 deep and at most
 // 1,000 attributes on an element (namespace declarations counted). Reading an answer holds at
-// most twice the bytes read and 1 MiB besides (TgiAnswerBudget: expat's tables and buffers,
-// what the model keeps, and the items given out, a text repeated by references counted each
-// time); an answer that needs more, or is larger than 256 MiB, is beyond the bounds, as one
-// that is not well-formed.
+// most twice the bytes read, 1 MiB, and 256 bytes for each level of its deepest nesting
+// besides (TgiAnswerBudget: expat's tables and buffers, what the model keeps, and the items
+// given out, a text repeated by references counted each time); an answer that needs more, or
+// is larger than 256 MiB, is beyond the bounds, as one that is not well-formed.
 //
 // Booleans are read as xsd:boolean reads them, white space around "true", "false", "1" or
 // "0": the boolean answer, xsi:nil on a value and mustUnderstand on a header entry (one that

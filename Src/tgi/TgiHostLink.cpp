@@ -319,8 +319,8 @@ std::string TgiHostLink::AnswerProblem()
     const std::string sStatus = "HTTP " + HostWords(mAnswer.StatusText());
     if (mAnswer.Status() != 200 && mAnswer.Status() != 500)
         return sStatus;
-    if (!mAnswer.ContentCoding().empty())
-        return "the answer's Content-Encoding \"" + HostWords(mAnswer.ContentCoding()) + "\" cannot be read";
+    if (!mAnswer.Coding().empty())
+        return "the answer's " + mAnswer.CodingHeader() + " \"" + HostWords(mAnswer.Coding()) + "\" cannot be read";
     mVerdict = mpReader->Finish(mValues);
     if (mAnswer.Status() == 500 && mVerdict != TgiAnswerVerdict::kFault)
         return sStatus;

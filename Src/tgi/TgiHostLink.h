@@ -6,11 +6,10 @@
 // bound and not one per call. The host is lost when the transport fails (no connection,
 // no answer in time, a broken connection), when an answer cannot be read (cut short,
 // larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), a
-// Content-Encoding other than identity, or not a SOAP answer to the call), and when it
-// refuses init. Any other SOAP fault fails its call
-// only. The transport only ever uses a socket: an address that is not an
-// http://host[:port]/ URL is refused before anything is sent, and nothing ever goes to
-// standard input or output.
+// Content-Encoding or Transfer-Encoding that cannot be undone, or not a SOAP answer to the
+// call), and when it refuses init. Any other SOAP fault fails its call only. The transport
+// only ever uses a socket: an address that is not an http://host[:port]/ URL is refused
+// before anything is sent, and nothing ever goes to standard input or output.
 
 #include <chrono>
 #include <functional>

@@ -251,7 +251,7 @@ const std::vector<FailureCase>& FailureCases()
         {"a status line of HTTP/7.3", Edited("getValue", 1, [](const std::string& sAnswer) { return "HTTP/7.3" + sAnswer.substr(8); }),
          "MyInstance", NotSoap("getValue"), false},
         {"a transfer coding that only holds the word chunked", Edited("getValue", 1, [](const std::string& sAnswer) {
-             // Chunks sent to the close under "xchunkedx": read as they are, they are no XML.
+             // Chunks sent to the close under "xchunkedx", a coding that cannot be undone: not read.
              const size_t nLength = sAnswer.find("Content-Length: ");
              const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
              char size[16];
@@ -259,7 +259,7 @@ const std::vector<FailureCase>& FailureCases()
              return sAnswer.substr(0, nLength) + "Transfer-Encoding: xchunkedx" +
                     sAnswer.substr(sAnswer.find("\r\n", nLength), nBody - sAnswer.find("\r\n", nLength)) + size +
                     sAnswer.substr(nBody) + "\r\n0\r\n\r\n";
-         }), "MyInstance", NotSoap("getValue"), false},
+         }), "MyInstance", "\": getValue: the answer's Transfer-Encoding \"xchunkedx\" cannot be read.", false},
     };
     return cases;
 }
@@ -580,7 +580,7 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
              for (size_t i = 0; i < kDepth; ++i)
                  sNested += "</" + sName + ">";
              return WithHeaderEntry(sBody, sNested);
-         }, kExitHostFailure},
+         }, kExitDone},
         {"deep nesting of text", "getValue", [](const std::string& sBody, size_t nRoom) {
              constexpr size_t kDepth = 9990;
              const std::string sLevel = "<e>" + std::string(nRoom / kDepth - 8, 't');

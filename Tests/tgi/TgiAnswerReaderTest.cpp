@@ -274,6 +274,7 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"a comment after the root", "value", Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>\n<!-- done -->\n"), kClean},
         {"a value by reference", "value", Then(Replace("<value>16</value>", "<value href=\"#v1\"/>"), Replace("</SOAP-ENV:Body>", "<multiRef id=\"v1\" xsi:type=\"xsd:string\">16</multiRef></SOAP-ENV:Body>")), kClean},
         {"a thousand attributes", "value", Replace("<value", "<value" + Attributes(1000)), kClean},
+        {"elements nested ten thousand deep, the shortest", "value", Replace("<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\">" + Repeated("<x>", 9996) + "<x/>" + Repeated("</x>", 9996) + "</t:x></SOAP-ENV:Header><SOAP-ENV:Body"), kClean},
         {"a value by reference to an item of another element", "value", Then(Replace("<value>16</value>", "<value href=\"#x\"/>"), AfterAnswer("<m id=\"m\"><i>1</i><i id=\"x\">16</i></m>")), kClean},
         {"an element of items beside the answer", "value", AfterAnswer("<m id=\"m\" SOAP-ENC:arrayType=\"xsd:string[1]\"><i/><i>x</i></m>"), kClean},
         {"a value marked not nil", "value", Replace("<value>", "<value xsi:nil=\" 0\">"), kClean},

@@ -134,6 +134,9 @@ const std::string kFault = RawHttpResponder::SoapResponse(
 TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
 {
     const std::string sValue = ValueAnswer("32");
+    const std::string sEnvelope = sValue.substr(sValue.find("\r\n\r\n") + 4);
+    char chunkSize[16];
+    std::snprintf(chunkSize, sizeof(chunkSize), "%zx\r\n", sEnvelope.size());
     const struct
     {
         const char* pWhat;
@@ -151,7 +154,10 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"garbage", {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello"}, ": getValue: the answer is not a SOAP answer."},
         {"not even HTTP", {"hello\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"an HTTP version that is not 1.x", {"HTTP/7.3" + sValue.substr(8)}, ": getValue: the answer is not a SOAP answer."},
-        {"chunks under a coding that only holds the word", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunkedx\r\nConnection: close\r\n\r\n4\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"chunks under a coding that only holds the word", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: xchunkedx\r\nConnection: close\r\n\r\n4\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer's Transfer-Encoding \"xchunkedx\" cannot be read."},
+        // A body in a transfer coding that cannot be undone is not read as it is, plain or not.
+        {"a plain body under a gzip transfer coding", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nConnection: close\r\n\r\n" + sEnvelope}, ": getValue: the answer's Transfer-Encoding \"gzip\" cannot be read."},
+        {"plain chunks under a transfer coding before chunked", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity , Deflate,chunked\r\nConnection: close\r\n\r\n" + std::string(chunkSize) + sEnvelope + "\r\n0\r\n\r\n"}, ": getValue: the answer's Transfer-Encoding \"Deflate\" cannot be read."},
         {"an empty 200", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"a broken chunk size", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
