@@ -1,4 +1,6 @@
 #include "widgets/ExtEditToolTip.h"
+#include "framework/TextUtils.h"
+#include "widgets/FitContent.h"
 
 #include <algorithm>
 #include <wx/dcclient.h>
@@ -12,14 +14,22 @@ namespace {
 constexpr int kTipId = 4547;
 constexpr int kDismissed = 5101;
 
-// The tip's place moved onto the display that shows the pointer: the marker column is at
-// the editor's right edge, which in a maximised window is the display's.
-wxPoint PlaceOnDisplay(const wxRect& tip, const wxPoint& pointer)
+// The space between the tip's text and its edge.
+constexpr int kTipMargin = 1;
+
+// The display that shows the pointer: the marker column is at the editor's right edge, which
+// in a maximised window is the display's. Empty when no display shows it.
+wxRect DisplayAt(const wxPoint& pointer)
 {
     const int display = wxDisplay::GetFromPoint(pointer);
-    if (display == wxNOT_FOUND)
+    return display == wxNOT_FOUND ? wxRect() : wxDisplay(display).GetGeometry();
+}
+
+// The tip's place moved onto the display.
+wxPoint PlaceOnDisplay(const wxRect& tip, const wxRect& area)
+{
+    if (area.IsEmpty())
         return tip.GetPosition();
-    const wxRect area = wxDisplay(display).GetGeometry();
     return wxPoint(std::max(area.x, std::min(tip.x, area.GetRight() + 1 - tip.width)),
                    std::max(area.y, std::min(tip.y, area.GetBottom() + 1 - tip.height)));
 }
@@ -40,13 +50,22 @@ void ExtEditToolTip::ShowAt(wxWindow* parent, const wxString& text, int x, int y
     Create(parent, kTipId, "Eep", wxDefaultPosition, wxDefaultSize, 0, "dialog");
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* label = new wxStaticText(this, wxID_ANY, text);
+    // A message wider than the display takes more lines (a long name breaks anywhere).
+    const wxRect area = DisplayAt(wxPoint(x, y));
+    wxString lines = text;
+    if (!area.IsEmpty()) {
+        wxClientDC dc(this);
+        dc.SetFont(GetFont());
+        const int room = area.width - 2 * kTipMargin - FrameSidesWidth(this, wxGetTopLevelParent(parent));
+        lines = TextUtils::WrapToWidth(text, room,
+                                       [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
+    }
+    auto* label = new wxStaticText(this, wxID_ANY, lines);
     // The tip's own text colour: the window text colour can be as dark as its background.
     label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
-    row->Add(label, 1, wxEXPAND | wxALL, 1);
+    row->Add(label, 1, wxEXPAND | wxALL, kTipMargin);
     SetSizerAndFit(row);
-    Move(PlaceOnDisplay(wxRect(wxPoint(x - 4, y - GetSize().GetHeight() / 2), GetSize()),
-                        wxPoint(x, y)),
+    Move(PlaceOnDisplay(wxRect(wxPoint(x - 4, y - GetSize().GetHeight() / 2), GetSize()), area),
          wxSIZE_ALLOW_MINUS_ONE); // -1 is a place here, not "keep the default"
     ShowModal();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The tip that shows a marked line's message: a borderless modal window that closes at
-// the next click or as soon as the mouse leaves it.
+// the next click or as soon as the mouse leaves it. It lies on the display that shows the
+// pointer, its text wrapped where it is wider than that display.
 
 #include <wx/dialog.h>
 

@@ -6,7 +6,6 @@
 #include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
-#include <algorithm>
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
@@ -120,11 +119,7 @@ void ExtMessageBox::WrapMessageToWorkArea()
 {
     if (!mpMessage)
         return;
-    // Before the window manager has framed the box, the window it belongs to tells how wide
-    // the frame's sides will be.
-    int frameWidth = GetSize().x - GetClientSize().x;
-    if (const wxWindow* owner = GetParentForModalDialog())
-        frameWidth = std::max(frameWidth, owner->GetSize().x - owner->GetClientSize().x);
+    const int frameWidth = FrameSidesWidth(this, GetParentForModalDialog());
     const int overflow = ContentSize(GetSizer()).x + frameWidth - WorkArea(this).width;
     if (overflow <= 0)
         return;

@@ -49,6 +49,14 @@ inline wxRect WorkArea(const wxWindow* window)
     return wxDisplay(window).GetClientArea(); // the first display when the window is on none
 }
 
+// The width that the window manager's frame adds to the window's sides. Before it has framed
+// the window, the window's owner (a top-level window, or null) tells how wide it will be.
+inline int FrameSidesWidth(const wxWindow* window, const wxWindow* owner)
+{
+    const int own = window->GetSize().x - window->GetClientSize().x;
+    return owner ? std::max(own, owner->GetSize().x - owner->GetClientSize().x) : own;
+}
+
 // The rectangle moved, and where it is larger cut, to lie within the area.
 inline wxRect WithinArea(wxRect rect, const wxRect& area)
 {

@@ -1,11 +1,13 @@
 // The message tip of a marked line under real pointer input: xdotool moves and clicks
 // through the X server as a hand would, so the toolkit sees the press, the release and the
-// crossings of a real click, with or without a window manager.
+// crossings of a real click, with or without a window manager. A message wider than the
+// display used to keep one line, cut at the display's edge, and show only its start.
 #include "editor/EditorWindowTest.h"
 #include "editor/PointerInput.h"
 #include "support/GuiTestSupport.h"
 
 #include <functional>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/settings.h>
@@ -38,6 +40,7 @@ public:
     bool mbGone = false;   // came and went again
     bool mbForced = false; // went only because the watch ended it
     wxString mText;
+    bool mbTextWhole = false; // while it stayed up, the text had the room it needs, every line
     wxColour mTextColour;
     wxRect mRect; // on screen, while it stayed up
 
@@ -70,6 +73,11 @@ private:
             // Where it stood while it stayed: a window manager places a new window in its
             // own time, after the first map.
             mRect = tip->GetScreenRect();
+            for (wxWindow* child : tip->GetChildren()) {
+                wxClientDC dc(child);
+                const wxSize needs = dc.GetMultiLineTextExtent(mText);
+                mbTextWhole = child->GetSize().x >= needs.x && child->GetSize().y >= needs.y;
+            }
             mbDismissing = true;
             mDismissAt = now;
             mDismiss();
@@ -95,24 +103,30 @@ TEST_F(EditorWindow, ClickingAMarkerShowsTheTipUntilTheNextClickOrThePointerLeav
     ASSERT_TRUE(HasXdotool());
     mEngine.mMessages[0] = "Unknown label";
     mEngine.mMessages[2] = "Bad operand";
-    SetText("JUMP $X\nNOP\nLOAD #");
+    // A name longer than the display is wide, without a blank to break at.
+    const std::string longName(300, 'L');
+    mEngine.mMessages[3] = "Label " + longName + " not defined";
+    SetText("JUMP $X\nNOP\nLOAD #\nJUMP $" + longName);
     ASSERT_TRUE(WaitUntilOnScreen(mpEditor));
     struct Case {
         const char* name;
         int line;
-        const char* text;
+        const char* text; // as shown, the breaks of a wrapped text aside
         bool moveAway;    // once the tip has stayed up: the pointer moves off it...
         bool click;       // ...and clicks
         bool displayEdge; // the window stands at the display's right edge
         bool shaky;       // the pointer moves a little while the button is down
     };
     const Case cases[] = {
+        // First: the window manager may not have framed a tip yet.
+        {"a message wider than the display", 3, nullptr, false, true, false, false},
         {"the next click", 0, "   Line 1: Unknown label", false, true, false, false},
         {"the pointer leaves", 2, "   Line 3: Bad operand", true, false, false, false},
         {"a click beside it", 0, "   Line 1: Unknown label", true, true, false, false},
         {"at the display's edge", 2, "   Line 3: Bad operand", false, true, true, false},
         {"a shaky hand", 0, "   Line 1: Unknown label", false, true, false, true},
     };
+    const wxString longMessage = "   Line 4: " + mEngine.mMessages[3];
     const wxRect display = wxDisplay(0u).GetGeometry();
     for (const Case& c : cases) {
         if (c.displayEdge) {
@@ -144,7 +158,19 @@ TEST_F(EditorWindow, ClickingAMarkerShowsTheTipUntilTheNextClickOrThePointerLeav
         EXPECT_FALSE(watch.mbForced) << c.name;
         EXPECT_TRUE(watch.mbSeen) << c.name;
         EXPECT_TRUE(watch.mbStayed) << c.name;
-        EXPECT_EQ(wxString(c.text), watch.mText) << c.name;
+        if (c.text) {
+            EXPECT_EQ(wxString(c.text), watch.mText) << c.name;
+        } else {
+            // Broken into lines, at its blanks or within the long name where it must.
+            const auto characters = [](wxString text) {
+                text.Replace(" ", "");
+                text.Replace("\n", "");
+                return text;
+            };
+            EXPECT_EQ(characters(longMessage), characters(watch.mText)) << c.name;
+            EXPECT_GT(watch.mText.Freq('\n'), 0) << c.name;
+        }
+        EXPECT_TRUE(watch.mbTextWhole) << c.name;
         EXPECT_EQ(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT).GetAsString(),
                   watch.mTextColour.GetAsString()) << c.name;
         EXPECT_TRUE(watch.mRect.Contains(marker)) << c.name; // it opens under the pointer
