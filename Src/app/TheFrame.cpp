@@ -107,6 +107,7 @@ void TheFrame::BuildLayout()
 
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     KeepUsable();
+    KeepMinimumOnBareDisplay(this);
     FitContent(this);
     // On a small screen the frame takes the screen's size and the pages scroll.
     KeepInWorkArea(this);

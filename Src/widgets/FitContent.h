@@ -95,6 +95,15 @@ void WhenFramed(wxTopLevelWindow* window, Place place)
 // question how thick a frame will be.
 bool WindowManagerFramesWindows();
 
+// Holds a top-level window at no less than its minimum where no window manager does. On a
+// bare display any client may resize the window below its size hints; GTK lays the window out
+// at that size at once, its menu bar below what it can draw (a GTK critical on stderr), and
+// asks for its minimum only afterwards, or not at all when its last request was that
+// minimum already. The display server's notice of such a size is taken out of GDK's events
+// (an event filter on the window: GDK would keep its size at once, and GTK lay the window out
+// at it in any pass before the notice reached it) and the size is asked back up to the minimum.
+void KeepMinimumOnBareDisplay(wxTopLevelWindow* window);
+
 // Keeps a top-level window, frame and all, within the work area: one larger than the area
 // takes the area's size (its sizers then give the rows of fixed height their room and what
 // is left to the rows that scroll), one that reaches out of the area moves into it. A window

@@ -7,7 +7,9 @@
 // line, and a long URL did so on any screen; a focused mark's message ran off the screen's
 // right edge; under openbox GTK complained at the start; the frame could be shrunk until its
 // pages were a few pixels high and its buttons lay over the tabs, and GTK complained again;
-// and the "CLI" grid kept the keyboard, so OK, Cancel and the tabs were out of the keys' reach.
+// without a window manager a shrink narrower than the menu bar made GTK complain once more and
+// a second shrink left the frame at the size forced on it; and the "CLI" grid kept the keyboard,
+// so OK, Cancel and the tabs were out of the keys' reach.
 #include "BoxLook.h"
 #include "app/CommandLine.h"
 #include "app/TheApp.h"
@@ -262,27 +264,37 @@ public: // the steps that the table's rows take
         }
     }
 
-    // The frame pulled down to 200 x 100 by a request through the display server, as a user's
+    // The frame pulled down to the size by a request through the display server, as a user's
     // drag asks the window manager for it: it stops at its minimum, where everything is
     // still of use.
-    void ExpectAForcedShrinkStopsWhereEverythingIsUsable()
+    void ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize size)
     {
         const int tabRow = InClient(mpBook->GetPage(0)).y - InClient(mpBook).y;
         const wxSize least = gpTheFrame->GetMinSize();
         const wxRect before = OuterRect(gpTheFrame);
         const unsigned long window = gdk_x11_window_get_xid(gtk_widget_get_window(gpTheFrame->GetHandle()));
-        ASSERT_TRUE(RealInput("windowsize " + std::to_string(window) + " 200 100"));
+        ASSERT_TRUE(RealInput("windowsize " + std::to_string(window) + " " + std::to_string(size.x) + " " +
+                              std::to_string(size.y)));
         // Until the toolkit has the size that the display server has (the window manager's, or
-        // GTK's own once it took the window back), then until the frame is drawn at it.
+        // the one the frame asked back), no less than the minimum and, unless the frame stood at
+        // its least height already, lower than before; then until the frame is drawn at it.
         EXPECT_TRUE(WaitUntil([&] {
             const wxRect now = OuterRect(gpTheFrame);
-            return now.height < before.height && gpTheFrame->GetSize() == now.GetSize();
+            return gpTheFrame->GetSize() == now.GetSize() && now.width >= least.x && now.height >= least.y &&
+                   (now.height < before.height || before.height == least.y);
         }, 3000)) << "the frame is " << Text(OuterRect(gpTheFrame)) << " (" << gpTheFrame->GetSize().x << " x "
                   << gpTheFrame->GetSize().y << " to the toolkit), it was " << Text(before);
         ASSERT_TRUE(WaitUntilOnScreen(gpTheFrame));
         const wxRect after = OuterRect(gpTheFrame);
         EXPECT_GE(after.width, least.x) << "the frame is " << Text(after) << ", its least size " << least.x << " x " << least.y;
         EXPECT_GE(after.height, least.y) << "the frame is " << Text(after) << ", its least size " << least.x << " x " << least.y;
+        // Where the request lies below the minimum, the frame comes back to the minimum itself.
+        if (size.x < least.x) {
+            EXPECT_EQ(least.x, after.width) << "the frame is " << Text(after);
+        }
+        if (size.y < least.y) {
+            EXPECT_EQ(least.y, after.height) << "the frame is " << Text(after);
+        }
         ExpectEverythingUsable(tabRow);
         EXPECT_TRUE(WorkArea(gpTheFrame).Contains(after));
     }
@@ -402,9 +414,23 @@ TEST_F(ScreenFit, EveryPartOfTheWindowLiesOnTheScreenReadsWholeAndTakesTheKeys)
         {"under a host, a focused mark shows its message within the screen", true,
          [](ScreenFit& t) { t.ExpectFocusedMarksMessagesOnTheScreen(); }},
         {"a forced shrink stops where everything is of use", false,
-         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(); }},
+         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(200, 100)); }},
         {"under a host, a forced shrink stops where everything is of use", true,
-         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(); }},
+         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(200, 100)); }},
+        // Narrower than the menu bar: without a window manager GTK used to lay the bar out
+        // below its minimum, and complain, before the frame's minimum took hold again.
+        {"a forced shrink narrower than the menu bar stops where everything is of use", false,
+         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(120, 300)); }},
+        {"a forced shrink to 100 x 100 stops where everything is of use", false,
+         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(100, 100)); }},
+        // GTK asks for its minimum only when that differs from what it asked for last.
+        {"a second forced shrink stops where everything is of use too", false,
+         [](ScreenFit& t) {
+             t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(200, 100));
+             t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(100, 100));
+         }},
+        {"under a host, a forced shrink to 100 x 100 stops where everything is of use", true,
+         [](ScreenFit& t) { t.ExpectAForcedShrinkStopsWhereEverythingIsUsable(wxSize(100, 100)); }},
         {"Tab leaves the grid for OK", false,
          [](ScreenFit& t) {
              t.KeyFromTheGrid("Tab", [&] { return t.Focused() == gpTheFrame->FindWindow(wxID_OK); }, "OK");
