@@ -514,6 +514,21 @@ std::string Inserted(std::string sBody, const std::string& sAt, const std::strin
     return sBody.insert(sBody.find(sAt), sBefore);
 }
 
+// Nesting just within the 10,000 levels that the reader takes.
+constexpr size_t kHostileDepth = 9990;
+
+// sOpen nLevels times, then sClose as often: elements nested nLevels deep.
+std::string Nested(const std::string& sOpen, const std::string& sClose, size_t nLevels)
+{
+    std::string sNested;
+    sNested.reserve(nLevels * (sOpen.size() + sClose.size()));
+    for (size_t i = 0; i < nLevels; ++i)
+        sNested += sOpen;
+    for (size_t i = 0; i < nLevels; ++i)
+        sNested += sClose;
+    return sNested;
+}
+
 // The body with a Header whose one entry holds sContent.
 std::string WithHeaderEntry(const std::string& sBody, const std::string& sContent)
 {
@@ -572,24 +587,11 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
              return Inserted(sBody, "</SOAP-ENV:Body>", "<a id=\"" + std::string(nRoom - 20, 'i') + "\"/>");
          }, kExitHostFailure},
         {"deep nesting of long names", "getValue", [](const std::string& sBody, size_t nRoom) {
-             constexpr size_t kDepth = 9990;
-             const std::string sName(nRoom / kDepth / 2 - 3, 'e');
-             std::string sNested;
-             for (size_t i = 0; i < kDepth; ++i)
-                 sNested += "<" + sName + ">";
-             for (size_t i = 0; i < kDepth; ++i)
-                 sNested += "</" + sName + ">";
-             return WithHeaderEntry(sBody, sNested);
+             const std::string sName(nRoom / kHostileDepth / 2 - 3, 'e');
+             return WithHeaderEntry(sBody, Nested("<" + sName + ">", "</" + sName + ">", kHostileDepth));
          }, kExitDone},
         {"deep nesting of text", "getValue", [](const std::string& sBody, size_t nRoom) {
-             constexpr size_t kDepth = 9990;
-             const std::string sLevel = "<e>" + std::string(nRoom / kDepth - 8, 't');
-             std::string sNested;
-             for (size_t i = 0; i < kDepth; ++i)
-                 sNested += sLevel;
-             for (size_t i = 0; i < kDepth; ++i)
-                 sNested += "</e>";
-             return WithHeaderEntry(sBody, sNested);
+             return WithHeaderEntry(sBody, Nested("<e>" + std::string(nRoom / kHostileDepth - 8, 't'), "</e>", kHostileDepth));
          }, kExitDone},
         {"distinct names", "getValue", [](const std::string& sBody, size_t nRoom) {
              return WithHeaderEntry(sBody, Units(nRoom - 100, [](size_t i) { return "<n" + Base62(i) + "/>"; }));
@@ -599,13 +601,7 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
              for (int i = 0; i < 999; ++i)
                  sLevel += " xmlns:p" + std::to_string(i) + "=\"u\"";
              sLevel += ">";
-             const size_t nLevels = (nRoom - 100) / (sLevel.size() + 4);
-             std::string sNested;
-             for (size_t i = 0; i < nLevels; ++i)
-                 sNested += sLevel;
-             for (size_t i = 0; i < nLevels; ++i)
-                 sNested += "</e>";
-             return WithHeaderEntry(sBody, sNested);
+             return WithHeaderEntry(sBody, Nested(sLevel, "</e>", (nRoom - 100) / (sLevel.size() + 4)));
          }, kExitHostFailure},
     };
     for (const HostileShape& shape : shapes)
