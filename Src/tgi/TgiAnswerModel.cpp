@@ -51,24 +51,24 @@ TgiAnswerModel::Index TgiAnswerModel::NewRoot(const TgiValueMarks& marks, bool b
     return mnRoot;
 }
 
-bool TgiAnswerModel::IsReferredArray(std::string_view sId) const
+bool TgiAnswerModel::IsReferent(std::string_view sId) const
 {
-    if (!mbStoring || mRootArray.mnNode == kNoValue || mnReferent != kNoValue)
+    if (!mbStoring || mnRoot == kNoValue || mnReferent != kNoValue)
         return false;
     const Value& root = mValues[mnRoot];
     return root.mnState == kRefers && Bytes(root.mnAt, root.mnLength) == sId;
+}
+
+bool TgiAnswerModel::IsReferredArray(std::string_view sId) const
+{
+    return mRootArray.mnNode != kNoValue && IsReferent(sId);
 }
 
 TgiAnswerModel::Index TgiAnswerModel::NewBodyValue(const TgiValueMarks& marks)
 {
     if (!mbStoring)
         return kNoValue;
-    bool bReferent = false;
-    if (mnRoot != kNoValue && mnReferent == kNoValue)
-    {
-        const Value& root = mValues[mnRoot];
-        bReferent = root.mnState == kRefers && Bytes(root.mnAt, root.mnLength) == marks.mId;
-    }
+    const bool bReferent = IsReferent(marks.mId);
     const Index nValue = Store(marks);
     if (bReferent)
     {

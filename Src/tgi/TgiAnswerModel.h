@@ -156,6 +156,8 @@ private:
         bool mbBlank = true;
     };
 
+    // Whether the Body child with this id is the one that the root refers to, not yet found.
+    bool IsReferent(std::string_view sId) const;
     Index Store(const TgiValueMarks& marks);
     Array* ArrayOf(Index nValue);
     bool IsArray(Index nValue) const
