@@ -142,6 +142,18 @@ Name Split(const XML_Char* pName)
     return {std::string_view(pName, static_cast<size_t>(pSeparator - pName)), pSeparator + 1};
 }
 
+// The value of the attribute of this namespace and local name; nullptr for none.
+const XML_Char* AttributeValue(const XML_Char** ppAttributes, std::string_view ns, std::string_view local)
+{
+    for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
+    {
+        const Name name = Split(pp[0]);
+        if (name.mNamespace == ns && name.mLocal == local)
+            return pp[1];
+    }
+    return nullptr;
+}
+
 // "[n]": n, or unreadable.
 long long Bracketed(std::string_view text)
 {
@@ -368,13 +380,8 @@ private:
     // An array's size, from its SOAP-ENC:arrayType.
     long long ArraySizeOf(const XML_Char** ppAttributes) const
     {
-        for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
-        {
-            const Name name = Split(pp[0]);
-            if (name.mNamespace == kEncodingNamespace && name.mLocal == "arrayType")
-                return ArraySize(pp[1]);
-        }
-        return kTgiNotGiven;
+        const XML_Char* const pType = AttributeValue(ppAttributes, kEncodingNamespace, "arrayType");
+        return pType ? ArraySize(pType) : kTgiNotGiven;
     }
 
     // What a value's element says of itself. An xsi:nil that is no boolean misfits.
@@ -410,13 +417,8 @@ private:
     // Whether a header entry must be understood; one whose mustUnderstand is no boolean too.
     bool MustUnderstand(const XML_Char** ppAttributes) const
     {
-        for (const XML_Char** pp = ppAttributes; *pp; pp += 2)
-        {
-            const Name name = Split(pp[0]);
-            if (name.mNamespace == mForm.msEnvelopeNamespace && name.mLocal == "mustUnderstand")
-                return SchemaBoolean(pp[1]).value_or(true);
-        }
-        return false;
+        const XML_Char* const pValue = AttributeValue(ppAttributes, mForm.msEnvelopeNamespace, "mustUnderstand");
+        return pValue && SchemaBoolean(pValue).value_or(true);
     }
 
     // An optional Header first, then the Body, then other qualified elements.
