@@ -18,6 +18,7 @@ class TgiAnswerBudget
 {
 public:
     void Read(size_t nBytes) { mnRead += nBytes; }
+    size_t BytesRead() const { return mnRead; }
     // An element opened nDepth deep. expat keeps a tag for each level of the deepest nesting,
     // which the few bytes of a short tag do not pay for: each level gets its room besides.
     void Nest(size_t nDepth) { mnDeepest = std::max(mnDeepest, nDepth); }

@@ -238,9 +238,8 @@ public:
     {
         if (mbBroken)
             return;
-        mnRead += nLength;
         mBudget.Read(nLength);
-        if (mnRead > TgiAnswerModel::kLargest)
+        if (mBudget.BytesRead() > TgiAnswerModel::kLargest)
         {
             Refuse();
             return;
@@ -580,7 +579,6 @@ private:
     TgiAnswerModel mModel;
     Bindings mBindings;
     std::vector<Open> mOpen;
-    size_t mnRead = 0;
     bool mbBroken = false; // not well-formed, or beyond the bounds
     bool mbEnvelope = false;
     bool mbFits = true;
