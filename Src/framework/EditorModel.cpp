@@ -1,6 +1,7 @@
 #include "framework/EditorModel.h"
 
 #include "framework/CharFuncs.h"
+#include "framework/ExactRoom.h"
 #include "framework/MarkUp.h"
 
 #include <algorithm>
@@ -64,14 +65,10 @@ void EditorModel::RebuildLines()
              at = Traits::find(at + 1, text + length - (at + 1), '\n'))
             found(static_cast<int>(at - text));
     };
-    // The table takes exactly its room (a long text of short lines has many of them), and
-    // keeps the room it has while that is enough and not twice too much.
+    // The table takes exactly its room: a long text of short lines has many of them.
     size_t lineFeeds = 0;
     forEachLineFeed([&lineFeeds](int) { ++lineFeeds; });
-    if (mLineStarts.capacity() < lineFeeds + 2 || mLineStarts.capacity() > 2 * (lineFeeds + 2))
-        std::vector<int>().swap(mLineStarts);
-    mLineStarts.clear();
-    mLineStarts.reserve(lineFeeds + 2);
+    ClearWithRoomFor(mLineStarts, lineFeeds + 2);
     mLineStarts.push_back(-1);
     forEachLineFeed([this](int i) { mLineStarts.push_back(i); });
     mLineStarts.push_back(length);

@@ -1,5 +1,7 @@
 #include "framework/StyledLine.h"
 
+#include "framework/ExactRoom.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -22,18 +24,11 @@ void StyleRuns::FromMarkUp(const std::string& markedUp)
                 found(static_cast<int>(at - text));
         }
     };
-    // The lists take exactly their room, and keep the room they have while that is enough
-    // and not twice too much.
+    // The lists take exactly their room.
     size_t runs = 2;
     forEachSwitch([&runs](int) { ++runs; });
-    if (mBoundaries.capacity() < runs || mBoundaries.capacity() > 2 * runs) {
-        std::vector<int>().swap(mBoundaries);
-        std::vector<uint8_t>().swap(mStyles);
-    }
-    mBoundaries.clear();
-    mStyles.clear();
-    mBoundaries.reserve(runs);
-    mStyles.reserve(runs);
+    ClearWithRoomFor(mBoundaries, runs);
+    ClearWithRoomFor(mStyles, runs);
     mBoundaries.push_back(-1);
     mStyles.push_back(kStyleNormal);
     int removed = 1; // the switches seen so far, plus one: the boundary is the character before

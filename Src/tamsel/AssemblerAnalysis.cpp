@@ -35,6 +35,24 @@ const char kTableHead[] = "<table border=0><tbody>";
 const char kTableEnd[] = "</tbody></table><br>";
 const char kNone[] = "<br><b>None</b>\n";
 
+// A section of the report: its heading, then a table of count rows, row i made by
+// makeRow(i, row) into an empty row, or "None" when it has no row.
+template <typename Out, typename MakeRow>
+void WriteTableSection(Out& out, std::string_view heading, size_t count, const MakeRow& makeRow)
+{
+    out += heading;
+    out += kTableHead;
+    std::string row;
+    for (size_t i = 0; i < count; ++i) {
+        row.clear();
+        makeRow(i, row);
+        out += row;
+    }
+    if (count == 0)
+        out += kNone;
+    out += kTableEnd;
+}
+
 } // namespace
 
 AssemblerAnalysis::AssemblerAnalysis()
@@ -308,31 +326,26 @@ void AssemblerAnalysis::WriteAnalysisReport(ReportText& out, const std::string* 
 void AssemblerAnalysis::WriteErrorsSection(ReportText& out) const
 {
     // A program of faulty lines alone would make a report many times its own size: the
-    // report lists the first of them and counts the rest.
+    // report lists the first of them and counts the rest in a last row.
     constexpr size_t kMostListedErrors = 1000;
-    out += "\n<h3>Programming Errors</h3>\n\n";
-    out += kTableHead;
     const size_t faults = mpMarkUp ? mpMarkUp->mLineMessages.FaultCount() : 0;
     std::vector<LineMessages::Fault> listed;
     if (mpMarkUp)
         listed = mpMarkUp->mLineMessages.FirstFaults(kMostListedErrors);
-    std::string row;
-    for (const LineMessages::Fault& fault : listed) {
-        row = "<tr><td><b>Line ";
-        AppendDecimal(row, ShownLineNumber(static_cast<int>(fault.mnLine)));
+    const size_t rows = listed.size() + (faults > listed.size() ? 1 : 0);
+    WriteTableSection(out, "\n<h3>Programming Errors</h3>\n\n", rows, [&](size_t i, std::string& row) {
+        if (i == listed.size()) {
+            row += "<tr><td></td><td>and ";
+            row += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed.size())));
+            row += " more lines with errors</td></tr>\n";
+            return;
+        }
+        row += "<tr><td><b>Line ";
+        AppendDecimal(row, ShownLineNumber(static_cast<int>(listed[i].mnLine)));
         row += ":</b></td><td>";
-        row += fault.mMessage;
+        row += listed[i].mMessage;
         row += "</td></tr>\n";
-        out += row;
-    }
-    if (faults > listed.size()) {
-        out += "<tr><td></td><td>and ";
-        out += WxToLatin1(TextUtils::FormatThousands(static_cast<int>(faults - listed.size())));
-        out += " more lines with errors</td></tr>\n";
-    }
-    if (faults == 0)
-        out += kNone;
-    out += kTableEnd;
+    });
 }
 
 void AssemblerAnalysis::WriteInstructionsUsedSection(ReportText& out) const
@@ -352,40 +365,26 @@ void AssemblerAnalysis::WriteInstructionsUsedSection(ReportText& out) const
 
 void AssemblerAnalysis::WriteLabelsSection(ReportText& out) const
 {
-    out += "\n<h3>Labels</h3>\n\n";
-    out += kTableHead;
     const size_t count = mpMarkUp ? mpMarkUp->mLabels.size() : 0;
-    std::string row;
-    for (size_t i = 0; i < count; ++i) {
-        row = "<tr><td><b>Address ";
+    WriteTableSection(out, "\n<h3>Labels</h3>\n\n", count, [this](size_t i, std::string& row) {
+        row += "<tr><td><b>Address ";
         AppendDecimal(row, mpMarkUp->mLabels.Value(i));
         row += ":</b></td><td>";
         row += mpMarkUp->mLabels.Name(i);
         row += "</td></tr>\n";
-        out += row;
-    }
-    if (count == 0)
-        out += kNone;
-    out += kTableEnd;
+    });
 }
 
 void AssemblerAnalysis::WriteSymbolsSection(ReportText& out) const
 {
-    out += "\n<h3>Symbols</h3>\n\n";
-    out += kTableHead;
     const size_t count = mpMarkUp ? mpMarkUp->mSymbols.size() : 0;
-    std::string row;
-    for (size_t i = 0; i < count; ++i) {
-        row = "<tr><td><b>Line ";
+    WriteTableSection(out, "\n<h3>Symbols</h3>\n\n", count, [this](size_t i, std::string& row) {
+        row += "<tr><td><b>Line ";
         AppendDecimal(row, mpMarkUp->mSymbols.Line(i));
         row += ":</b></td><td>";
         row += mpMarkUp->mSymbols.Name(i);
         row += "</td><td>=</td><td>0x";
         AppendHex(row, static_cast<uint32_t>(mpMarkUp->mSymbols.Value(i)));
         row += "</td></tr>\n";
-        out += row;
-    }
-    if (count == 0)
-        out += kNone;
-    out += kTableEnd;
+    });
 }

@@ -171,11 +171,6 @@ namespace {
 const std::string_view kSymbolPrefix = "Sym_";
 const std::string_view kLabelPrefix = "Label_";
 
-bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && LowerAscii(text.substr(0, prefix.size())) == LowerAscii(prefix);
-}
-
 char LowerAsciiChar(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -191,6 +186,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
 // FNV-1a (64 bits) over the lower-case text.
 uint64_t FoldedHash(std::string_view text)
 {
@@ -204,6 +204,13 @@ uint64_t FoldedHash(std::string_view text)
 uint8_t FoldedTag(uint64_t hash)
 {
     return static_cast<uint8_t>(hash >> 56);
+}
+
+// The identifier of a name's number in its table, whose names' identifiers begin at first;
+// npos for no name (InternedTexts::kNone).
+size_t IdentifierOf(uint32_t number, size_t first)
+{
+    return number == InternedTexts::kNone ? IdentifierList::npos : first + number;
 }
 } // namespace
 
@@ -263,26 +270,24 @@ std::string ProgramIdentifiers::Text(size_t n) const
 
 size_t ProgramIdentifiers::FindIgnoringCase(std::string_view text) const
 {
-    uint32_t number = InternedTexts::kNone;
-    if (StartsIgnoringCase(text, kSymbolPrefix))
-        number = mFoldedSymbols.Find(mSymbols, text.substr(kSymbolPrefix.size()));
-    else if (StartsIgnoringCase(text, kLabelPrefix))
-        number = mFoldedLabels.Find(mLabels, "$" + std::string(text.substr(kLabelPrefix.size())));
-    if (number == InternedTexts::kNone)
-        return npos;
-    return StartsIgnoringCase(text, kSymbolPrefix) ? number : mSymbols.NameCount() + number;
+    if (StartsIgnoringCase(text, kSymbolPrefix)) {
+        return IdentifierOf(mFoldedSymbols.Find(mSymbols, text.substr(kSymbolPrefix.size())), 0);
+    }
+    if (StartsIgnoringCase(text, kLabelPrefix)) {
+        const std::string label = "$" + std::string(text.substr(kLabelPrefix.size()));
+        return IdentifierOf(mFoldedLabels.Find(mLabels, label), mSymbols.NameCount());
+    }
+    return npos;
 }
 
 size_t ProgramIdentifiers::SymbolIdentifier(std::string_view name) const
 {
-    const uint32_t number = mSymbols.FindName(name);
-    return number == InternedTexts::kNone ? npos : number;
+    return IdentifierOf(mSymbols.FindName(name), 0);
 }
 
 size_t ProgramIdentifiers::LabelIdentifier(std::string_view name) const
 {
-    const uint32_t number = mLabels.FindName(name);
-    return number == InternedTexts::kNone ? npos : mSymbols.NameCount() + number;
+    return IdentifierOf(mLabels.FindName(name), mSymbols.NameCount());
 }
 
 int ProgramIdentifiers::Value(size_t n) const

@@ -124,6 +124,16 @@ TextPieces WholeText(std::string_view text)
     return [text](const Take& take) { take(text); };
 }
 
+std::string JoinedText(const TextPieces& pieces)
+{
+    size_t size = 0;
+    pieces([&size](std::string_view piece) { size += piece.size(); });
+    std::string text;
+    text.reserve(size);
+    pieces([&text](std::string_view piece) { text += piece; });
+    return text;
+}
+
 std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_list<DirectiveInsert> inserts)
 {
     const auto appendAll = [&](const Take& append) {
@@ -134,12 +144,7 @@ std::string InsertAfterDirectivesBytes(std::string_view text, std::initializer_l
         lines(text);
         lines.Finish();
     };
-    size_t size = 0;
-    appendAll([&size](std::string_view piece) { size += piece.size(); });
-    std::string result;
-    result.reserve(size);
-    appendAll([&result](std::string_view piece) { result += piece; });
-    return result;
+    return JoinedText(appendAll);
 }
 
 std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view marker, std::string_view insert)

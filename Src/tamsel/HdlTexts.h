@@ -48,6 +48,9 @@ std::string InsertAfterDirectiveBytes(std::string_view text, std::string_view ma
 using TextPieces = std::function<void(const std::function<void(std::string_view piece)>& take)>;
 // The text as one piece (it must outlive the pieces).
 TextPieces WholeText(std::string_view text);
+// The text that the pieces make, made at its final size: they are handed out twice, the first
+// time to measure them.
+std::string JoinedText(const TextPieces& pieces);
 
 struct DirectiveInsert
 {

@@ -2,6 +2,7 @@
 
 #include "framework/ByteFormat.h"
 #include "tamsel/AssemblerMarkUp.h"
+#include "tamsel/HdlTexts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -141,12 +142,7 @@ void VhdlGenerator::WriteConstants(const std::function<void(std::string_view lin
 
 std::string VhdlGenerator::Constants()
 {
-    size_t size = 0;
-    WriteConstants([&size](std::string_view line) { size += line.size(); });
-    std::string constants;
-    constants.reserve(size);
-    WriteConstants([&constants](std::string_view line) { constants += line; });
-    return constants;
+    return JoinedText([this](const auto& take) { WriteConstants(take); });
 }
 
 void VhdlGenerator::Begin()
