@@ -2,7 +2,6 @@
 #include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
-#include <algorithm>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/settings.h>
@@ -28,10 +27,7 @@ wxRect DisplayAt(const wxPoint& pointer)
 // The tip's place moved onto the display.
 wxPoint PlaceOnDisplay(const wxRect& tip, const wxRect& area)
 {
-    if (area.IsEmpty())
-        return tip.GetPosition();
-    return wxPoint(std::max(area.x, std::min(tip.x, area.GetRight() + 1 - tip.width)),
-                   std::max(area.y, std::min(tip.y, area.GetBottom() + 1 - tip.height)));
+    return area.IsEmpty() ? tip.GetPosition() : WithinArea(tip, area).GetPosition();
 }
 } // namespace
 
