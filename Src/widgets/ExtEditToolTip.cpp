@@ -1,5 +1,4 @@
 #include "widgets/ExtEditToolTip.h"
-#include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
 #include <wx/dcclient.h>
@@ -49,13 +48,9 @@ void ExtEditToolTip::ShowAt(wxWindow* parent, const wxString& text, int x, int y
     // A message wider than the display takes more lines (a long name breaks anywhere).
     const wxRect area = DisplayAt(wxPoint(x, y));
     wxString lines = text;
-    if (!area.IsEmpty()) {
-        wxClientDC dc(this);
-        dc.SetFont(GetFont());
-        const int room = area.width - 2 * kTipMargin - FrameSidesWidth(this, wxGetTopLevelParent(parent));
-        lines = TextUtils::WrapToWidth(text, room,
-                                       [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
-    }
+    if (!area.IsEmpty())
+        lines = WrapToWidth(this, text,
+                            area.width - 2 * kTipMargin - FrameSidesWidth(this, wxGetTopLevelParent(parent)));
     auto* label = new wxStaticText(this, wxID_ANY, lines);
     // The tip's own text colour: the window text colour can be as dark as its background.
     label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
