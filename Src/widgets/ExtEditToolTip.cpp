@@ -1,8 +1,6 @@
 #include "widgets/ExtEditToolTip.h"
-#include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
-#include <algorithm>
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/settings.h>
@@ -28,10 +26,7 @@ wxRect DisplayAt(const wxPoint& pointer)
 // The tip's place moved onto the display.
 wxPoint PlaceOnDisplay(const wxRect& tip, const wxRect& area)
 {
-    if (area.IsEmpty())
-        return tip.GetPosition();
-    return wxPoint(std::max(area.x, std::min(tip.x, area.GetRight() + 1 - tip.width)),
-                   std::max(area.y, std::min(tip.y, area.GetBottom() + 1 - tip.height)));
+    return area.IsEmpty() ? tip.GetPosition() : WithinArea(tip, area).GetPosition();
 }
 } // namespace
 
@@ -53,13 +48,9 @@ void ExtEditToolTip::ShowAt(wxWindow* parent, const wxString& text, int x, int y
     // A message wider than the display takes more lines (a long name breaks anywhere).
     const wxRect area = DisplayAt(wxPoint(x, y));
     wxString lines = text;
-    if (!area.IsEmpty()) {
-        wxClientDC dc(this);
-        dc.SetFont(GetFont());
-        const int room = area.width - 2 * kTipMargin - FrameSidesWidth(this, wxGetTopLevelParent(parent));
-        lines = TextUtils::WrapToWidth(text, room,
-                                       [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
-    }
+    if (!area.IsEmpty())
+        lines = WrapToWidth(this, text,
+                            area.width - 2 * kTipMargin - FrameSidesWidth(this, wxGetTopLevelParent(parent)));
     auto* label = new wxStaticText(this, wxID_ANY, lines);
     // The tip's own text colour: the window text colour can be as dark as its background.
     label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));

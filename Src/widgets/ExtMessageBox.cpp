@@ -3,11 +3,9 @@
 #include "framework/CommandLineStore.h"
 #include "framework/GuiBuilder.h"
 #include "framework/MessageBoxHook.h"
-#include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 namespace {
@@ -123,10 +121,7 @@ void ExtMessageBox::WrapMessageToWorkArea()
     const int overflow = ContentSize(GetSizer()).x + frameWidth - WorkArea(this).width;
     if (overflow <= 0)
         return;
-    wxClientDC dc(mpMessage);
-    dc.SetFont(mpMessage->GetFont());
-    mpMessage->SetLabel(TextUtils::WrapToWidth(mpMessage->GetLabel(), mpMessage->GetBestSize().x - overflow,
-                                               [&dc](const wxString& line) { return dc.GetTextExtent(line).x; }));
+    mpMessage->SetLabel(WrapToWidth(mpMessage, mpMessage->GetLabel(), mpMessage->GetBestSize().x - overflow));
 }
 
 void ExtMessageBox::LayoutInvalidConfig()

@@ -75,11 +75,14 @@ void ExtVListBox::SetupScrollbars()
 
 int ExtVListBox::LineAtY(int /*x*/, int y)
 {
-    // The tops ascend; the item that holds y is the last whose top is at or above it,
-    // unless y lies beyond the total height (items of height 0 hold nothing).
-    if (y < 0 || y >= miTotalHeight)
-        return -1;
-    if (miUniformHeight >= 0)
+    return y < 0 || y >= miTotalHeight ? -1 : ItemAt(y);
+}
+
+int ExtVListBox::ItemAt(int y) const
+{
+    // The tops ascend; the item that holds y is the last whose top is at or above it (items
+    // of height 0 hold nothing).
+    if (miUniformHeight > 0)
         return y / miUniformHeight;
     const auto next = std::upper_bound(mItemTops.begin(), mItemTops.end(), y);
     return static_cast<int>(next - mItemTops.begin()) - 1;
@@ -186,13 +189,8 @@ void ExtVListBox::OnDraw(wxDC& dc)
     const int height = GetClientSize().GetHeight();
     const int viewTop = GetViewStart().y;
     // The first item that ends below the view's top, then on while items start inside it.
-    int i = miCount;
-    if (miUniformHeight > 0)
-        i = viewTop / miUniformHeight;
-    else if (miUniformHeight < 0)
-        i = static_cast<int>(std::upper_bound(mItemTops.begin() + 1, mItemTops.end(), viewTop) -
-                             mItemTops.begin()) - 1;
-    for (; i < miCount && ItemTop(i) <= viewTop + height; ++i) {
+    for (int i = viewTop < miTotalHeight ? ItemAt(viewTop) : miCount; i < miCount && ItemTop(i) <= viewTop + height;
+         ++i) {
         const wxRect rect = ItemRect(i);
         DrawItemBackground(dc, rect, i);
         DrawItem(dc, rect, i);

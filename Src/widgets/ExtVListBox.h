@@ -43,11 +43,13 @@ protected:
     void SendSelect(int index);
 
 private:
+    // The item that holds y, which lies within the total height.
+    int ItemAt(int y) const;
     void OnChar(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
 
     int miUniformHeight = -1;   // every item's height, or -1 when they differ
     std::vector<int> mItemTops; // while they differ, miCount + 1 entries
-    void OnLeftDown(wxMouseEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,8 +1,10 @@
 #include "widgets/FitContent.h"
+#include "framework/TextUtils.h"
 
 #include <algorithm>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/dcclient.h>
 
 namespace {
 // Sees the display server's notices for the window before GDK takes in their size: a size
@@ -30,6 +32,13 @@ void FilterOnceRealized(GtkWidget* widget, gpointer data)
     gdk_window_add_filter(gtk_widget_get_window(widget), RefuseSizeBelowMinimum, data);
 }
 } // namespace
+
+wxString WrapToWidth(wxWindow* window, const wxString& text, int width)
+{
+    wxClientDC dc(window);
+    dc.SetFont(window->GetFont());
+    return TextUtils::WrapToWidth(text, width, [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
+}
 
 bool WindowManagerFramesWindows()
 {

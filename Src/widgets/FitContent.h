@@ -57,6 +57,10 @@ inline int FrameSidesWidth(const wxWindow* window, const wxWindow* owner)
     return owner ? std::max(own, owner->GetSize().x - owner->GetClientSize().x) : own;
 }
 
+// The text broken into lines no wider than the width, as the window's font measures them
+// (TextUtils::WrapToWidth): a message that would reach beyond the screen takes more lines.
+wxString WrapToWidth(wxWindow* window, const wxString& text, int width);
+
 // The rectangle moved, and where it is larger cut, to lie within the area.
 inline wxRect WithinArea(wxRect rect, const wxRect& area)
 {

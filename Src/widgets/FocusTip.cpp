@@ -1,8 +1,6 @@
 #include "widgets/FocusTip.h"
-#include "framework/TextUtils.h"
 #include "widgets/FitContent.h"
 
-#include <wx/dcclient.h>
 #include <wx/popupwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -20,12 +18,8 @@ wxPopupWindow* NewTip(wxWindow* owner, const wxString& text)
     auto* tip = new wxPopupWindow(owner, wxBORDER_SIMPLE);
     tip->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
     // A message wider than the screen takes more lines.
-    wxClientDC dc(tip);
-    dc.SetFont(tip->GetFont());
     const int room = WorkArea(owner).width - 2 * (kTipMargin + tip->GetWindowBorderSize().x);
-    const wxString lines =
-        TextUtils::WrapToWidth(text, room, [&dc](const wxString& line) { return dc.GetTextExtent(line).x; });
-    auto* label = new wxStaticText(tip, wxID_ANY, lines);
+    auto* label = new wxStaticText(tip, wxID_ANY, WrapToWidth(tip, text, room));
     // The tip's own text colour: the window text colour can be as dark as its background.
     label->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
     auto* row = new wxBoxSizer(wxHORIZONTAL);

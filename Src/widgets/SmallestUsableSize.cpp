@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <gtk/gtk.h>
-#include <utility>
 #include <vector>
 #include <wx/bookctrl.h>
 #include <wx/grid.h>
@@ -23,6 +22,38 @@ void CollectScrolling(wxWindow* window, std::vector<wxWindow*>& scrolling)
         else
             CollectScrolling(child, scrolling);
     }
+}
+
+// The height that one row of a scrolling window takes, border included: a grid's column
+// labels and first row, the tallest control of a scrolled panel, a line of text elsewhere.
+int OneRowHeight(wxWindow* scrolling)
+{
+    const int border = scrolling->GetWindowBorderSize().y;
+    if (auto* grid = dynamic_cast<wxGrid*>(scrolling)) {
+        const int row = grid->GetNumberRows() > 0 ? grid->GetRowSize(0) : grid->GetDefaultRowSize();
+        return border + grid->GetColLabelSize() + row;
+    }
+    int tallest = 0;
+    for (wxWindow* content : scrolling->GetChildren())
+        for (wxWindow* control : content->GetChildren())
+            if (control->IsShown() && !dynamic_cast<wxStaticBox*>(control))
+                tallest = std::max(tallest, control->GetSize().y);
+    return border + (tallest > 0 ? tallest : scrolling->GetCharHeight());
+}
+
+// The length below which GTK cannot draw the window's vertical scroll bar whole; 0 for a
+// window without one.
+int ScrollBarLength(wxWindow* scrolling)
+{
+    GtkWidget* widget = scrolling->GetHandle();
+    if (!widget || !GTK_IS_SCROLLED_WINDOW(widget))
+        return 0;
+    GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(widget));
+    if (!bar)
+        return 0;
+    int least = 0, natural = 0;
+    gtk_widget_get_preferred_height(bar, &least, &natural);
+    return least;
 }
 
 // The height a scrolling window needs at the least: a row, and its scroll bar whole.
@@ -51,34 +82,6 @@ wxSize LeastPageSize(wxWindow* page)
     return least;
 }
 } // namespace
-
-int OneRowHeight(wxWindow* scrolling)
-{
-    const int border = scrolling->GetWindowBorderSize().y;
-    if (auto* grid = dynamic_cast<wxGrid*>(scrolling)) {
-        const int row = grid->GetNumberRows() > 0 ? grid->GetRowSize(0) : grid->GetDefaultRowSize();
-        return border + grid->GetColLabelSize() + row;
-    }
-    int tallest = 0;
-    for (wxWindow* content : scrolling->GetChildren())
-        for (wxWindow* control : content->GetChildren())
-            if (control->IsShown() && !dynamic_cast<wxStaticBox*>(control))
-                tallest = std::max(tallest, control->GetSize().y);
-    return border + (tallest > 0 ? tallest : scrolling->GetCharHeight());
-}
-
-int ScrollBarLength(wxWindow* scrolling)
-{
-    GtkWidget* widget = scrolling->GetHandle();
-    if (!widget || !GTK_IS_SCROLLED_WINDOW(widget))
-        return 0;
-    GtkWidget* bar = gtk_scrolled_window_get_vscrollbar(GTK_SCROLLED_WINDOW(widget));
-    if (!bar)
-        return 0;
-    int least = 0, natural = 0;
-    gtk_widget_get_preferred_height(bar, &least, &natural);
-    return least;
-}
 
 wxSize SmallestUsableClientSize(wxTopLevelWindow* window, wxBookCtrlBase* book)
 {

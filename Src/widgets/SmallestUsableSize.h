@@ -9,16 +9,7 @@
 
 class wxBookCtrlBase;
 class wxTopLevelWindow;
-class wxWindow;
 
 // The client size of the window below which it is of no use; only the height is worked out
 // (the width stays the caller's business, -1 here).
 wxSize SmallestUsableClientSize(wxTopLevelWindow* window, wxBookCtrlBase* book);
-
-// The height that one row of a scrolling window takes, border included: a grid's column
-// labels and first row, the tallest control of a scrolled panel, a line of text elsewhere.
-int OneRowHeight(wxWindow* scrolling);
-
-// The length below which GTK cannot draw the window's vertical scroll bar whole; 0 for a
-// window without one.
-int ScrollBarLength(wxWindow* scrolling);

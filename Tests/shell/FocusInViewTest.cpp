@@ -443,7 +443,7 @@ TEST_F(ParametersPageFocus, TheReportPagesShowTheFocusOfTheirStop)
         ASSERT_NE(nullptr, pane);
         book->SetFocus(); // the tabs: the stop before the page's pane
         ASSERT_TRUE(WaitUntil([&] { return pane->IsShownOnScreen() && book->HasFocus(); }, 2000));
-        WaitUntil([] { return false; }, 100); // drawn where it now stands
+        ASSERT_TRUE(WaitUntilOnScreen(pane)); // drawn where it now stands
         const std::vector<unsigned long> unfocused = ScreenPixels(pane->GetScreenRect());
         Input("key Tab");
         ASSERT_TRUE(WaitUntil([&] { return pane->HasFocus(); }, 2000)) << "Tab did not reach the pane";
