@@ -94,6 +94,38 @@ const passwd* UnprivilegedUser(std::string& reason)
 
 namespace {
 
+std::vector<wxString> gRecordedBoxes;
+
+int RecordBox(const wxString& message, const wxString& caption, int flags)
+{
+    gRecordedBoxes.push_back(caption + ": " + message);
+    return DefaultMessageBoxAnswer(flags);
+}
+
+} // namespace
+
+MessageBoxRecorder::MessageBoxRecorder() : mPrevious(SetMessageBoxHandler(RecordBox))
+{
+    gRecordedBoxes.clear();
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    SetMessageBoxHandler(mPrevious);
+}
+
+const std::vector<wxString>& MessageBoxRecorder::Boxes() const
+{
+    return gRecordedBoxes;
+}
+
+void MessageBoxRecorder::Clear()
+{
+    gRecordedBoxes.clear();
+}
+
+namespace {
+
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
