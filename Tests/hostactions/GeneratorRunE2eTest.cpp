@@ -687,14 +687,7 @@ std::vector<std::string> TemporaryFiles(const std::string& sFolder)
 // Waits, within a bound, until the file exists.
 bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
 {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!wxFileExists(Latin1ToWx(sPath)))
-    {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitFor([&sPath] { return wxFileExists(Latin1ToWx(sPath)); }, bound);
 }
 
 // The largest store writes its 1,792 block images, each told in the "Progress" pane, in a time
@@ -726,17 +719,14 @@ TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
 // Waits, within a bound, until a thread of the process has taken the signal sent to it.
 bool WaitUntilTaken(pid_t pid, int signal, std::chrono::seconds bound)
 {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    for (;;)
-    {
-        const std::string sStatus = ReadTestBytes("/proc/" + std::to_string(pid) + "/status");
-        const size_t at = sStatus.find("ShdPnd:");
-        if (at == std::string::npos || !(std::stoull(sStatus.substr(at + 7), nullptr, 16) & (1ull << (signal - 1))))
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return WaitFor(
+        [pid, signal] {
+            const std::string sStatus = ReadTestBytes("/proc/" + std::to_string(pid) + "/status");
+            const size_t at = sStatus.find("ShdPnd:");
+            return at == std::string::npos ||
+                   !(std::stoull(sStatus.substr(at + 7), nullptr, 16) & (1ull << (signal - 1)));
+        },
+        bound, std::chrono::milliseconds(1));
 }
 
 // What stands in the pipe now, or, with a bound, until its writers are gone.

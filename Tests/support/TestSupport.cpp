@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <wx/debug.h>
 #include <wx/init.h>
@@ -80,6 +81,17 @@ ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user
     }
     run.mStatus = outlasted ? -1 : status;
     return run;
+}
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound, std::chrono::milliseconds turn)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(turn);
+    }
+    return true;
 }
 
 const passwd* UnprivilegedUser(std::string& reason)

@@ -53,6 +53,11 @@ ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user
 // otherwise null, and why in reason.
 const passwd* UnprivilegedUser(std::string& reason);
 
+// Asks the condition every turn until it holds (true) or the bound has passed (false); for a
+// test without the event loop (GuiTestSupport's WaitUntil runs it).
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound,
+             std::chrono::milliseconds turn = std::chrono::milliseconds(2));
+
 // Records every message box shown while it lives as "caption: message", each answered as its
 // flags' default (DefaultMessageBoxAnswer); the handler before it comes back as it goes.
 class MessageBoxRecorder
