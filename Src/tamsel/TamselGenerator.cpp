@@ -167,11 +167,16 @@ wxString TamselGenerator::BuildAcmTableRtl(bool vhdl, const wxString& rows) cons
     return ::BuildAcmTableRtl(vhdl, Param("UniqueName"), rows);
 }
 
-wxString AcmNoteHtml(const wxString& note)
+wxString PaneLine(const wxString& text)
 {
     wxString html = "<br>";
-    TextUtils::EscapeHtml(html, note);
+    TextUtils::EscapeHtml(html, text);
     return html + "\n";
+}
+
+wxString AcmNoteHtml(const wxString& note)
+{
+    return PaneLine(note);
 }
 
 wxString InvalidGenerationReason(const TamselParameterSet& parameters, const AssemblerAnalysis& analysis,
@@ -295,10 +300,20 @@ wxString Capitalised(const wxString& line)
 }
 } // namespace
 
+wxString TamselGenerator::WorkFolderPath() const
+{
+    return ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
+}
+
 wxString TamselGenerator::WorkFolderShown() const
 {
-    const wxString workFolder = ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
+    const wxString workFolder = WorkFolderPath();
     return TextUtils::OneLine(workFolder.empty() ? wxString(".") : workFolder);
+}
+
+long TamselGenerator::WorkFolderWaitSeconds() const
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count());
 }
 
 wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
@@ -308,7 +323,7 @@ wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
     case WorkFolder::State::Busy:
         return wxString::Format(
             "another run has been writing into the work folder \"%s\" for more than %ld s: nothing was written.", shown,
-            static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count()));
+            WorkFolderWaitSeconds());
     case WorkFolder::State::GivenUp:
         return "the wait for the work folder \"" + shown + "\" was given up: nothing was written.";
     case WorkFolder::State::Gone:
@@ -321,7 +336,6 @@ wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
 WorkFolder TamselGenerator::TakeWorkFolder()
 {
     msWorkFolderProblem.clear();
-    const wxString workFolder = ExpandPercentVariables(OutputFilePath(Param("WorkDirectory"), wxString()));
     bool waited = false;
     FolderLock::Wait wait;
     wait.mBound = mWorkFolderWait;
@@ -330,29 +344,23 @@ WorkFolder TamselGenerator::TakeWorkFolder()
         waited = true;
         const wxString line = wxString::Format(
             "waiting for another run that writes into the work folder \"%s\" to end, at most %ld s...",
-            WorkFolderShown(),
-            static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(mWorkFolderWait).count()));
-        wxString html = "<br>";
-        TextUtils::EscapeHtml(html, Capitalised(line));
-        AppendProgress(html + "\n");
+            WorkFolderShown(), WorkFolderWaitSeconds());
+        AppendProgress(PaneLine(Capitalised(line)));
         FlushProgress();
         if (mpPane)
             mpPane->WaitBegins(line);
     };
     wait.mGoesOn = [this] { return !mpPane || mpPane->GoOnWaiting(); };
-    WorkFolder folder = WorkFolder::Take(workFolder, {RtlFolder()}, wait);
+    WorkFolder folder = WorkFolder::Take(WorkFolderPath(), {RtlFolder()}, wait);
     if (waited && mpPane)
         mpPane->WaitEnds();
     switch (folder.GetState()) {
     case WorkFolder::State::Unmade:
         msWorkFolderProblem = folder.Reason();
         break;
-    case WorkFolder::State::Unlocked: {
-        wxString html = "<br>";
-        TextUtils::EscapeHtml(html, Capitalised(kNotKeptApart + folder.Reason()));
-        AppendProgress(html + "\n");
+    case WorkFolder::State::Unlocked:
+        AppendProgress(PaneLine(Capitalised(kNotKeptApart + folder.Reason())));
         break;
-    }
     default:
         if (!folder.LetsTheRunWrite())
             AppendProgress(RedLine(FolderNotTakenReason(folder)));
@@ -363,7 +371,7 @@ WorkFolder TamselGenerator::TakeWorkFolder()
 
 wxArrayString TamselGenerator::ProblemLines(const GenerationOutcome& run) const
 {
-    const wxString kLead = "Generation: ";
+    const wxString kLead = kGenerationLead;
     wxArrayString lines;
     switch (run.mEnd) {
     case GenerationEnd::NameRefused:

@@ -44,8 +44,13 @@ constexpr int kFileSetListed = kFileSetHdl | kFileSetOther | kFileSetSimulation;
 // Where a text goes (HTML or plain, as its use says).
 using TextSink = std::function<void(const wxString& text)>;
 
+// A line of plain text as a line of the "Progress" pane.
+wxString PaneLine(const wxString& text);
 // A note of the ACM table's builder (plain text) as a line of the "Progress" pane.
 wxString AcmNoteHtml(const wxString& note);
+
+// What begins each line that a generator run writes on stderr.
+inline constexpr char kGenerationLead[] = "Generation: ";
 
 // The reason a generation's inputs are invalid, the first that applies: a parameter's value
 // from outside that is none of its values (FirstUnlistedProblem: whatever else fails may
@@ -200,8 +205,12 @@ private:
     };
     AcmTableRead ReadAcmTable(bool vhdl);
     GenerationOutcome Run(bool vhdl);
+    // The work folder's path, its %NAME% variables expanded; "" is the current folder.
+    wxString WorkFolderPath() const;
     // The work folder as the pane and stderr name it, on one line.
     wxString WorkFolderShown() const;
+    // The wait for the work folder in whole seconds, as the lines tell it.
+    long WorkFolderWaitSeconds() const;
     // The one line of a run whose work folder was not taken; "" when it was.
     wxString FolderNotTakenReason(const WorkFolder& folder) const;
     // The lines held back, onto the pane's page in one append.

@@ -5,7 +5,6 @@
 #include "app/TheFrame.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
-#include "framework/TextUtils.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
 #include "tamsel/TamselExtPageRules.h"
@@ -49,7 +48,7 @@ void TamselGeneratorPage::AppendToPageKeepView(const wxString& html)
 void TamselGeneratorPage::WaitBegins(const wxString& line)
 {
     if (CommandLine::IsUnattended()) {
-        std::fprintf(stderr, "Generation: %s\n", WxToLatin1(line).c_str());
+        std::fprintf(stderr, "%s%s\n", kGenerationLead, WxToLatin1(line).c_str());
         std::fflush(stderr);
         return;
     }
@@ -59,9 +58,7 @@ void TamselGeneratorPage::WaitBegins(const wxString& line)
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
         book->SetSelection(static_cast<size_t>(book->FindPage(this)));
     mpFrameWait = std::make_unique<FrameWait>(frame, [this](const wxString& label) {
-        wxString html = "<br>";
-        TextUtils::EscapeHtml(html, "\"" + label + "\" is not run while this run waits for the work folder.");
-        AppendToPageKeepView(html + "\n");
+        AppendToPageKeepView(PaneLine("\"" + label + "\" is not run while this run waits for the work folder."));
     });
 }
 

@@ -174,8 +174,9 @@ void SetUpAccessRow(const AccessCase& c, const std::string& folder, const RowUse
     case StandingAt::File:
     case StandingAt::HardLink:
         makeFile(out);
-        if (c.mAt == StandingAt::HardLink)
+        if (c.mAt == StandingAt::HardLink) {
             ASSERT_EQ(0, ::link(out.c_str(), (folder + "/second").c_str()));
+        }
         break;
     case StandingAt::SymbolicLink:
     case StandingAt::DanglingLink:
@@ -186,10 +187,12 @@ void SetUpAccessRow(const AccessCase& c, const std::string& folder, const RowUse
         break;
     }
     const std::string entry = "u:" + std::to_string(users.mOther) + ":rw";
-    if (c.mbOwnAcl)
+    if (c.mbOwnAcl) {
         ASSERT_TRUE(Run("setfacl -m " + entry + " " + out)) << "setfacl (package acl) on a file system with ACLs";
-    if (c.mbDefaultAcl)
+    }
+    if (c.mbDefaultAcl) {
         ASSERT_TRUE(Run("setfacl -d -m " + entry + " " + folder)) << "setfacl (package acl) on a file system with ACLs";
+    }
     ASSERT_EQ(0, ::chown(folder.c_str(), users.mMe, users.mMyGroup));
 }
 

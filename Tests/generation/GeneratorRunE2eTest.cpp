@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -104,13 +103,8 @@ TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
 bool WaitForStderr(pid_t pid, const std::string& text, std::chrono::seconds bound)
 {
     const std::string stream = "/proc/" + std::to_string(pid) + "/fd/2";
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (ReadTestBytes(stream).find(text) == std::string::npos) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return WaitFor([&] { return ReadTestBytes(stream).find(text) != std::string::npos; }, bound,
+                   std::chrono::milliseconds(5));
 }
 
 // A run that finds its work folder held by another says so at once on stderr and waits (60 s

@@ -945,21 +945,28 @@ TEST(TamselGenerator, AFolderThatCannotBeMadeIsToldWithItsReasonAndLeavesNoFolde
     EXPECT_TRUE(FolderContents(WxToLatin1(g.mFolder.Path())).empty());
 }
 
-} // namespace
-
-namespace {
-
-// As a user without the superuser's rights ("nobody", in a child process): a file that the
-// user may not write is neither replaced nor, as a stale image, deleted (as rm asks first),
-// and a stale image that the user may not delete is told as such.
-TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
+// A run as a user without the superuser's rights ("nobody", in a child process); skipped
+// where this process may not start one.
+class TamselGeneratorAsNobody : public testing::Test
 {
-    std::string reason;
-    const passwd* nobody = UnprivilegedUser(reason);
-    if (!nobody)
-        GTEST_SKIP() << reason;
+protected:
+    void SetUp() override
+    {
+        std::string reason;
+        nobody = UnprivilegedUser(reason);
+        if (!nobody)
+            GTEST_SKIP() << reason;
+    }
+
+    const passwd* nobody = nullptr;
     GeneratorRig g;
     const std::string root = WxToLatin1(g.mFolder.Path());
+};
+
+// A file that the user may not write is neither replaced nor, as a stale image, deleted (as rm
+// asks first), and a stale image that the user may not delete is told as such.
+TEST_F(TamselGeneratorAsNobody, AWriteProtectedFileIsKeptAndTold)
+{
     // Shared like /tmp: nobody may write there, but not delete the superuser's files.
     ASSERT_EQ(0, ::chmod(root.c_str(), 01777));
     wxString error;
@@ -990,21 +997,11 @@ TEST(TamselGenerator, AsAnUnprivilegedUserAWriteProtectedFileIsKeptAndTold)
               run.mText);
 }
 
-} // namespace
-
-namespace {
-
 // A work folder that the user may write into but not read (mode 0333) cannot be opened for
 // its lock: the run writes every file all the same, unlocked, says that runs into the folder
 // are not kept apart, and lists its files as a whole run does.
-TEST(TamselGenerator, AsAnUnprivilegedUserAFolderThatCannotBeLockedIsWrittenUnlockedAndTold)
+TEST_F(TamselGeneratorAsNobody, AFolderThatCannotBeLockedIsWrittenUnlockedAndTold)
 {
-    std::string reason;
-    const passwd* nobody = UnprivilegedUser(reason);
-    if (!nobody)
-        GTEST_SKIP() << reason;
-    GeneratorRig g;
-    const std::string root = WxToLatin1(g.mFolder.Path());
     const std::string work = root + "/work";
     ASSERT_EQ(0, ::chmod(root.c_str(), 0755));
     ASSERT_EQ(0, ::mkdir(work.c_str(), 0333));
@@ -1012,7 +1009,7 @@ TEST(TamselGenerator, AsAnUnprivilegedUserAFolderThatCannotBeLockedIsWrittenUnlo
     g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
     g.mRig.Assemble(kProgram);
     const ChildRun child = RunInChild(
-        [&g] {
+        [this] {
             const GenerationOutcome run = g.mGenerator.RunGeneration(true);
             std::string lines = run ? "written\n" : "not written\n";
             for (const wxString& line : g.mGenerator.ProblemLines(run))

@@ -300,6 +300,13 @@ struct ComponentFileCase
 // file leaves the component file as it was: it would list only part of the run's files.
 TEST(GeneratorRunWithHost, AComponentFileThatIsNotWrittenFailsTheRunAndIsNotAnnounced)
 {
+    // A folder in place of the good run's file of that name.
+    const auto folderFor = [](const char* pName) {
+        return [pName](std::string& sWork) {
+            ASSERT_EQ(0, ::unlink((sWork + pName).c_str()));
+            ASSERT_EQ(0, ::mkdir((sWork + pName).c_str(), 0755));
+        };
+    };
     const ComponentFileCase cases[] = {
         // Its name is ISO-8859-1, as every text on stderr.
         {"a file where the work folder should be",
@@ -310,19 +317,10 @@ TEST(GeneratorRunWithHost, AComponentFileThatIsNotWrittenFailsTheRunAndIsNotAnno
          },
          "Generation: could not write coreparameters_tgi.v: Could not create the folder \"@blocked\xE9\": Not a directory",
          "Generation: left d_core_0_Tamsel.cxf as it was: not every file of the run was written", true},
-        {"a folder where the log should be",
-         [](std::string& sWork) {
-             ASSERT_EQ(0, ::unlink((sWork + "Tamsel.log").c_str()));
-             ASSERT_EQ(0, ::mkdir((sWork + "Tamsel.log").c_str(), 0755));
-         },
-         "Generation: could not write Tamsel.log: ",
+        {"a folder where the log should be", folderFor("Tamsel.log"), "Generation: could not write Tamsel.log: ",
          "Generation: left d_core_0_Tamsel.cxf as it was: not every file of the run was written", true},
-        {"a folder where the component file should be",
-         [](std::string& sWork) {
-             ASSERT_EQ(0, ::unlink((sWork + "d_core_0_Tamsel.cxf").c_str()));
-             ASSERT_EQ(0, ::mkdir((sWork + "d_core_0_Tamsel.cxf").c_str(), 0755));
-         },
-         "", "Generation: could not write d_core_0_Tamsel.cxf: ", false},
+        {"a folder where the component file should be", folderFor("d_core_0_Tamsel.cxf"), "",
+         "Generation: could not write d_core_0_Tamsel.cxf: ", false},
     };
     for (const ComponentFileCase& c : cases)
     {
@@ -689,14 +687,7 @@ std::vector<std::string> TemporaryFiles(const std::string& sFolder)
 // Waits, within a bound, until the file exists.
 bool WaitForFile(const std::string& sPath, std::chrono::seconds bound)
 {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (!wxFileExists(Latin1ToWx(sPath)))
-    {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return WaitFor([&sPath] { return wxFileExists(Latin1ToWx(sPath)); }, bound);
 }
 
 // The largest store writes its 1,792 block images, each told in the "Progress" pane, in a time
@@ -728,17 +719,14 @@ TEST(GeneratorRunWithHost, TheLargestStoresRunTakesSecondsNotMinutes)
 // Waits, within a bound, until a thread of the process has taken the signal sent to it.
 bool WaitUntilTaken(pid_t pid, int signal, std::chrono::seconds bound)
 {
-    const auto end = std::chrono::steady_clock::now() + bound;
-    for (;;)
-    {
-        const std::string sStatus = ReadTestBytes("/proc/" + std::to_string(pid) + "/status");
-        const size_t at = sStatus.find("ShdPnd:");
-        if (at == std::string::npos || !(std::stoull(sStatus.substr(at + 7), nullptr, 16) & (1ull << (signal - 1))))
-            return true;
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return WaitFor(
+        [pid, signal] {
+            const std::string sStatus = ReadTestBytes("/proc/" + std::to_string(pid) + "/status");
+            const size_t at = sStatus.find("ShdPnd:");
+            return at == std::string::npos ||
+                   !(std::stoull(sStatus.substr(at + 7), nullptr, 16) & (1ull << (signal - 1)));
+        },
+        bound, std::chrono::milliseconds(1));
 }
 
 // What stands in the pipe now, or, with a bound, until its writers are gone.

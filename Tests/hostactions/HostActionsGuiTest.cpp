@@ -15,7 +15,6 @@
 #include "framework/FileIo.h"
 #include "framework/FolderLock.h"
 #include "framework/Latin1.h"
-#include "framework/MessageBoxHook.h"
 #include "support/TestSupport.h"
 #include "tamsel/HostActions.h"
 #include "tamsel/HostActions_ui.h"
@@ -236,13 +235,6 @@ TEST_F(HostFrameTest, GenCxfTakesItsTurnInTheWorkFolder)
     TamselGenerator::Get()->SetWorkFolderWait(kWorkFolderWait);
 }
 
-std::vector<wxString> gBoxes;
-int RecordBox(const wxString& message, const wxString& caption, int flags)
-{
-    gBoxes.push_back(caption + ": " + message);
-    return DefaultMessageBoxAnswer(flags);
-}
-
 // The "Test" menu's writers read every source whole and write their file whole; a source that
 // cannot be read, or a file that cannot be written, is told in a box under the command's name
 // and nothing is written (a header of the real templates is not replaced by empty texts).
@@ -283,7 +275,7 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
     for (wxString* path : paths)
         saved.push_back(*path);
     const auto text = [](const std::string& name) { return "text of " + name + "\n\"quoted\"\n"; };
-    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+    MessageBoxRecorder boxes;
     for (const Case& c : cases)
     {
         TempFolder folder;
@@ -302,17 +294,17 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
             ASSERT_TRUE(MakeDirectories(Latin1ToWx(root + "/" + c.pFolder)));
         }
         const std::map<std::string, std::string> before = FolderContents(root);
-        gBoxes.clear();
+        boxes.Clear();
         RunCommand(c.pCommand);
         if (c.pMessage)
         {
             wxString message = c.pCommand + wxString(": Could not ") + c.pMessage + "\nNothing was written.";
             message.Replace("<root>", folder.Path());
-            EXPECT_EQ(std::vector<wxString>{message}, gBoxes) << c.pName;
+            EXPECT_EQ(std::vector<wxString>{message}, boxes.Boxes()) << c.pName;
             EXPECT_EQ(before, FolderContents(root)) << c.pName;
             continue;
         }
-        EXPECT_EQ(std::vector<wxString>(), gBoxes) << c.pName;
+        EXPECT_EQ(std::vector<wxString>(), boxes.Boxes()) << c.pName;
         const bool bWrap = wxString(c.pCommand) == kWrap;
         const wxString expected =
             bWrap ? StringifyText(text(names[0]))
@@ -321,7 +313,6 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
         EXPECT_TRUE(ReadFileBytes(*paths[bWrap ? 1 : 6], written)) << c.pName;
         EXPECT_EQ(WxToLatin1(expected), written) << c.pName;
     }
-    SetMessageBoxHandler(previous);
     for (size_t i = 0; i < std::size(paths); ++i)
         *paths[i] = saved[i];
 }
@@ -333,17 +324,19 @@ TEST_F(HostFrameTest, OnceTheHostHasFailedNeitherGenCxfNorGenerationWritesAnythi
     SetOptions("", "d_core_0_", folder.Path());
     Start();
     CommandLine::SetParam("url", Latin1ToWx(ClosedPortUrl() + "/")); // the menu stays: no host at start-up
-    gBoxes.clear();
-    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
-    RunCommand("Do: Acm Testing"); // the host is found lost here
-    ASSERT_FALSE(TgiHostFailure().empty());
-    RunCommand("Do: Gen Cxf");
-    RunCommand("Do: Gen Cxf");
-    RunCommand("Log: Generate Vhdl");
-    SetMessageBoxHandler(previous);
+    std::vector<wxString> shown;
+    {
+        const MessageBoxRecorder boxes;
+        RunCommand("Do: Acm Testing"); // the host is found lost here
+        ASSERT_FALSE(TgiHostFailure().empty());
+        RunCommand("Do: Gen Cxf");
+        RunCommand("Do: Gen Cxf");
+        RunCommand("Log: Generate Vhdl");
+        shown = boxes.Boxes();
+    }
     EXPECT_EQ((std::map<std::string, std::string>()), FolderContents(WxToLatin1(folder.Path())));
-    ASSERT_EQ(1u, gBoxes.size()) << "told once";
-    EXPECT_TRUE(gBoxes[0].EndsWith("\nThe component file was not written.")) << gBoxes[0];
+    ASSERT_EQ(1u, shown.size()) << "told once";
+    EXPECT_TRUE(shown[0].EndsWith("\nThe component file was not written.")) << shown[0];
 }
 } // namespace
 

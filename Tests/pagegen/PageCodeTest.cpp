@@ -513,9 +513,8 @@ void StopAtRename(const std::string& target)
     ::kill(::getpid(), gRenameStop.mSignal);
     // A slow rename: it goes on once the other thread's handler has passed the signal on to
     // this thread, or past a bound.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!PendingOnThisThread(gRenameStop.mSignal) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitFor([] { return PendingOnThisThread(gRenameStop.mSignal); }, std::chrono::seconds(5),
+            std::chrono::milliseconds(1));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
-#include "framework/MessageBoxHook.h"
 #include "framework/ModuleStep.h"
 #include "framework/Shuttle.h"
 #include "framework/ValuesFile_ui.h"
@@ -158,25 +157,16 @@ TEST_F(ValuesFileUi, SavingWritesEveryRegisteredPageInOrder)
     EXPECT_EQ(std::string::npos, Read(path).find("COUNT=12\n"));
 }
 
-std::vector<wxString> gBoxes;
-int RecordBox(const wxString& message, const wxString& caption, int flags)
-{
-    gBoxes.push_back(caption + ": " + message);
-    return DefaultMessageBoxAnswer(flags);
-}
-
 TEST_F(ValuesFileUi, AFileThatCannotBeWrittenChangesNothingAndIsTold)
 {
     const wxString path = mFolder.File("missing/values.txt");
-    gBoxes.clear();
-    const MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+    const MessageBoxRecorder boxes;
     EXPECT_FALSE(SaveValues(path));
-    SetMessageBoxHandler(previous);
     EXPECT_FALSE(wxFileExists(path));
     ExpectUnused();
     EXPECT_EQ(std::vector<wxString>{"Save Values: Could not create a temporary file for \"" + path +
                                     "\": No such file or directory\nNothing was written."},
-              gBoxes);
+              boxes.Boxes());
 }
 
 TEST_F(ValuesFileUi, LoadingHandsEachLineToItsPage)

@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <wx/debug.h>
 #include <wx/init.h>
@@ -82,6 +83,17 @@ ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user
     return run;
 }
 
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound, std::chrono::milliseconds turn)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(turn);
+    }
+    return true;
+}
+
 const passwd* UnprivilegedUser(std::string& reason)
 {
     const passwd* nobody = ::getpwnam("nobody");
@@ -90,6 +102,38 @@ const passwd* UnprivilegedUser(std::string& reason)
         return nullptr;
     }
     return nobody;
+}
+
+namespace {
+
+std::vector<wxString> gRecordedBoxes;
+
+int RecordBox(const wxString& message, const wxString& caption, int flags)
+{
+    gRecordedBoxes.push_back(caption + ": " + message);
+    return DefaultMessageBoxAnswer(flags);
+}
+
+} // namespace
+
+MessageBoxRecorder::MessageBoxRecorder() : mPrevious(SetMessageBoxHandler(RecordBox))
+{
+    gRecordedBoxes.clear();
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    SetMessageBoxHandler(mPrevious);
+}
+
+const std::vector<wxString>& MessageBoxRecorder::Boxes() const
+{
+    return gRecordedBoxes;
+}
+
+void MessageBoxRecorder::Clear()
+{
+    gRecordedBoxes.clear();
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "framework/MessageBoxHook.h"
+
 // How many times its one bounded buffer a test lets a run hold at its peak. The sanitized
 // build's allocator pads every block and holds freed blocks back (up to 256 MiB) before it
 // reuses them, so there a peak counts nearly every block a call allocated: a 15 MiB answer's
@@ -50,6 +52,28 @@ ChildRun RunInChild(const std::function<std::string()>& body, const passwd* user
 // The user "nobody", when this process may run a child as that user (it is the superuser);
 // otherwise null, and why in reason.
 const passwd* UnprivilegedUser(std::string& reason);
+
+// Asks the condition every turn until it holds (true) or the bound has passed (false); for a
+// test without the event loop (GuiTestSupport's WaitUntil runs it).
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound,
+             std::chrono::milliseconds turn = std::chrono::milliseconds(2));
+
+// Records every message box shown while it lives as "caption: message", each answered as its
+// flags' default (DefaultMessageBoxAnswer); the handler before it comes back as it goes.
+class MessageBoxRecorder
+{
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    const std::vector<wxString>& Boxes() const;
+    void Clear();
+
+private:
+    MessageBoxHandler mPrevious;
+};
 
 // Turns toolkit assertions into test failures.
 void InstallFailingAssertHandler();
