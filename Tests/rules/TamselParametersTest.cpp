@@ -234,9 +234,11 @@ protected:
     // No parameter but p names itself as invalid.
     static void ExpectNoOtherProblem(const TamselParameterSet& set, const TamselParameter& p)
     {
-        for (const TamselParameter& other : gTamselParameters)
-            if (&other != &p)
+        for (const TamselParameter& other : gTamselParameters) {
+            if (&other != &p) {
                 EXPECT_EQ("", other.UnlistedProblem(set)) << p.name << " " << other.name;
+            }
+        }
     }
     static wxString sBoxes;
     MessageBoxHandler mPrevious = nullptr;
