@@ -104,7 +104,7 @@ wxString CommandLineStore::ValueProblem() const
     for (size_t i = 0; i < mKeys.size(); ++i) {
         const wxString& key = mKeys[i];
         if (mValues[i].empty() && TakesValue(key) && Find(key) == static_cast<int>(i))
-            return "-" + key + " has no value (a value never begins with \"-\").";
+            return "-" + key + " has no value (" + kNoValueReason + ").";
     }
     for (const char* key : kNumberKeys) {
         const wxString value = Param(key);

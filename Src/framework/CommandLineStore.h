@@ -39,6 +39,8 @@ public:
     // is none, as a host value's is told, quoted by its start (TextUtils::Quoted):
     // "-FamilyInteger 5x is not a whole number."
     wxString ValueProblem() const;
+    // Why an option reads as given without a value, in every line that tells it.
+    static constexpr const char* kNoValueReason = "a value never begins with \"-\"";
 
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
     void ReadHostVlnv();

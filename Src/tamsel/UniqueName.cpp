@@ -1,5 +1,6 @@
 #include "tamsel/UniqueName.h"
 
+#include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/HdlSpelling.h"
@@ -62,7 +63,7 @@ wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
     const wxString uniqueName = run("UniqueName");
     const wxString refused = "-UniqueName " + Quoted(uniqueName) + " is refused: ";
     if (uniqueName.empty())
-        return refused + "it has no value (a value never begins with \"-\").";
+        return refused + "it has no value (" + CommandLineStore::kNoValueReason + ").";
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +

@@ -1,6 +1,7 @@
 #include "tgi/TgiHostLink.h"
 
 #include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
+#include "framework/CommandLineStore.h"
 
 #include <algorithm>
 #include <cctype>
@@ -147,7 +148,7 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
 std::string TgiUrlProblem(const std::string& sUrl)
 {
     if (sUrl.empty())
-        return kUrlForm + std::string(" (it has no value; a value never begins with \"-\")");
+        return kUrlForm + std::string(" (it has no value; ") + CommandLineStore::kNoValueReason + ")";
     if (StartsWithNoCase(sUrl, "https://"))
         return std::string(kUrlForm) + " (https is not supported)";
     if (!StartsWithNoCase(sUrl, "http://"))
