@@ -277,6 +277,11 @@ TEST(TamselGenerator, FailedWritesAreReportedNotListedAndTheRunGoesOn)
     const std::string pane = WxToLatin1(g.mPane.mText);
     EXPECT_NE(std::string::npos, pane.find("<br>...writing rtl/vhdl/core/acmtable.vhd <b>failed</b>: "));
     EXPECT_EQ(std::string::npos, pane.find("<i>done</i>"));
+    // The component file's name holds the host's core name: text on the page, never mark-up.
+    g.mGenerator.TellFileKept("x_<b>&amp;_Tamsel.cxf", "not every file of the run was written");
+    EXPECT_TRUE(g.mPane.mText.EndsWith("<br>...writing x_&lt;b&gt;&amp;amp;_Tamsel.cxf <b>left as it was</b>: not "
+                                       "every file of the run was written\n"))
+        << g.mPane.mText;
 
     // The next good run starts clean.
     g.mRig.mCommandLine["WorkDirectory"] = g.mFolder.Path() + "/";
