@@ -454,6 +454,12 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
              paths.mPageH = In(folder, "plain/TamselPage.h");
          },
          "Cannot create the folder"},
+        {"one file for both, the header's path through a link to its folder", false,
+         [](PageCodePaths& paths, const TempFolder& folder) {
+             ASSERT_EQ(0, ::symlink(".", In(folder, "here").c_str()));
+             paths.mPageH = In(folder, "here/./TamselPage.cpp");
+         },
+         "Cannot write the page source and header to one file \""},
     };
     for (const auto& c : cases) {
         TempFolder folder;
