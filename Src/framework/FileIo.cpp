@@ -9,18 +9,17 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
-
-const char kTemporaryPrefix[] = ".tamsel-";
-const size_t kTemporaryLetters = 6; // the "XXXXXX" that CreateTemporaryFile fills
 
 // The folder's path as the system takes it; "" is the current folder.
 std::string FolderBytes(const wxString& folder)
@@ -28,33 +27,31 @@ std::string FolderBytes(const wxString& folder)
     return folder.empty() ? std::string(".") : WxToLatin1(folder);
 }
 
-// Whether the name is one that the writes below give their temporary files: ".tamsel-" and
-// six letters and digits.
-bool IsTemporaryFileName(const char* name)
-{
-    const size_t prefix = sizeof kTemporaryPrefix - 1;
-    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryLetters)
-        return false;
-    for (const char* c = name + prefix; *c; ++c)
-        if (!(('a' <= *c && *c <= 'z') || ('A' <= *c && *c <= 'Z') || ('0' <= *c && *c <= '9')))
-            return false;
-    return true;
-}
+} // namespace
 
-// Whether path names the file open at fd: it was neither removed nor replaced since.
-bool NamesFile(const std::string& path, int fd)
+bool NamesOpenFile(const std::string& path, int fd)
 {
     struct stat held, named;
     return ::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(path.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-} // namespace
-
 wxString SystemError(const char* what, const std::string& path)
 {
     return wxString::Format("Could not %s \"%s\": %s", what, Latin1ToWx(TextUtils::OneLine(path)),
                             Latin1ToWx(std::strerror(errno)));
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (!error) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+        if (!error)
+            return resolved.string();
+    }
+    return std::filesystem::path(path).lexically_normal().string();
 }
 
 bool ReadFileBytes(const wxString& path, std::string& bytes)
@@ -98,14 +95,18 @@ void RemoveLeftoverTemporaryFiles(const wxString& folder)
     const std::string path = FolderBytes(folder);
     for (const wxString& name : RegularFileNames(folder, IsTemporaryFileName)) {
         // Never through a link: only a file of the program's own is its temporary file, and
-        // only one that no writer holds is left over.
+        // only one that no writer holds is left over. Either access lets it be locked: a file
+        // that the user may write but not read (a write-only target's) is opened for writing.
         const std::string file = path + "/" + WxToLatin1(name);
-        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::open(file.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(file.c_str(), O_WRONLY | flags);
         if (fd < 0)
             continue;
         struct stat info;
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            NamesFile(file, fd))
+            NamesOpenFile(file, fd))
             ::unlink(file.c_str());
         ::close(fd);
     }
@@ -251,33 +252,23 @@ public:
     // A symbolic link holding text, beside target.
     bool Link(const std::string& target, const std::string& text)
     {
-        mPath = Pattern(target);
-        mbPresent = CreateTemporaryLink(mPath, text);
+        mbPresent = CreateTemporaryLink(target, text, mPath);
         return mbPresent;
     }
 
 private:
-    // A short name of the program's own beside target, so that a target whose name is near
-    // the file system's limit still gets a temporary file.
-    static std::string Pattern(const std::string& target)
-    {
-        const size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        return folder + kTemporaryPrefix + std::string(kTemporaryLetters, 'X');
-    }
 
     // Creates the file and locks it. A removal of leftovers that takes the file first (it
     // holds the lock, or has removed the file already) removes it: then another one.
     int CreateHeld(const std::string& target, const std::string& told, mode_t mode)
     {
         for (int tries = 0; tries < 100; ++tries) {
-            mPath = Pattern(target);
-            const int fd = CreateTemporaryFile(mPath, told, mode);
+            const int fd = CreateTemporaryFile(target, told, mode, mPath);
             if (fd < 0)
                 return -1;
             // A file system that keeps no locks (ENOLCK, EOPNOTSUPP) gets the file unheld.
             const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-            if (!taken && NamesFile(mPath, fd)) {
+            if (!taken && NamesOpenFile(mPath, fd)) {
                 mbPresent = true;
                 return fd;
             }

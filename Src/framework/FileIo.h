@@ -7,9 +7,19 @@
 #include <vector>
 #include <wx/string.h>
 
+// Whether the path names the file or folder open at fd (its device and inode): it was neither
+// removed nor replaced since it was opened. A symbolic link at the path is not followed ("P/."
+// names the folder that P leads to).
+bool NamesOpenFile(const std::string& path, int fd);
+
 // The message of a system call on path that failed: "Could not <what> "<path>": <errno's
 // reason>", the path on one line.
 wxString SystemError(const char* what, const std::string& path);
+
+// Where the path leads: absolute and without "." or "..", the symbolic links of its part that
+// stands followed (the last one's too); the path only normalised where that cannot be found out
+// (a folder on the way that the user may not search).
+std::string ResolvedPath(const std::string& path);
 
 // Reads the file's bytes unchanged. False (and bytes empty) when it cannot be read.
 bool ReadFileBytes(const wxString& path, std::string& bytes);
@@ -20,9 +30,10 @@ std::vector<wxString> RegularFileNames(const wxString& folder,
                                        const std::function<bool(const char* name)>& wanted = {});
 
 // Removes the regular files of the folder named as the writes below name their temporary
-// files (".tamsel-" and six letters and digits), left by a run that was stopped. A writer holds
-// a lock (flock) on its temporary file until it renames or removes it, and such a file stays:
-// so does one that this user cannot open.
+// files (IsTemporaryFileName: ".tamsel-" and six letters and digits), left by a run that was
+// stopped. A writer holds a lock (flock) on its temporary file until it renames or removes it,
+// and such a file stays: so does one that this user can open neither for reading nor for
+// writing.
 void RemoveLeftoverTemporaryFiles(const wxString& folder);
 
 // What deleting a file did.

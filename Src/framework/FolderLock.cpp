@@ -14,15 +14,6 @@ namespace {
 // The turn of a wait: the holder is asked again, and the waiter's mGoesOn called, this often.
 constexpr std::chrono::milliseconds kWaitTurn{50};
 
-// Whether the folder open at fd is still the one at the path.
-bool StandsAtPath(int fd, const std::string& path)
-{
-    struct stat opened;
-    struct stat atPath;
-    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &atPath) == 0 && opened.st_dev == atPath.st_dev &&
-           opened.st_ino == atPath.st_ino;
-}
-
 } // namespace
 
 FolderLock::~FolderLock()
@@ -81,7 +72,8 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, const Wait& wait, w
                 return Outcome::GivenUp;
             }
         }
-        if (StandsAtPath(fd, path)) {
+        // The folder that the path leads to, also through a link.
+        if (NamesOpenFile(path + "/.", fd)) {
             miFd = fd;
             return Outcome::Locked;
         }

@@ -22,6 +22,11 @@ const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // How long the handler's line may wait for stderr (a full pipe, a stalled terminal).
 const int kLineWaitMs = 2000;
 
+// A temporary file's name: this, then kTemporaryLetters of kTemporaryLetterSet.
+const char kTemporaryPrefix[] = ".tamsel-";
+const size_t kTemporaryLetters = 6;
+const char kTemporaryLetterSet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 // A temporary file's place for the handler: busy while a section makes its file, open while
 // the file exists under its temporary name.
 enum SlotState { kFree, kBusy, kOpen };
@@ -44,55 +49,37 @@ bool gbWritten = false;
 // and the bit that a stop sets once none is, after which none begins.
 const int kStopping = 1 << 30;
 std::atomic<int> gSections{0};
-// The thread that began a section last: a stop signal that another thread takes goes on to it.
-std::atomic<pthread_t> gSectionThread;
-// The signal that began the stop, which the run ends by.
+// The first stop signal that came, which the run ends by.
 std::atomic<int> gStopSignal{0};
 
 void (*gRenameObserver)(const std::string& target) = nullptr;
 
-// Holds the stop signals back on this thread while it lives.
-class StopSignalsHeld
-{
-public:
-    StopSignalsHeld()
-    {
-        sigset_t stops;
-        sigemptyset(&stops);
-        for (const int signal : kStopSignals)
-            sigaddset(&stops, signal);
-        ::pthread_sigmask(SIG_BLOCK, &stops, &mPrevious);
-    }
-    ~StopSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &mPrevious, nullptr); }
-    StopSignalsHeld(const StopSignalsHeld&) = delete;
-    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+void StopAfterSections();
 
-private:
-    sigset_t mPrevious;
-};
-
-// A section that makes or renames temporary files. A stop signal that comes meanwhile waits on
-// this thread until the section ends: a stop signal's handler on another thread passes its
-// signal on to this one. Once a stop is under way no section begins; the thread waits for the
-// stop to end the process, which it does within its own bounds.
+// A section that makes or renames temporary files. A stop signal that comes meanwhile, on any
+// thread, is only recorded by its handler; the section that ends last then stops the run, by
+// the first signal that came. Once a stop is under way no section begins; the thread waits for
+// the stop to end the process, which it does within its own bounds.
 class FileSection
 {
 public:
     FileSection()
     {
-        gSectionThread.store(::pthread_self());
         int sections = gSections.load();
         do {
             while (sections & kStopping)
-                ::pause(); // the stop signals are held: only the end of the process ends this
+                ::pause(); // only the end of the process ends this
         } while (!gSections.compare_exchange_weak(sections, sections + 1));
     }
-    ~FileSection() { gSections.fetch_sub(1); }
+    ~FileSection()
+    {
+        // A handler records its signal before it looks for a section, and a section is counted
+        // out before it looks for a signal: one of the two sees the other.
+        if (gSections.fetch_sub(1) == 1 && gStopSignal.load() != 0)
+            StopAfterSections();
+    }
     FileSection(const FileSection&) = delete;
     FileSection& operator=(const FileSection&) = delete;
-
-private:
-    StopSignalsHeld mHeld; // released after the count, so that a signal waiting here finds none
 };
 
 // The slot of the open temporary file; null when it has none.
@@ -124,17 +111,20 @@ void CopyShown(char (&buffer)[PATH_MAX], const std::string& text)
     buffer[length] = '\0';
 }
 
-// Makes a file (or link) under a new name from the pattern with make, which gives false with
-// errno EEXIST when the name is taken; the slot, taken in the section, keeps it for a stop.
+// Makes a file (or link) under a new temporary name in the folder of beside with make, which
+// gives false with errno EEXIST when the name is taken; the slot, taken in the section, keeps it
+// for a stop.
 template <typename Make>
-bool MakeTemporary(std::string& pattern, const std::string& target, Make make)
+bool MakeTemporary(const std::string& beside, std::string& path, const std::string& target, Make make)
 {
-    const size_t letters = 6; // the pattern's last six 'X's
-    if (pattern.size() >= PATH_MAX) {
+    const size_t slash = beside.rfind('/');
+    path = (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) + kTemporaryPrefix +
+           std::string(kTemporaryLetters, 'X');
+    if (path.size() >= PATH_MAX) {
         errno = ENAMETOOLONG;
         return false;
     }
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const size_t letters = kTemporaryLetters;
     const FileSection section;
     TemporarySlot* slot = TakeSlot();
     for (int tries = 0; tries < 100; ++tries) {
@@ -146,10 +136,10 @@ bool MakeTemporary(std::string& pattern, const std::string& target, Make make)
                 random[i] = static_cast<unsigned char>((now.tv_nsec >> (5 * i)) + tries * 7 + ::getpid());
         }
         for (size_t i = 0; i < letters; ++i)
-            pattern[pattern.size() - letters + i] = kLetters[random[i] % (sizeof kLetters - 1)];
-        if (make(pattern.c_str())) {
+            path[path.size() - letters + i] = kTemporaryLetterSet[random[i] % (sizeof kTemporaryLetterSet - 1)];
+        if (make(path.c_str())) {
             if (slot) {
-                std::memcpy(slot->mPath, pattern.c_str(), pattern.size() + 1);
+                std::memcpy(slot->mPath, path.c_str(), path.size() + 1);
                 CopyShown(slot->mTarget, target);
                 slot->mState.store(kOpen);
             }
@@ -217,7 +207,7 @@ void WriteLineBounded(const char* line, size_t length)
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
     ::sigaction(signal, &standard, nullptr);
-    ::raise(signal); // held back in the handler until the mask below lets it through
+    ::raise(signal); // held back (StopMask) until the mask below lets it through
     sigset_t just;
     sigemptyset(&just);
     sigaddset(&just, signal);
@@ -255,27 +245,43 @@ void WriteLineBounded(const char* line, size_t length)
     EndBySignal(signal);
 }
 
-// Runs with the three stop signals (and SIGPIPE, should stderr's reader be gone) held back on
-// its thread.
+// The three stop signals, and SIGPIPE, should stderr's reader be gone: held back while a stop
+// runs.
+sigset_t StopMask()
+{
+    sigset_t mask;
+    sigemptyset(&mask);
+    for (const int signal : kStopSignals)
+        sigaddset(&mask, signal);
+    sigaddset(&mask, SIGPIPE);
+    return mask;
+}
+
+// Runs with StopMask held back on its thread.
 void OnStopSignal(int signal)
 {
     const int savedErrno = errno;
     int none = 0;
     gStopSignal.compare_exchange_strong(none, signal);
-    int sections = gSections.load();
-    while (!(sections & kStopping)) {
-        if (sections == 0) {
-            if (gSections.compare_exchange_weak(sections, kStopping))
-                Stop();
-            continue;
-        }
-        // A section runs (a rename on a slow file system, say): its thread takes the signal
-        // as it ends, and stops then.
-        ::pthread_kill(gSectionThread.load(), signal);
-        break;
-    }
-    // Otherwise another thread's stop is under way and ends the process.
+    // A section that runs (a rename on a slow file system, say) stops the run as it ends; a
+    // stop under way on another thread ends the process.
+    int sections = 0;
+    if (gSections.compare_exchange_strong(sections, kStopping))
+        Stop();
     errno = savedErrno;
+}
+
+// The stop of a signal recorded during the sections, once the last has ended, unless a section
+// began meanwhile (which stops the run as it ends) or a handler's stop is under way.
+void StopAfterSections()
+{
+    const sigset_t mask = StopMask();
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &mask, &previous);
+    int sections = 0;
+    if (gSections.compare_exchange_strong(sections, kStopping))
+        Stop();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void NoteLastWritten(const char* target)
@@ -290,10 +296,9 @@ void InstallStopSignalHandlers()
 {
     struct sigaction action = {};
     action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kStopSignals)
-        sigaddset(&action.sa_mask, signal);
-    sigaddset(&action.sa_mask, SIGPIPE);
+    action.sa_mask = StopMask();
+    // A handler that only records its signal returns into the section's system calls.
+    action.sa_flags = SA_RESTART;
     for (const int signal : kStopSignals) {
         struct sigaction previous = {};
         if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
@@ -302,19 +307,31 @@ void InstallStopSignalHandlers()
     }
 }
 
-int CreateTemporaryFile(std::string& pattern, const std::string& target, mode_t mode)
+bool IsTemporaryFileName(const char* name)
+{
+    const size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryLetters)
+        return false;
+    for (const char* c = name + prefix; *c; ++c)
+        if (!std::strchr(kTemporaryLetterSet, *c))
+            return false;
+    return true;
+}
+
+int CreateTemporaryFile(const std::string& beside, const std::string& target, mode_t mode, std::string& path)
 {
     int fd = -1;
-    MakeTemporary(pattern, target, [&fd, mode](const char* path) {
-        fd = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    MakeTemporary(beside, path, target, [&fd, mode](const char* name) {
+        fd = ::open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return fd >= 0;
     });
     return fd;
 }
 
-bool CreateTemporaryLink(std::string& pattern, const std::string& text)
+bool CreateTemporaryLink(const std::string& beside, const std::string& text, std::string& path)
 {
-    return MakeTemporary(pattern, "", [&text](const char* path) { return ::symlink(text.c_str(), path) == 0; });
+    return MakeTemporary(beside, path, "",
+                         [&text](const char* name) { return ::symlink(text.c_str(), name) == 0; });
 }
 
 void ForgetTemporaryFile(const std::string& temp)

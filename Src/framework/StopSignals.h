@@ -4,7 +4,8 @@
 // by that signal, as if it had not been caught (a shell sees 130, 143 or 129 and stops a loop
 // it runs). Temporary files are made and renamed in sections that a stop waits for, never in
 // the middle of one, so that the line tells what was done; the handler itself never waits
-// without a bound, and only reads buffers filled beforehand.
+// without a bound, and only reads buffers filled beforehand. The run ends by the first stop
+// signal that came, also when more came during a section: a later one changes nothing.
 
 #include <string>
 #include <sys/types.h>
@@ -14,16 +15,20 @@
 // (nohup) stays ignored.
 void InstallStopSignalHandlers();
 
-// Creates a temporary file, opened for reading and writing (close-on-exec), under a new name
-// made from the pattern, whose last six 'X's become letters and digits (the name goes into
-// pattern). mode is what a new file asks for, as open's O_CREAT takes it: the umask or the
-// folder's default ACL apply. A stop signal removes the file and names target (the file it is
-// to become, as a message shows it) as the file being written; with target "", as none. The
-// descriptor, or -1 with errno set.
-int CreateTemporaryFile(std::string& pattern, const std::string& target, mode_t mode);
-// Makes a symbolic link holding text under a new name made from the pattern, as above, which a
-// stop signal removes (naming none); false with errno set.
-bool CreateTemporaryLink(std::string& pattern, const std::string& text);
+// Whether the name (without its folder) is one that the temporary files and links below get:
+// ".tamsel-" and six letters and digits.
+bool IsTemporaryFileName(const char* name);
+
+// Creates a temporary file in the folder of beside, opened for reading and writing
+// (close-on-exec), under a new name of the form above (short, so that a file whose name is near
+// the file system's limit still gets one); its path goes into path. mode is what a new file
+// asks for, as open's O_CREAT takes it: the umask or the folder's default ACL apply. A stop
+// signal removes the file and names target (the file it is to become, as a message shows it)
+// as the file being written; with target "", as none. The descriptor, or -1 with errno set.
+int CreateTemporaryFile(const std::string& beside, const std::string& target, mode_t mode, std::string& path);
+// Makes a symbolic link holding text in the folder of beside, under a new name as above (its
+// path goes into path), which a stop signal removes (naming none); false with errno set.
+bool CreateTemporaryLink(const std::string& beside, const std::string& text, std::string& path);
 // The temporary file is gone: a stop signal no longer removes it.
 void ForgetTemporaryFile(const std::string& temp);
 

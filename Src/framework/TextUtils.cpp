@@ -49,6 +49,7 @@ void Escape(wxString& out, const wxString& text, const Replacement (&list)[N])
 }
 
 const Replacement kHtml[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+const Replacement kHtmlText[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
 const Replacement kUrlText[] = {{'%', "%25"}, {'&', "%26"}, {'<', "%3C"}, {'>', "%3E"}};
 const Replacement kUrlPath[] = {{' ', "%20"}, {'%', "%25"}, {'.', "%2E"}, {':', "%3A"}};
 
@@ -60,6 +61,13 @@ const uint32_t kHashWords[8] = {0xFA156789, 0x12309876, 0x76587632, 0x91315121,
 void TextUtils::EscapeHtml(wxString& out, const wxString& text)
 {
     Escape(out, text, kHtml);
+}
+
+wxString TextUtils::EscapeHtmlText(const wxString& text)
+{
+    wxString out;
+    Escape(out, text, kHtmlText);
+    return out;
 }
 
 void TextUtils::EscapeUrlText(wxString& out, const wxString& text)

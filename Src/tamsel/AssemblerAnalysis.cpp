@@ -219,24 +219,24 @@ public:
             {"<li>", "   "},
             {"<hr>", "\n---------------------------------------------\n"},
             {"&gt;", ">"},
+            {"&lt;", "<"},
+            {"&amp;", "&"},
             {"&nbsp;", " "},
         };
         msPiece.clear();
         for (size_t i = 0; i < html.size();) {
-            std::string_view replacement;
-            size_t length = 1;
-            if (html[i] == '<' || html[i] == '&') // where a replaced text begins
+            size_t length = 0;
+            if (!mbInTag && (html[i] == '<' || html[i] == '&')) // where a replaced text begins
                 for (const auto& [from, to] : kReplaced)
                     if (html.compare(i, from.size(), from) == 0) {
-                        replacement = to;
+                        msPiece += to; // text: a '<' or '>' that an entity stands for is no tag's
                         length = from.size();
                         break;
                     }
-            if (length > 1)
-                for (char c : replacement)
-                    Plain(c);
-            else
+            if (length == 0) {
                 Plain(html[i]);
+                length = 1;
+            }
             i += length;
         }
         AppendGrowing(msText, msPiece);

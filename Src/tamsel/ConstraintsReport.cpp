@@ -154,6 +154,9 @@ wxString AssemblerAnalysis::StoreSection(int minInitWidth) const
 {
     const wxString folder = WorkDirectoryPrefix(CommandLineParam("WorkDirectory"));
     const wxString unique = CommandLineParam("UniqueName");
+    // A file's path as the page shows it, and the log byte for byte: any '<', '>' or '&' in it
+    // is text, not mark-up.
+    const auto shown = [&folder](const wxString& name) { return TextUtils::EscapeHtmlText(folder + name); };
     const bool testbench = Parameters().miTESTBENCH != 0;
     wxString t;
     if (miInsMode == kInsModeSoft) {
@@ -171,18 +174,18 @@ wxString AssemblerAnalysis::StoreSection(int minInitWidth) const
                               miWordsPerBlock, blocks, miWordsPerBlock, words);
         t += wxString::Format("<li>%s required to address these %i words = %i address bits\n",
                               ParameterLabel("INITWIDTH"), words, minInitWidth);
-        t += wxString::Format("<li>Complete memory image file \"%s\"\n", folder + RamFileName(unique));
+        t += wxString::Format("<li>Complete memory image file \"%s\"\n", shown(RamFileName(unique)));
         if (!testbench)
             t += "<li>No testbench so no simulation memory image files will be generated\n";
         else
             for (int row = 0; row < miBlockRows; ++row)
                 for (int column = 0; column < miBlockColumns; ++column)
                     t += wxString::Format("<li>Simulation RAM image file COL %2i ROW %2i \"%s\"\n", column,
-                                          row, folder + RamBlockFileName(unique, row, column));
+                                          row, shown(RamBlockFileName(unique, row, column)));
         t += "</ul>";
         t += "<hr>\n<h3>Amberly Flash Store Composer Initialization Client configuration</h3><br>\n";
         t += "<ul>\n";
-        t += wxString::Format("<li>Memory content file: \"%s\"\n", folder + RamFileName(unique));
+        t += wxString::Format("<li>Memory content file: \"%s\"\n", shown(RamFileName(unique)));
         t += "<li>Format of memory content file: Norvale-Binary\n";
         t += "<li>Start address: 0\n";
         t += "<li>Size of word: 9 bits\n";
@@ -192,19 +195,19 @@ wxString AssemblerAnalysis::StoreSection(int minInitWidth) const
         const int bytesPerWord = 4 * TextUtils::CeilDiv(miInstructionBits, 32);
         const int size = bytesPerWord * miMaxInstructions;
         t += "<ul>\n";
-        t += wxString::Format("<li>NVM programming file \"%s\"\n", folder + NvmHexFileName(unique));
+        t += wxString::Format("<li>NVM programming file \"%s\"\n", shown(NvmHexFileName(unique)));
         if (!testbench)
             t += "<li>No testbench so no simulation memomry image file will be generated\n";
         else
             t += wxString::Format("<li>NVM simulation memory image file \"%s\"\n",
-                                  folder + NvmMemFileName(unique));
+                                  shown(NvmMemFileName(unique)));
         t += wxString::Format("<li>NVM uses %i bytes per instruction (Actual Bits=%i)\n", bytesPerWord,
                               miInstructionBits);
         t += wxString::Format("<li>NVM size %i in byte mode\n", size);
         t += "</ul></ul>";
         t += "<hr>\n<h3>Amberly Flash Store Composer Data Storage Client configuration</h3><br>\n";
         t += "<ul>\n";
-        t += wxString::Format("<li>Memory content file: \"%s\"\n", folder + NvmHexFileName(unique));
+        t += wxString::Format("<li>Memory content file: \"%s\"\n", shown(NvmHexFileName(unique)));
         t += "<li>Format of memory content file: Intel-Hex\n";
         t += "<li>Start address: 0\n";
         t += "<li>Size of word: 8 bits\n";

@@ -6,6 +6,8 @@
 #include "framework/PageRegistry.h"
 #include "tgi/ShuttleTgi.h"
 
+#include <cerrno>
+
 namespace
 {
 void CollectPages(ShuttleTgi& shuttle, const HostPages& pages)
@@ -119,7 +121,13 @@ wxString WriteFromSources(const std::vector<wxString>& sources, const wxString& 
     {
         std::string bytes;
         if (!ReadFileBytes(source, bytes))
-            return SystemError("read", WxToLatin1(source));
+        {
+            // Named in full: the Test menu's sources are relative to the current folder.
+            const int reason = errno;
+            const std::string shown = ResolvedPath(WxToLatin1(source));
+            errno = reason;
+            return SystemError("read", shown);
+        }
         texts.push_back(Latin1ToWx(bytes));
     }
     wxString error;

@@ -44,7 +44,8 @@ wxString HostFrameTitle(const wxString& uniqueName, const wxString& vlnvName, co
 
 // A file made from others ("--: Wrap Tms", "Do: Stringify"): the sources' texts, each read
 // whole, made into the target's text, which is written whole. Nothing is written unless every
-// source was read. "" when the target was written; else why not, naming the file.
+// source was read. "" when the target was written; else why not, naming the file (a source by
+// its ResolvedPath).
 wxString WriteFromSources(const std::vector<wxString>& sources, const wxString& target,
                           const std::function<wxString(const std::vector<wxString>& texts)>& make);
 

@@ -9,10 +9,15 @@
 #include "tamsel/PathHelpers.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
 const int kTestbenchUser = 1; // the TESTBENCH selection "User"
+
+// What the images that StaleImageNames finds are, as a failure names them.
+const char kEarlierImages[] = "the images of earlier parameters";
 
 // The block image of words [first, end) of the hex text's words (see FormatRamBlockImage).
 std::string BlockImage(const std::vector<std::string>& words, size_t first, size_t end,
@@ -41,22 +46,36 @@ std::string BlockImage(const std::vector<std::string>& words, size_t first, size
 } // namespace
 
 std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
-                                      const std::vector<wxString>& written)
+                                      const std::vector<wxString>& written, wxString& error)
 {
     // Every image that a run for the unique name may leave out: the RAM blocks of the
     // largest store, the joined RAM image and the NVM images.
     static const MemoryGeometry largest = LargestRamGeometry();
-    const std::string unique = WxToLatin1(uniqueName);
-    const std::string joined = WxToLatin1(RamFileName(uniqueName)), nvmHex = WxToLatin1(NvmHexFileName(uniqueName)),
-                      nvmMem = WxToLatin1(NvmMemFileName(uniqueName));
-    const auto optional = [&](const char* name) {
-        return name == joined || name == nvmHex || name == nvmMem || IsRamBlockFileName(name, unique, largest);
-    };
+    std::vector<wxString> names = {RamFileName(uniqueName), NvmHexFileName(uniqueName), NvmMemFileName(uniqueName)};
+    for (int row = 0; row < largest.miBlockRows; ++row)
+        for (int column = 0; column < largest.miBlockColumns; ++column)
+            names.push_back(RamBlockFileName(uniqueName, row, column));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end()); // two blocks may share a name
+    std::vector<wxString> kept = written;
+    std::sort(kept.begin(), kept.end());
+
+    const std::string path = WxToLatin1(ExpandPercentVariables(OutputFilePath(folder, wxString())));
     std::vector<wxString> stale;
-    for (const wxString& name : RegularFileNames(ExpandPercentVariables(OutputFilePath(folder, wxString())), optional))
-        if (std::find(written.begin(), written.end(), name) == written.end())
-            stale.push_back(name);
-    std::sort(stale.begin(), stale.end());
+    error.clear();
+    for (const wxString& name : names) {
+        if (std::binary_search(kept.begin(), kept.end(), name))
+            continue;
+        const std::string file = path + WxToLatin1(name);
+        struct stat info;
+        if (::stat(file.c_str(), &info) == 0) {
+            if (S_ISREG(info.st_mode))
+                stale.push_back(name);
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            error = SystemError("look for", file);
+            break;
+        }
+    }
     return stale;
 }
 
@@ -122,8 +141,11 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
     CeeHexMaker cee;
     write(CArrayFileName(unique), MakeHexImage(cee, wordBits, text), kFileSetOther);
     // Images left from earlier parameters would pass for this run's.
-    for (const wxString& name : StaleImageNames(folder, unique, written))
+    wxString error;
+    for (const wxString& name : StaleImageNames(folder, unique, written, error))
         writer.WriteOutputFile(folder, name, wxString(), kFileSetSimulation);
+    if (!error.empty())
+        writer.TellFileFailure(kEarlierImages, true, error);
     return true;
 }
 

@@ -35,14 +35,18 @@ struct MemoryImageSettings
 
 // The files in the folder that a run for the unique name could write as an image it may
 // leave out (a RAM block of any store, the joined RAM image, an NVM image: only the exact
-// names such a run makes) and that are not among written, sorted.
+// names such a run makes) and that are not among written, sorted. Each name is looked up on
+// its own, so that a folder which the user may search but not list is cleared as well. A name
+// that cannot be looked up (for another reason than its absence) ends the search: error says
+// why ("" when every name was looked up), and the names found until then come back.
 std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
-                                      const std::vector<wxString>& written);
+                                      const std::vector<wxString>& written, wxString& error);
 
 // Writes the images that the store kind asks for through the writer (flags: simulation for
 // the RAM and NVM simulation images, other for the Intel HEX image and the C array; an empty
 // image deletes its file; RAM images too small for the program also carry kFileIncomplete),
-// then deletes the unique name's images that these parameters do not write (StaleImageNames).
+// then deletes the unique name's images that these parameters do not write (StaleImageNames),
+// and tells the writer when they could not all be looked for.
 // Writes and deletes nothing and returns false when the words of the hex text are wider than
 // an image takes.
 bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,

@@ -23,6 +23,9 @@ public:
     // that file when the text is empty.
     virtual void WriteOutputFile(const wxString& directory, const wxString& name,
                                  const wxString& text, int flags) = 0;
+    // Tells that a file of the run (the name as the pane shows it), or files that the name
+    // describes, could not be written, or deleted, for the reason.
+    virtual void TellFileFailure(const wxString& name, bool deleting, const wxString& reason) = 0;
 };
 
 // The path of name under directory; a directory without a trailing '/' gets one, an empty

@@ -426,7 +426,7 @@ void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString
     case OutputFileResult::Absent:
         return;
     case OutputFileResult::Deleted:
-        AppendProgress("<br>Deleting " + name);
+        AppendProgress("<br>Deleting " + TextUtils::EscapeHtmlText(name));
         return;
     case OutputFileResult::Written:
         if (flags & kFileSetListed) {
@@ -434,9 +434,10 @@ void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString
             mWrittenFlags.Add(flags & ~kFileIncomplete);
         }
         if (flags & kFileIncomplete)
-            AppendProgress("<br>...writing " + name + " <b>incomplete</b>: it holds only part of the program\n");
+            AppendProgress("<br>...writing " + TextUtils::EscapeHtmlText(name) +
+                           " <b>incomplete</b>: it holds only part of the program\n");
         else
-            AppendProgress("<br>...writing " + name + " <i>done</i>\n");
+            AppendProgress("<br>...writing " + TextUtils::EscapeHtmlText(name) + " <i>done</i>\n");
         return;
     case OutputFileResult::Failed:
         break;
@@ -447,7 +448,9 @@ void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString
 
 void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const wxString& reason)
 {
-    wxString html = (deleting ? "<br>Deleting " : "<br>...writing ") + name + " <b>failed</b>: ";
+    // The component file's name holds the host's core name, which may hold '<' or '&'.
+    wxString html =
+        (deleting ? "<br>Deleting " : "<br>...writing ") + TextUtils::EscapeHtmlText(name) + " <b>failed</b>: ";
     TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
     mWriteErrors.Add((deleting ? "could not delete " : "could not write ") +
@@ -456,7 +459,7 @@ void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const
 
 void TamselGenerator::TellFileKept(const wxString& name, const wxString& reason)
 {
-    wxString html = "<br>...writing " + name + " <b>left as it was</b>: ";
+    wxString html = "<br>...writing " + TextUtils::EscapeHtmlText(name) + " <b>left as it was</b>: ";
     TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
     mWriteErrors.Add("left " + TextUtils::OneLine(name) + " as it was: " + reason);

@@ -163,7 +163,7 @@ public:
                           int flags);
     // A file of the run (the name as the pane shows it) that could not be written, or
     // deleted, for the reason: reported in the pane and remembered in mWriteErrors.
-    void TellFileFailure(const wxString& name, bool deleting, const wxString& reason);
+    void TellFileFailure(const wxString& name, bool deleting, const wxString& reason) override;
     // A file of the run (the component file) left as it was, for the reason: reported in
     // the pane and remembered in mWriteErrors as "left NAME as it was: reason".
     void TellFileKept(const wxString& name, const wxString& reason);

@@ -208,6 +208,8 @@ struct StoreCase
     int instructions;
     const char* minInitWidth;
     std::vector<std::string> items;
+    std::string workDirectory = "/out/dir";
+    std::vector<std::string> logItems = {}; // in the plain text of Tamsel.log
 };
 
 TEST(Constraints, SoftStoreBlocksAndFiles)
@@ -229,18 +231,31 @@ TEST(Constraints, SoftStoreBlocksAndFiles)
           "<li>Size of word: 9 bits\n<li>Number of words: 768\n</ul>"}},
         {"", 256, "11", {"Height of memory = 1 block\n", "= 1 x 3 = 3 blocks\n", "= 3 x 512 = 1536\n"}},
         {"QX", 512, "11", {"Height of memory = 2 blocks\n", "COL  2 ROW  1 \"/out/dir/u_RAM_12.mem\"\n"}},
+        // A path is text, never mark-up: the page and the log show it byte for byte.
+        {"QX", 256, "10",
+         {"<li>Complete memory image file \"d&lt;b&gt;x/a&amp;gt;b/h&lt;hr/u_RAM.mem\"\n"
+          "<li>Simulation RAM image file COL  0 ROW  0 \"d&lt;b&gt;x/a&amp;gt;b/h&lt;hr/u_RAM_00.mem\"\n"},
+         "d<b>x/a&gt;b/h<hr",
+         {"   Complete memory image file \"d<b>x/a&gt;b/h<hr/u_RAM.mem\"\n"
+          "   Simulation RAM image file COL  0 ROW  0 \"d<b>x/a&gt;b/h<hr/u_RAM_00.mem\"\n"
+          "   Simulation RAM image file COL  1 ROW  0 \"d<b>x/a&gt;b/h<hr/u_RAM_01.mem\"\n"
+          "   Simulation RAM image file COL  2 ROW  0 \"d<b>x/a&gt;b/h<hr/u_RAM_02.mem\"\n",
+          "   Memory content file: \"d<b>x/a&gt;b/h<hr/u_RAM.mem\"\n"}},
     };
     for (const StoreCase& c : cases) {
         AnalysisRig rig(4, 8, 8, c.instructions);
         rig.mParameters.miINSMODE = kInsModeSoft;
         rig.mCommandLine["Family"] = c.family;
-        rig.mCommandLine["WorkDirectory"] = "/out/dir";
+        rig.mCommandLine["WorkDirectory"] = Latin1ToWx(c.workDirectory);
         rig.mCommandLine["UniqueName"] = "u_";
         rig.Assemble("NOP\n");
         const std::string report = WxToLatin1(rig.mAnalysis.BuildConstraintsReport());
         EXPECT_EQ(Variables(rig)["$MinINITWIDTH"], c.minInitWidth) << c.family << c.instructions;
         for (const std::string& item : c.items)
             EXPECT_TRUE(Contains(report, item)) << item << "\nin\n" << report;
+        const std::string log = rig.mAnalysis.BuildReportText();
+        for (const std::string& item : c.logItems)
+            EXPECT_TRUE(Contains(log, item)) << item << "\nin\n" << log;
     }
 }
 

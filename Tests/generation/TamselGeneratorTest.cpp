@@ -277,6 +277,11 @@ TEST(TamselGenerator, FailedWritesAreReportedNotListedAndTheRunGoesOn)
     const std::string pane = WxToLatin1(g.mPane.mText);
     EXPECT_NE(std::string::npos, pane.find("<br>...writing rtl/vhdl/core/acmtable.vhd <b>failed</b>: "));
     EXPECT_EQ(std::string::npos, pane.find("<i>done</i>"));
+    // The component file's name holds the host's core name: text on the page, never mark-up.
+    g.mGenerator.TellFileKept("x_<b>&amp;_Tamsel.cxf", "not every file of the run was written");
+    EXPECT_TRUE(g.mPane.mText.EndsWith("<br>...writing x_&lt;b&gt;&amp;amp;_Tamsel.cxf <b>left as it was</b>: not "
+                                       "every file of the run was written\n"))
+        << g.mPane.mText;
 
     // The next good run starts clean.
     g.mRig.mCommandLine["WorkDirectory"] = g.mFolder.Path() + "/";
@@ -997,34 +1002,67 @@ TEST_F(TamselGeneratorAsNobody, AWriteProtectedFileIsKeptAndTold)
               run.mText);
 }
 
+// A work folder of its own as nobody writes it: the folder's mode, nobody's files in it before
+// the run, and the run's one problem line ("@" the folder; "" for none).
+struct NobodysFolderCase
+{
+    const char* name;
+    mode_t mode;
+    std::vector<std::pair<std::string, mode_t>> files; // each gone after the run
+    const char* line;
+};
+
 // A work folder that the user may write into but not read (mode 0333) cannot be opened for
 // its lock: the run writes every file all the same, unlocked, says that runs into the folder
-// are not kept apart, and lists its files as a whole run does.
-TEST_F(TamselGeneratorAsNobody, AFolderThatCannotBeLockedIsWrittenUnlockedAndTold)
+// are not kept apart, lists its files as a whole run does, and deletes the images of earlier
+// parameters by their names. A leftover temporary file of the user's own goes, even one that
+// the user may write but not read.
+TEST_F(TamselGeneratorAsNobody, AWorkFolderOfItsOwnIsClearedAndWrittenAsItsModeLets)
 {
-    const std::string work = root + "/work";
+    const char* const unlocked = "Generation: runs into the work folder are not kept apart: Could not open the folder "
+                                 "\"@\": Permission denied";
+    const NobodysFolderCase cases[] = {
+        {"written into but not read", 0333, {}, unlocked},
+        {"written into but not read, with images of earlier parameters",
+         0333,
+         {{"x_RAM.mem", 0644}, {"x_RAM_2556.mem", 0644}, {"x_NVM.hex", 0644}},
+         unlocked},
+        {"read and written, with a leftover that it may write but not read", 0755, {{".tamsel-Ab12Cd", 0200}}, ""},
+    };
     ASSERT_EQ(0, ::chmod(root.c_str(), 0755));
-    ASSERT_EQ(0, ::mkdir(work.c_str(), 0333));
-    ASSERT_EQ(0, ::chown(work.c_str(), nobody->pw_uid, nobody->pw_gid));
-    g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
-    g.mRig.Assemble(kProgram);
-    const ChildRun child = RunInChild(
-        [this] {
-            const GenerationOutcome run = g.mGenerator.RunGeneration(true);
-            std::string lines = run ? "written\n" : "not written\n";
-            for (const wxString& line : g.mGenerator.ProblemLines(run))
-                lines += WxToLatin1(line) + "\n";
-            return lines + std::to_string(g.mGenerator.mWrittenFiles.size()) + " files listed\n";
-        },
-        nobody);
-    EXPECT_TRUE(WIFEXITED(child.mStatus) && WEXITSTATUS(child.mStatus) == 0) << child.mStatus;
-    EXPECT_EQ("written\n"
-              "Generation: runs into the work folder are not kept apart: Could not open the folder \"" +
-                  work + "/\": Permission denied\n"
-                         "6 files listed\n",
-              child.mText);
-    EXPECT_TRUE(g.Exists("work/coreparameters_tgi.vhd"));
-    EXPECT_TRUE(g.Exists("work/rtl/vhdl/core/acmtable.vhd"));
+    for (const NobodysFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string work = root + "/" + c.name;
+        ASSERT_EQ(0, ::mkdir(work.c_str(), c.mode));
+        ASSERT_EQ(0, ::chown(work.c_str(), nobody->pw_uid, nobody->pw_gid));
+        for (const auto& [file, mode] : c.files) {
+            const std::string path = work + "/" + file;
+            ASSERT_EQ(0, ::close(::creat(path.c_str(), mode)));
+            ASSERT_EQ(0, ::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid));
+        }
+        g.mRig.mCommandLine["WorkDirectory"] = Latin1ToWx(work + "/");
+        g.mRig.Assemble(kProgram);
+        const ChildRun child = RunInChild(
+            [this] {
+                const GenerationOutcome run = g.mGenerator.RunGeneration(true);
+                std::string lines = run ? "written\n" : "not written\n";
+                for (const wxString& line : g.mGenerator.ProblemLines(run))
+                    lines += WxToLatin1(line) + "\n";
+                return lines + std::to_string(g.mGenerator.mWrittenFiles.size()) + " files listed\n";
+            },
+            nobody);
+        EXPECT_TRUE(WIFEXITED(child.mStatus) && WEXITSTATUS(child.mStatus) == 0) << child.mStatus;
+        std::string line = c.line;
+        if (!line.empty())
+            line.replace(line.find('@'), 1, work + "/").append("\n");
+        EXPECT_EQ("written\n" + line + "6 files listed\n", child.mText);
+        EXPECT_TRUE(g.Exists(std::string(c.name) + "/coreparameters_tgi.vhd"));
+        EXPECT_TRUE(g.Exists(std::string(c.name) + "/rtl/vhdl/core/acmtable.vhd"));
+        for (const auto& [file, mode] : c.files) {
+            struct stat info;
+            EXPECT_NE(0, ::lstat((work + "/" + file).c_str(), &info)) << file;
+        }
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // step 7 (window title, the host's values read), and "Do: Gen Cxf" with and without a host.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -251,6 +252,7 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
         std::vector<std::string> files; // written before the command, each with a text of its own
         const char* pFolder;            // a folder made before the command, or none
         const char* pMessage;           // after "Could not ", before "\nNothing was written."; none: written
+        bool bRelative = false;         // the templates reached from the current folder, as the program sets them
     };
     const Case cases[] = {
         {"Wrap Tms writes the wrapped input", kWrap, {"Desktop/TamselWrapIn.txt"}, nullptr, nullptr},
@@ -263,6 +265,9 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
         {"Stringify with a template missing", kStringify,
          {kTemplates[0], kTemplates[1], kTemplates[3], "Src/TemplateRtl.h"}, nullptr,
          "read \"<root>/Rtl/vlog/core/acmtable.v\": No such file or directory"},
+        {"Stringify with a template missing, reached from the current folder", kStringify,
+         {kTemplates[0], kTemplates[1], kTemplates[3], "Src/TemplateRtl.h"}, nullptr,
+         "read \"<root>/Rtl/vlog/core/acmtable.v\": No such file or directory", true},
     };
     SetOptions("", "");
     Start();
@@ -280,8 +285,14 @@ TEST_F(HostFrameTest, TheTestMenuWritersTellTheirFailureAndWriteNothing)
     {
         TempFolder folder;
         const std::string root = WxToLatin1(folder.Path());
+        const std::string fromHere =
+            std::filesystem::path(root).lexically_relative(WxToLatin1(wxGetCwd())).string(); // "../../tmp/..."
         for (size_t i = 0; i < std::size(paths); ++i)
-            *paths[i] = Latin1ToWx(root + "/" + names[i]);
+        {
+            const bool bTemplate =
+                paths[i] != &gsWrapInputPath && paths[i] != &gsWrapOutputPath && paths[i] != &gsTemplateRtlPath;
+            *paths[i] = Latin1ToWx((c.bRelative && bTemplate ? fromHere : root) + "/" + names[i]);
+        }
         for (const std::string& file : c.files)
         {
             const wxString path = Latin1ToWx(root + "/" + file);

@@ -59,6 +59,11 @@ void RecordingWriter::WriteOutputFile(const wxString& directory, const wxString&
     mFiles.push_back({directory, name, WxToLatin1(text), flags});
 }
 
+void RecordingWriter::TellFileFailure(const wxString& name, bool deleting, const wxString& reason)
+{
+    mFailures.push_back((deleting ? "could not delete " : "could not write ") + name + ": " + reason);
+}
+
 WrittenFile RecordingWriter::File(const wxString& name) const
 {
     for (const WrittenFile& file : mFiles)

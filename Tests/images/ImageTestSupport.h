@@ -36,8 +36,10 @@ class RecordingWriter : public OutputFileWriter
 public:
     void WriteOutputFile(const wxString& directory, const wxString& name, const wxString& text,
                          int flags) override;
+    void TellFileFailure(const wxString& name, bool deleting, const wxString& reason) override;
     // The file of that name; fails the test and gives an empty file when there is none.
     WrittenFile File(const wxString& name) const;
 
     std::vector<WrittenFile> mFiles;
+    std::vector<wxString> mFailures; // "could not write NAME: reason" or "could not delete NAME: reason"
 };

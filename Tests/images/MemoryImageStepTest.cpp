@@ -51,6 +51,10 @@ public:
         mResults.push_back({name, WriteOrDeleteOutputFile(directory, name, text, error)});
         EXPECT_TRUE(error.empty()) << error << " (flags " << flags << ")";
     }
+    void TellFileFailure(const wxString& name, bool, const wxString& reason) override
+    {
+        ADD_FAILURE() << name << ": " << reason;
+    }
     std::vector<std::pair<wxString, OutputFileResult>> mResults;
 };
 

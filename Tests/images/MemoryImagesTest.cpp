@@ -1,11 +1,13 @@
 #include "ImageTestSupport.h"
 #include "framework/FileIo.h"
+#include "framework/Latin1.h"
 #include "support/TestSupport.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/MemoryImages.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 #include <wx/filefn.h>
 
@@ -219,6 +221,21 @@ TEST(MemoryImages, OnlyTheExactNamesARunCouldWriteAreStale)
     for (const std::string& name : images)
         if (name != "u_RAM_56.mem")
             expected.push_back(name);
-    EXPECT_EQ(expected, StaleImageNames(folder.Path(), "u_", {"u_RAM_56.mem"}));
-    EXPECT_TRUE(StaleImageNames(folder.File("missing"), "u_", {}).empty());
+    EXPECT_EQ(expected, StaleImageNames(folder.Path(), "u_", {"u_RAM_56.mem"}, error));
+    EXPECT_EQ("", error);
+    EXPECT_TRUE(StaleImageNames(folder.File("missing"), "u_", {}, error).empty());
+    EXPECT_EQ("", error);
+
+    // A name that cannot be looked up is told, and its images are told as not deleted.
+    ASSERT_EQ(0, ::symlink("loop", WxToLatin1(folder.File("loop")).c_str()));
+    EXPECT_TRUE(StaleImageNames(folder.File("loop"), "u_", {}, error).empty());
+    const wxString lookup =
+        "Could not look for \"" + folder.File("loop/u_NVM.hex") + "\": Too many levels of symbolic links";
+    EXPECT_EQ(lookup, error);
+    RecordingWriter writer;
+    MemoryImageSettings settings;
+    settings.msUniqueName = "u_";
+    settings.msWorkDirectory = folder.File("loop");
+    EXPECT_TRUE(WriteMemoryImages("01 02 03\n", Geometry(kInsModeHard, 1, 3, 4), settings, writer));
+    EXPECT_EQ(std::vector<wxString>{"could not delete the images of earlier parameters: " + lookup}, writer.mFailures);
 }

@@ -454,6 +454,12 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
              paths.mPageH = In(folder, "plain/TamselPage.h");
          },
          "Cannot create the folder"},
+        {"one file for both, the header's path through a link to its folder", false,
+         [](PageCodePaths& paths, const TempFolder& folder) {
+             ASSERT_EQ(0, ::symlink(".", In(folder, "here").c_str()));
+             paths.mPageH = In(folder, "here/./TamselPage.cpp");
+         },
+         "Cannot write the page source and header to one file \""},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -484,21 +490,23 @@ TEST(PageCode, BothPageFilesAreWrittenOrNeither)
 
 namespace {
 
-// Where a stop row sends its signal: at the rename of its target, raised on the writing thread,
-// or sent to the process while another thread stands by to take it.
+// Where a stop row sends its signal: at the rename of its target, raised on the writing thread
+// (then the second signal, if any), or sent to the process while another thread stands by to
+// take it.
 struct RenameStop
 {
     std::string mTarget;
     int mSignal = 0;
+    int mSecond = 0;
     bool mbOtherThread = false;
 };
 RenameStop gRenameStop;
 
-// Whether the signal waits on this thread alone.
-bool PendingOnThisThread(int signal)
+// Whether the signal waits for a thread of the process to take it.
+bool PendingInTheProcess(int signal)
 {
-    const std::string status = ReadTestBytes("/proc/self/task/" + std::to_string(::gettid()) + "/status");
-    const size_t at = status.find("SigPnd:");
+    const std::string status = ReadTestBytes("/proc/self/status");
+    const size_t at = status.find("ShdPnd:");
     return at != std::string::npos && (std::stoull(status.substr(at + 7), nullptr, 16) & (1ull << (signal - 1)));
 }
 
@@ -507,14 +515,21 @@ void StopAtRename(const std::string& target)
     if (target != gRenameStop.mTarget)
         return;
     if (!gRenameStop.mbOtherThread) {
-        ::raise(gRenameStop.mSignal);
+        for (const int signal : {gRenameStop.mSignal, gRenameStop.mSecond})
+            if (signal)
+                ::raise(signal);
         return;
     }
+    // A slow rename: it goes on once the other thread has taken the signal (this one holds it
+    // back meanwhile, so that the other is the one to take it), or past a bound.
+    sigset_t just, previous;
+    sigemptyset(&just);
+    sigaddset(&just, gRenameStop.mSignal);
+    ::pthread_sigmask(SIG_BLOCK, &just, &previous);
     ::kill(::getpid(), gRenameStop.mSignal);
-    // A slow rename: it goes on once the other thread's handler has passed the signal on to
-    // this thread, or past a bound.
-    WaitFor([] { return PendingOnThisThread(gRenameStop.mSignal); }, std::chrono::seconds(5),
+    WaitFor([] { return !PendingInTheProcess(gRenameStop.mSignal); }, std::chrono::seconds(5),
             std::chrono::milliseconds(1));
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 } // namespace
@@ -522,7 +537,7 @@ void StopAtRename(const std::string& target)
 // A stop signal in either rename of a run (in a child process, which it ends): the run goes on
 // to the end of the renames, so that both page files are new, or, when the header's rename
 // fails, both old; no temporary file stays, one line tells where the run stopped, and the run
-// ends by the signal.
+// ends by the signal, the first that came when two did.
 TEST(PageCode, AStopSignalInARenameLeavesBothPageFilesOldOrBothNew)
 {
     const struct
@@ -532,11 +547,13 @@ TEST(PageCode, AStopSignalInARenameLeavesBothPageFilesOldOrBothNew)
         int mSignal;
         bool mbOtherThread;
         bool mbHeaderAFolder; // its rename fails
+        int mSecond = 0;      // raised after the first, in the same rename
     } cases[] = {
         {"SIGTERM in the source's rename", false, SIGTERM, false, false},
         {"SIGINT in the header's rename", true, SIGINT, false, false},
         {"SIGHUP in the header's rename, which fails", true, SIGHUP, false, true},
         {"SIGTERM in a slow rename of the source, taken by another thread", false, SIGTERM, true, false},
+        {"SIGTERM, then SIGINT, in the source's rename", false, SIGTERM, false, false, SIGINT},
     };
     for (const auto& c : cases) {
         TempFolder folder;
@@ -552,7 +569,7 @@ TEST(PageCode, AStopSignalInARenameLeavesBothPageFilesOldOrBothNew)
         const std::string messages = In(streams, "stderr");
         const ChildRun run = RunInChild([&] {
             InstallStopSignalHandlers();
-            gRenameStop = {c.mbAtHeader ? paths.mPageH : paths.mPageCpp, c.mSignal, c.mbOtherThread};
+            gRenameStop = {c.mbAtHeader ? paths.mPageH : paths.mPageCpp, c.mSignal, c.mSecond, c.mbOtherThread};
             SetRenameObserver(StopAtRename);
             if (c.mbOtherThread)
                 std::thread([] {

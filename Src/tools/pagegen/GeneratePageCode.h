@@ -15,9 +15,10 @@ struct PageCodePaths
     std::string mPageH;
 };
 
-// The whole run. A description that does not load or that the walk refuses (no item, an item
-// name that is no C++ name), a template that cannot be read or a page file that cannot be
-// written is reported on stderr; false then. Nothing is written unless the description loaded
+// The whole run. Page files that are one file (the same path once links, "." and ".." are
+// resolved), a description that does not load or that the walk refuses (no item, an item name
+// that is no C++ name), a template that cannot be read or a page file that cannot be written is
+// reported on stderr; false then. Nothing is written unless the description loaded
 // and was accepted and both templates were read, and then both page files or neither (their
 // missing folders are created). Lesser faults of the description are warned of on stderr,
 // naming their lines; the run goes on.
