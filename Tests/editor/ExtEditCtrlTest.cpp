@@ -339,7 +339,7 @@ TEST_F(EditorWindow, ALineOf1MiBCostsWhatItShows)
             mpEditor->SetCaret(std::min(caret, shortLength + 1));
             const long shortTime = LeastPaintTime([&] { PaintLine(0); });
             const wxImage whole = PaintLine(0, 20 * width).GetSubImage(wxRect(0, 0, width, drawn.GetHeight()));
-            EXPECT_LE(longTime, 3 * shortTime + 1000) << longTime << " us, against " << shortTime << " us";
+            EXPECT_LE(longTime, 3 * shortTime + 250) << longTime << " us, against " << shortTime << " us";
             ASSERT_EQ(whole.GetSize(), drawn.GetSize());
             EXPECT_EQ(0, std::memcmp(whole.GetData(), drawn.GetData(), 3 * width * drawn.GetHeight()))
                 << "the pixels differ";
