@@ -9,6 +9,7 @@
 #include "widgets/BookControls.h"
 #include "widgets/ExtHtmlWindow.h"
 #include "widgets/FitContent.h"
+#include "widgets/FrameSizing.h"
 #include "widgets/SmallestUsableSize.h"
 
 #include <cstdio>
@@ -106,6 +107,13 @@ void TheFrame::BuildLayout()
     S.EndVerticalLay();
 
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    gbGuiReady = true;
+    // The builder ends with the layout; no later step may use it.
+    mpBuilder = nullptr;
+}
+
+void TheFrame::SizeForScreen()
+{
     KeepUsable();
     KeepMinimumOnBareDisplay(this);
     FitContent(this);
@@ -113,9 +121,6 @@ void TheFrame::BuildLayout()
     KeepInWorkArea(this);
     // The window manager's frame counts in the toolkit's outer minimum once it is known.
     WhenFramed(this, [this] { KeepUsable(); });
-    gbGuiReady = true;
-    // The builder ends with the layout; no later step may use it.
-    mpBuilder = nullptr;
 }
 
 void TheFrame::KeepUsable()
@@ -143,6 +148,8 @@ void TheFrame::StartUp()
     mbShow = true;
     DoStep(6);
     if (mbShow) {
+        // Only a frame that shows is sized: a run without a window asks the toolkit for no size.
+        SizeForScreen();
         Show(true);
         Update();
     }
@@ -204,7 +211,8 @@ void TheFrame::RemovePage(int n)
 {
     if (mpPageBook && n >= 0 && static_cast<size_t>(n) < mpPageBook->GetPageCount()) {
         mpPageBook->RemovePage(n);
-        KeepUsable();
+        if (IsShown())
+            KeepUsable();
     }
 }
 
@@ -215,7 +223,8 @@ void TheFrame::RemoveMenuBar()
     delete bar; // detached: the frame no longer owns it
     mpMenuBar = nullptr;
     mpMenu = mpFileMenu = mpTestMenu = mpHelpMenu = nullptr;
-    KeepUsable();
+    if (IsShown())
+        KeepUsable();
 }
 
 void TheFrame::ShowHelp(const wxString& topic)

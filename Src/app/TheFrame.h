@@ -67,7 +67,11 @@ public:
     bool mbRunEnded = false;
 
 private:
-    // No smaller than the tabs, OK and Cancel and one row of every page with its scroll bar.
+    // Fits the frame to its content, within the work area, no smaller than KeepUsable's
+    // minimum; just before the frame first shows. A frame that never shows is never sized.
+    void SizeForScreen();
+    // No smaller than the tabs, OK and Cancel and one row of every page with its scroll bar
+    // (again as pages and the menu bar go, once the frame shows).
     void KeepUsable();
     void AddMenuItem(const wxString& label, wxObjectEventFunction handler);
     void OnCommand(wxCommandEvent& event);

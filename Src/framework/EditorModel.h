@@ -98,6 +98,11 @@ public:
 
     // What is drawn: the last colouring's runs, with the selection overlaid while there is one.
     const StyleRuns& ShownRuns() const { return miRunSelStart < miRunSelEnd ? mShownRuns : mPristineRuns; }
+    // The pieces of a line (0 to LineCount() - 1) as drawn, read in place.
+    StyledLine ShownLine(int line) const
+    {
+        return StyledLine(mText, mLineStarts[line] + 1, LineLength(line), ShownRuns());
+    }
 
     StyleRuns mPristineRuns;   // the runs of the whole text from the last colouring
     StyleRuns mShownRuns;      // while there is a selection, the same with it overlaid

@@ -68,8 +68,8 @@ void StyleRuns::OverlaySelection(int first, int last)
     mStyles.insert(mStyles.begin() + k, {static_cast<uint8_t>(kStyleSelection), resume});
 }
 
-StyledLine::StyledLine(const wxString& text, const StyleRuns& runs, int lineStart)
-    : miLineStart(lineStart), mText(text), mpRuns(&runs)
+StyledLine::StyledLine(const wxString& text, int lineStart, int lineLength, const StyleRuns& runs)
+    : mpText(&text), miLineStart(lineStart), miLineLength(lineLength), mpRuns(&runs)
 {
 }
 
@@ -82,7 +82,7 @@ void StyledLine::Begin()
 bool StyledLine::Next()
 {
     const int runs = static_cast<int>(mpRuns->mBoundaries.size());
-    if (miRun >= runs - 2 || miPieceEnd >= static_cast<int>(mText.length()))
+    if (miRun >= runs - 2 || miPieceEnd >= miLineLength)
         return false;
     ++miRun;
     miPieceStart = miPieceEnd;
@@ -90,9 +90,13 @@ bool StyledLine::Next()
     return true;
 }
 
-wxString StyledLine::PieceText() const
+int StyledLine::PieceLength() const
 {
-    const int length = static_cast<int>(mText.length());
-    const int end = std::min(miPieceEnd, length);
-    return miPieceStart < end ? mText.Mid(miPieceStart, end - miPieceStart) : wxString();
+    return std::max(std::min(miPieceEnd, miLineLength) - miPieceStart, 0);
+}
+
+wxString StyledLine::PieceText(int count) const
+{
+    const int length = std::min(PieceLength(), std::max(count, 0));
+    return length > 0 ? mpText->Mid(miLineStart + miPieceStart, length) : wxString();
 }

@@ -8,7 +8,9 @@
 
 #include "framework/MarkUp.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -30,20 +32,44 @@ struct StyleRuns
 };
 
 // Walks the runs of one line, piece by piece (a piece is the part of the line in one run).
+// It reads the line where the whole text holds it and copies a piece only as far as it is
+// asked for: what is drawn of a line costs the width shown, whatever the line's length.
 struct StyledLine
 {
+    const wxString* mpText = nullptr; // the whole text
     int miLineStart = 0;  // text index of the line's first character
+    int miLineLength = 0; // the line's characters, without its line feed
     int miPieceStart = 0; // the current piece, as indices within the line
     int miPieceEnd = 0;
     int miRun = -1;
-    wxString mText;       // the line without its line feed
     const StyleRuns* mpRuns = nullptr;
 
-    StyledLine(const wxString& text, const StyleRuns& runs, int lineStart);
+    StyledLine(const wxString& text, int lineStart, int lineLength, const StyleRuns& runs);
     // Positions the walk before the run that holds the line start.
     void Begin();
     // Moves to the next piece; false when the line is done.
     bool Next();
     int Style() const { return mpRuns->mStyles[miRun]; }
-    wxString PieceText() const;
+    // The piece's characters, cut at the line's end.
+    int PieceLength() const;
+    // The piece's first count characters; all of them when it has no more.
+    wxString PieceText(int count = std::numeric_limits<int>::max()) const;
+
+    // The piece as far as it can show in room pixels (room > 0), as measure (a text's width in
+    // pixels) finds it: a start of room / charWidth + 1 characters, enough when no character is
+    // narrower than charWidth, doubled while it is narrower than room, at most the whole piece.
+    // Gives the width of the text it puts into shown.
+    template <class Measure>
+    int ShownPiece(int room, int charWidth, const Measure& measure, wxString& shown) const
+    {
+        const int length = PieceLength();
+        int count = std::min(length, room / std::max(charWidth, 1) + 1);
+        for (;;) {
+            shown = PieceText(count);
+            const int width = measure(shown);
+            if (width >= room || count == length)
+                return width;
+            count = count > length / 2 ? length : 2 * count;
+        }
+    }
 };

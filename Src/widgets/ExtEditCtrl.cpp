@@ -234,18 +234,23 @@ void ExtEditCtrl::DrawLine(wxDC& dc, const wxRect& rect, int line)
     }
     if (line < 0 || line >= LineCount())
         return;
-    StyledLine styled(LineText(line), ShownRuns(), mLineStarts[line] + 1);
+    StyledLine styled = ShownLine(line);
     dc.SetFont(mFont);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    // Only what meets the rectangle is drawn, and a character's width beyond it (a glyph may
+    // reach back into it): a line costs the width shown, whatever its length.
+    const int limit = rect.GetRight() + 1 + miCharWidth;
+    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).GetWidth(); };
     int x = rect.x + kTextLeft;
+    wxString piece;
     styled.Begin();
-    while (styled.Next()) {
-        const wxString piece = styled.PieceText();
-        if (piece.empty())
+    while (x < limit && styled.Next()) {
+        if (styled.PieceLength() == 0)
             continue;
+        const int width = styled.ShownPiece(limit - x, miCharWidth, measure, piece);
         ApplyStyle(dc, styled.Style());
         dc.DrawText(piece, x, y0);
-        x += dc.GetTextExtent(piece).GetWidth();
+        x += width;
     }
     dc.SetTextForeground(*wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);

@@ -4,6 +4,7 @@
 #include "framework/GuiBuilder.h"
 #include "framework/MessageBoxHook.h"
 #include "widgets/FitContent.h"
+#include "widgets/FrameSizing.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>

@@ -13,6 +13,7 @@ set(WIDGETS_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FocusFrame.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusInView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusTip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameSizing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LineBitmapCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NavigationKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadOnlyGrid.cpp

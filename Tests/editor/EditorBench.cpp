@@ -100,7 +100,7 @@ void BM_PiecesOfVisibleLines(benchmark::State& state)
     for (auto _ : state) {
         int pieces = 0;
         for (int line = kLines - 50; line < kLines; ++line) {
-            StyledLine styled(model.LineText(line), model.ShownRuns(), model.mLineStarts[line] + 1);
+            StyledLine styled = model.ShownLine(line);
             styled.Begin();
             while (styled.Next())
                 pieces += static_cast<int>(styled.PieceText().length());

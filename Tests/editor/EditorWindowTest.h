@@ -87,10 +87,10 @@ protected:
 
     int TextX(int column) const { return 17 + column * mpEditor->miCharWidth + 1; }
 
-    // The line as painted, at the window's width.
-    wxImage PaintLine(int line)
+    // The line as painted, at the window's width or the one given.
+    wxImage PaintLine(int line, int width = -1)
     {
-        const wxSize size(mpEditor->GetClientSize().GetWidth(), mpEditor->miCharHeight);
+        const wxSize size(width < 0 ? mpEditor->GetClientSize().GetWidth() : width, mpEditor->miCharHeight);
         wxBitmap bitmap(size);
         wxMemoryDC dc(bitmap);
         mpEditor->DrawLine(dc, wxRect(size), line);

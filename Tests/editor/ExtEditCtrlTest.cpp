@@ -5,6 +5,11 @@
 #include "widgets/ExtEditPopUp.h"
 #include "widgets/ExtVListBox.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <wx/clipbrd.h>
 
 namespace {
@@ -264,6 +269,82 @@ TEST_F(EditorWindow, ShrinkingTheTextKeepsPaintingAndTyping)
     EXPECT_EQ(5, mpEditor->miCaret);
     Type('x', 'x');
     EXPECT_EQ("HALTx", mpEditor->mText);
+}
+
+// A line of each shape and its mark-up: a start, then a piece repeated.
+struct LineShape
+{
+    const char* name;
+    std::string start, piece;             // the text
+    std::string markedStart, markedPiece; // the same as the engine marks it up ('~': a switch)
+
+    std::string Text(size_t pieces) const { return start + Repeat(piece, pieces); }
+    std::string MarkedUp(size_t pieces) const
+    {
+        std::string marked = markedStart + Repeat(markedPiece, pieces);
+        std::replace(marked.begin(), marked.end(), '~', static_cast<char>(kMarkUpSwitch));
+        return marked;
+    }
+    static std::string Repeat(const std::string& piece, size_t count)
+    {
+        std::string text;
+        text.reserve(piece.size() * count);
+        for (size_t i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    }
+};
+
+// The least time, in microseconds, that painting the line took in five paints.
+long LeastPaintTime(const std::function<void()>& paint)
+{
+    long least = std::numeric_limits<long>::max();
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        paint();
+        const auto taken = std::chrono::steady_clock::now() - start;
+        least = std::min<long>(least, std::chrono::duration_cast<std::chrono::microseconds>(taken).count());
+    }
+    return least;
+}
+
+// A line of 1 MiB, with the caret at its start, in its middle and at its end, is drawn within
+// a few times what a line of its first 800 characters takes, and shows what that short line
+// shows drawn whole, piece by piece, on a line wide enough for all of it.
+TEST_F(EditorWindow, ALineOf1MiBCostsWhatItShows)
+{
+    const LineShape shapes[] = {
+        {"an expression", "#IF 1", "+1", "~2#IF~0 ~21", "~0+~21"},
+        {"a comment", "//", " a comment", "~4//", " a comment"},
+        {"a label", "$L", "abel", "~2$L", "abel"},
+    };
+    const size_t kMiB = 1 << 20;
+    const int width = mpEditor->GetClientSize().GetWidth();
+    for (const LineShape& shape : shapes) {
+        const size_t longPieces = kMiB / shape.piece.size();
+        const size_t shortPieces = 800 / shape.piece.size();
+        const int length = static_cast<int>(shape.Text(longPieces).size());
+        const int shortLength = static_cast<int>(shape.Text(shortPieces).size());
+        ASSERT_GT(shortLength * mpEditor->miCharWidth, 2 * width) << "the short line reaches well beyond the window";
+        for (const int caret : {1, length / 2, length + 1}) {
+            SCOPED_TRACE(std::string(shape.name) + ", caret at " + std::to_string(caret));
+            mEngine.mAnswer = shape.MarkedUp(longPieces);
+            SetText(shape.Text(longPieces));
+            mpEditor->SetCaret(caret);
+            const wxImage drawn = PaintLine(0);
+            const long longTime = LeastPaintTime([&] { PaintLine(0); });
+
+            mEngine.mAnswer = shape.MarkedUp(shortPieces);
+            SetText(shape.Text(shortPieces));
+            mpEditor->SetCaret(std::min(caret, shortLength + 1));
+            const long shortTime = LeastPaintTime([&] { PaintLine(0); });
+            const wxImage whole = PaintLine(0, 20 * width).GetSubImage(wxRect(0, 0, width, drawn.GetHeight()));
+            EXPECT_LE(longTime, 3 * shortTime + 250) << longTime << " us, against " << shortTime << " us";
+            ASSERT_EQ(whole.GetSize(), drawn.GetSize());
+            EXPECT_EQ(0, std::memcmp(whole.GetData(), drawn.GetData(), 3 * width * drawn.GetHeight()))
+                << "the pixels differ";
+        }
+    }
 }
 
 TEST_F(EditorWindow, LinesAreItemsOfTheCharacterHeight)

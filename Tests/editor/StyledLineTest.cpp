@@ -21,7 +21,7 @@ using Pieces = std::vector<std::pair<std::string, int>>;
 
 Pieces PiecesOfLine(const EditorModel& model, int line)
 {
-    StyledLine styled(model.LineText(line), model.ShownRuns(), model.mLineStarts[line] + 1);
+    StyledLine styled = model.ShownLine(line);
     styled.Begin();
     Pieces pieces;
     while (styled.Next()) {
@@ -99,6 +99,66 @@ TEST(StyledLine, PiecesWithSelectionOverlay)
         model.ApplyMarkUp();
         model.UpdateSelectionRuns();
         EXPECT_EQ(c.pieces, PiecesOfLine(model, c.line));
+    }
+}
+
+// A fixed-pitch measure of 8 pixels a character, but 17 for a control character (shown as a
+// box) and none for a soft hyphen; it counts the characters it was given.
+struct CountingMeasure
+{
+    int operator()(const wxString& text) const
+    {
+        int width = 0;
+        for (wxUniChar c : text)
+            width += c == 0xAD ? 0 : c < 0x20 ? 17 : 8;
+        miMeasured += static_cast<int>(text.length());
+        return width;
+    }
+    mutable int miMeasured = 0;
+};
+
+// A piece is cut to a start that reaches the room as the measure finds it: no shorter, and no
+// longer than twice the shortest that does or the room's characters of the given width and
+// one; what it measures is never more than three times what it gives. A piece narrower than
+// the room is whole.
+TEST(StyledLine, AShownPieceReachesTheRoomWhateverThePiecesLength)
+{
+    const std::string megabyte(1 << 20, 'x');
+    const struct
+    {
+        const char* name;
+        std::string line;
+        int room;
+        size_t shortest; // the fewest characters of the piece that fill the room; 0: the whole piece
+    } cases[] = {
+        {"a piece narrower than the room", "ABC", 100, 0},
+        {"a piece as wide as the room", "ABCDE", 40, 5},
+        {"a piece of 1 MiB", megabyte, 100, 13},
+        {"a piece of 1 MiB in one character's room", megabyte, 1, 1},
+        {"wider characters", std::string(1000, '\t'), 100, 6},
+        {"characters that take no room, then 1 MiB", std::string(1000, '\xAD') + megabyte, 100, 1013},
+        {"characters that take no room to the line's end", std::string(5000, '\xAD'), 100, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestModel model(c.line + "\nHALT");
+        StyledLine styled = model.ShownLine(0);
+        styled.Begin();
+        ASSERT_TRUE(styled.Next());
+        const CountingMeasure measure;
+        wxString shown;
+        const int width = styled.ShownPiece(c.room, 8, measure, shown);
+        EXPECT_LE(measure.miMeasured, 3 * static_cast<int>(shown.length()));
+        EXPECT_EQ(measure(shown), width);
+        const std::string text = WxToLatin1(shown);
+        EXPECT_EQ(0u, c.line.compare(0, text.size(), text)) << "the piece's start";
+        if (c.shortest == 0) {
+            EXPECT_EQ(c.line, text);
+            continue;
+        }
+        EXPECT_GE(width, c.room);
+        EXPECT_GE(text.size(), c.shortest);
+        EXPECT_LE(text.size(), std::max<size_t>(2 * c.shortest, c.room / 8 + 1));
     }
 }
 

@@ -107,6 +107,33 @@ bool WaitForStderr(pid_t pid, const std::string& text, std::chrono::seconds boun
                    std::chrono::milliseconds(5));
 }
 
+// A work folder held as another run holds it, until let go.
+class HeldFolder
+{
+public:
+    explicit HeldFolder(const std::string& path)
+        : miDescriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) // the run inherits no lock
+    {
+        EXPECT_EQ(0, ::flock(miDescriptor, LOCK_EX)) << path;
+    }
+    ~HeldFolder() { LetGo(); }
+    void LetGo()
+    {
+        if (miDescriptor >= 0)
+            ::close(miDescriptor);
+        miDescriptor = -1;
+    }
+
+private:
+    int miDescriptor;
+};
+
+std::string WaitingLine(const std::string& work, const std::string& seconds)
+{
+    return "Generation: waiting for another run that writes into the work folder \"" + work + "\" to end, at most " +
+           seconds + " s...\n";
+}
+
 // A run that finds its work folder held by another says so at once on stderr and waits (60 s
 // unless TAMSEL_WORK_FOLDER_WAIT sets another number of seconds): let go during the wait, it
 // writes everything and ends with 0; held past it, it says so in a second line and ends with
@@ -117,11 +144,9 @@ TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
         SCOPED_TRACE(letGo ? "let go during the wait" : "held past the wait");
         TempFolder folder;
         const std::string work = std::string(folder.Path().utf8_str()) + "/";
-        const int held = ::open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); // the run inherits no lock
-        ASSERT_EQ(0, ::flock(held, LOCK_EX));
+        HeldFolder held(work);
         const std::string seconds = letGo ? "30" : "1";
-        const std::string waiting = "Generation: waiting for another run that writes into the work folder \"" + work +
-                                    "\" to end, at most " + seconds + " s...\n";
+        const std::string waiting = WaitingLine(work, seconds);
         RunOptions options;
         options.mSetVariables = {"TAMSEL_WORK_FOLDER_WAIT=" + seconds};
         bool told = false;
@@ -130,7 +155,7 @@ TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
             [&](pid_t pid) {
                 told = WaitForStderr(pid, waiting, std::chrono::seconds(20));
                 if (letGo)
-                    ::close(held);
+                    held.LetGo();
             });
         EXPECT_TRUE(told) << "not told while it waited";
         if (letGo) {
@@ -139,7 +164,7 @@ TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
             EXPECT_FALSE(Read(Latin1ToWx(work + "coreparameters_tgi.vhd")).empty());
             continue;
         }
-        ::close(held);
+        held.LetGo();
         EXPECT_EQ(kExitFailed, generator.miStatus);
         EXPECT_GE(generator.mElapsed, std::chrono::seconds(1));
         EXPECT_EQ(waiting + "Generation: another run has been writing into the work folder \"" + work +
@@ -147,6 +172,29 @@ TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
                   generator.msErr);
         EXPECT_TRUE(FolderContents(work).empty());
     }
+}
+
+// A generator run shows no window, so it sizes none and loads none of the toolkit's image
+// loaders (the SVG one, librsvg and its module, with what they need). Its mapped files are read
+// while it waits for its work folder, its frame made and its pages filled.
+TEST(GeneratorRun, LoadsNoImageLoader)
+{
+    TempFolder folder;
+    const std::string work = std::string(folder.Path().utf8_str()) + "/";
+    HeldFolder held(work);
+    RunOptions options;
+    options.mSetVariables = {"TAMSEL_WORK_FOLDER_WAIT=30"};
+    std::string maps;
+    const ProgramRun generator = RunBuiltProgram(
+        "TamselGenerator", {"-WorkDirectory", work, "-HDL", "VHDL", "-UniqueName", "x_"}, options, [&](pid_t pid) {
+            if (WaitForStderr(pid, WaitingLine(work, "30"), std::chrono::seconds(20)))
+                maps = ReadTestBytes("/proc/" + std::to_string(pid) + "/maps");
+            held.LetGo();
+        });
+    EXPECT_EQ(kExitDone, generator.miStatus) << generator.msErr;
+    ASSERT_NE(std::string::npos, maps.find("libgtk-3")) << "the run's mapped files were not read";
+    for (const char* loader : {"libpixbufloader-svg", "librsvg"})
+        EXPECT_EQ(std::string::npos, maps.find(loader)) << loader;
 }
 
 struct UniqueNameCase

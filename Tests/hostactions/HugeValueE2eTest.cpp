@@ -2,7 +2,8 @@
 // that cost the most a byte: a generator run ends as it did before values were bounded and
 // tells the value in one line that quotes only its start, a validator run gives its verdict,
 // and each peaks at no more than 30 times the value above the same run with a short value,
-// within 30 s.
+// within 30 s. The window, given a program that is one huge line, shows it on the Program
+// page within the same bounds.
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -47,21 +48,23 @@ std::string Numbered(const std::string& sPiece, size_t nNumber)
     return sText;
 }
 
-// The numbered pieces one after another, as many as fit in kHugeSize bytes.
-std::string Repeated(const std::string& sPiece)
+// The numbered pieces one after another, as many as fit in nSize bytes.
+std::string Repeated(const std::string& sPiece, size_t nSize = kHugeSize)
 {
     std::string sText;
-    sText.reserve(kHugeSize);
+    sText.reserve(nSize);
     for (size_t n = 0;; ++n)
     {
         const std::string sNext = Numbered(sPiece, n);
-        if (sText.size() + sNext.size() > kHugeSize)
+        if (sText.size() + sNext.size() > nSize)
             return sText;
         sText += sNext;
     }
 }
 
-ProgramRun RunWithValue(const char* pProgram, const std::string& sName, const std::string& sValue,
+// Runs the words (a program of the build, or a script and the program it starts) under a host
+// whose instance holds the one value.
+ProgramRun RunUnderHost(std::vector<std::string> words, const std::string& sName, const std::string& sValue,
                         const TempFolder& folder)
 {
     TgiTestDesign design;
@@ -69,11 +72,22 @@ ProgramRun RunWithValue(const char* pProgram, const std::string& sName, const st
     TgiTestHost host(design);
     RunOptions options;
     options.mBound = std::chrono::seconds(120);
-    return RunBuiltProgram(pProgram,
-                           {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
-                            design.msInstanceName, "-UniqueName", "d_core_0_", "-HDL", "VHDL", "-WorkDirectory",
-                            WxToLatin1(folder.Path()) + "/out/"},
-                           options);
+    words.insert(words.end(), {"-url", host.Url(), "-DesignName", design.msDesignId, "-InstanceName",
+                               design.msInstanceName, "-UniqueName", "d_core_0_", "-HDL", "VHDL", "-WorkDirectory",
+                               WxToLatin1(folder.Path()) + "/out/"});
+    return RunProgram(words, options);
+}
+
+ProgramRun RunWithValue(const char* pProgram, const std::string& sName, const std::string& sValue,
+                        const TempFolder& folder)
+{
+    return RunUnderHost({BuiltProgram(pProgram)}, sName, sValue, folder);
+}
+
+// What the run held at its peak beyond the short run, in times the value.
+double PeakFactor(const ProgramRun& run, const ProgramRun& shortRun, const std::string& sValue)
+{
+    return (run.mnMaxRssKiB - shortRun.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
 }
 
 struct HugeValueCase
@@ -152,8 +166,7 @@ TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndT
             EXPECT_NE(std::string::npos, sPackage.find(sValue)) << "the value is written whole";
         }
         EXPECT_LE(run.mElapsed, kMostTime);
-        const double factor =
-            (run.mnMaxRssKiB - shortRun.mnMaxRssKiB) * 1024.0 / static_cast<double>(sValue.size());
+        const double factor = PeakFactor(run, shortRun, sValue);
         RecordProperty(std::string(pProgram) + " peak factor", std::to_string(factor));
         RecordProperty(std::string(pProgram) + " ms", std::to_string(run.mElapsed.count()));
 #ifndef __SANITIZE_ADDRESS__
@@ -166,4 +179,68 @@ TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndT
 
 INSTANTIATE_TEST_SUITE_P(Values, HugeValueRun, testing::ValuesIn(HugeValueCases()),
                          [](const testing::TestParamInfo<HugeValueCase>& info) { return std::string(info.param.pId); });
+
+// A program that is one line: its start, then numbered pieces up to kHugeSize bytes in all, then
+// its end.
+struct HugeLineCase
+{
+    const char* pId;
+    std::string msStart;
+    std::string msPiece; // '@': its number; number 0 alone, the short program
+    std::string msEnd;
+
+    std::string HugeProgram() const
+    {
+        return msStart + Repeated(msPiece, kHugeSize - msStart.size() - msEnd.size()) + msEnd;
+    }
+    std::string ShortProgram() const { return msStart + Numbered(msPiece, 0) + msEnd; }
+};
+
+void PrintTo(const HugeLineCase& c, std::ostream* os)
+{
+    *os << c.pId;
+}
+
+std::vector<HugeLineCase> HugeLineCases()
+{
+    return {
+        {"OneCommentLine", "//", " comment @", "\n"},
+    };
+}
+
+class HugeLineWindow : public testing::TestWithParam<HugeLineCase>
+{
+};
+
+// The window under the host turns to the Program page (Ctrl+Page Down from the Parameters page)
+// once it shows, and is cancelled once the page's picture stands.
+ProgramRun ShowProgramPage(const std::string& sProgram)
+{
+    return RunUnderHost({TAMSEL_CLOSE_SCRIPT, "--title", "^Configuring ", "--keys", "ctrl+Next", "--shown",
+                         std::to_string(kMostTime.count()), BuiltProgram("Tamsel")},
+                        "TMSCODE", sProgram, TempFolder());
+}
+
+TEST_P(HugeLineWindow, ShowsOnTheProgramPageAndPeaksAtABoundedMultiple)
+{
+    const HugeLineCase& c = GetParam();
+    const std::string sProgram = c.HugeProgram();
+    const ProgramRun shortRun = ShowProgramPage(c.ShortProgram());
+    const ProgramRun run = ShowProgramPage(sProgram);
+    for (const ProgramRun* pRun : {&shortRun, &run})
+    {
+        EXPECT_EQ("exit=" + std::to_string(kExitFailed) + "\n", pRun->msOut); // Cancel
+        EXPECT_EQ("", pRun->msErr);
+    }
+    EXPECT_LE(run.mElapsed, kMostTime);
+    const double factor = PeakFactor(run, shortRun, sProgram);
+    RecordProperty("window peak factor", std::to_string(factor));
+    RecordProperty("window ms", std::to_string(run.mElapsed.count()));
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LE(factor, kMostPeakFactor) << run.mnMaxRssKiB << " KiB, against " << shortRun.mnMaxRssKiB << " KiB";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, HugeLineWindow, testing::ValuesIn(HugeLineCases()),
+                         [](const testing::TestParamInfo<HugeLineCase>& info) { return std::string(info.param.pId); });
 } // namespace

@@ -1,12 +1,12 @@
 # Sourced by the scripts that drive the frame. Every wait is for a condition, within a bound.
 
-# Runs the command until it succeeds, every 50 ms for five seconds at most, while the
-# program (PID) runs; whether it succeeded.
-# Usage: wait_until PID COMMAND [ARGUMENT...]
+# Runs the command until it succeeds, every 50 ms for five seconds at most (WAIT_SECONDS when
+# set), while the program (PID) runs; whether it succeeded.
+# Usage: [WAIT_SECONDS=N] wait_until PID COMMAND [ARGUMENT...]
 wait_until() {
   local program="$1"
   shift
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $((${WAIT_SECONDS:-5} * 20))); do
     "$@" && return 0
     kill -0 "$program" 2>/dev/null || return 1
     sleep 0.05
@@ -27,6 +27,35 @@ wait_for_window() {
   done
   echo "$found"
 }
+
+# The window's picture as the X server holds it, as a checksum.
+# Usage: picture WINDOW
+picture() { xwd -silent -id "$1" 2>/dev/null | md5sum; }
+
+# Prints the window's picture once it holds still (three looks 100 ms apart agree: queued
+# input may still be arriving), waiting up to five seconds.
+# Usage: still_picture WINDOW
+still_picture() {
+  local last="" now="" same=0
+  for _ in $(seq 1 50); do
+    now=$(picture "$1")
+    if [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && break
+    else
+      same=0
+    fi
+    last=$now
+    sleep 0.1
+  done
+  echo "$now"
+}
+
+differs_from() { [ "$(picture "$1")" != "$2" ]; }
+
+# Waits until the window's picture differs from the one given, then until it holds still.
+# Usage: [WAIT_SECONDS=N] moved_from PID WINDOW PICTURE
+moved_from() { wait_until "$1" differs_from "$2" "$3" && still_picture "$2" >/dev/null; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 

@@ -92,29 +92,6 @@ at() { # moves the pointer to a point of the frame's client area
   xdotool mousemove --window "$frame" "$1" "$2" 2>/dev/null
 }
 
-# The frame's picture as the X server holds it, as a checksum.
-picture() { xwd -silent -id "$frame" 2>/dev/null | md5sum; }
-# Prints the frame's picture once it holds still (three looks 100 ms apart agree: queued
-# wheel notches may still be arriving), waiting up to five seconds.
-still_picture() {
-  local last="" now="" same=0
-  for _ in $(seq 1 50); do
-    now=$(picture)
-    if [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 2 ] && break
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.1
-  done
-  echo "$now"
-}
-differs_from() { [ "$(picture)" != "$1" ]; }
-# Waits until the frame's picture differs from the one given, then until it holds still.
-moved_from() { wait_until "$pid" differs_from "$1" && still_picture >/dev/null; }
-
 # Under a host the frame has three pages and no menu bar, so the tabs stand higher.
 pages=5
 tabs=48
@@ -133,15 +110,15 @@ at 58 $tabs
 xdotool click 1
 xdotool key Tab 2>/dev/null
 at 10 300
-before=$(still_picture)
+before=$(still_picture "$frame")
 xdotool click --delay 30 --repeat 3 5 2>/dev/null
 xdotool click 4 2>/dev/null
-moved_from "$before" || fail "the wheel did not move the Parameters page"
+moved_from "$pid" "$frame" "$before" || fail "the wheel did not move the Parameters page"
 for key in Tab shift+Tab; do
   xdotool click --delay 2 --repeat 60 5 2>/dev/null
-  before=$(still_picture)
+  before=$(still_picture "$frame")
   xdotool key "$key" 2>/dev/null
-  moved_from "$before" || fail "the page did not follow the focus after $key"
+  moved_from "$pid" "$frame" "$before" || fail "the page did not follow the focus after $key"
 done
 
 # Every other page: its tab chosen from the keyboard, three notches down and one up.
