@@ -85,6 +85,24 @@ wxString CommandLine::ValueProblem()
     return TheCommandLineStore().ValueProblem();
 }
 
+wxString CommandLine::NoValueProblem()
+{
+    Get();
+    return TheCommandLineStore().NoValueProblem();
+}
+
+wxString CommandLine::Refusal()
+{
+    Get();
+    return TheCommandLineStore().Refusal();
+}
+
+wxArrayString CommandLine::NoValueNotes()
+{
+    Get();
+    return TheCommandLineStore().NoValueNotes();
+}
+
 void CommandLine::BuildPage(GuiBuilder& S)
 {
     S.StartBookPage("CLI", this);

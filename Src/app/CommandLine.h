@@ -23,6 +23,9 @@ public:
     static bool IsVhdl();
     static bool HasHostUrl();
     static wxString ValueProblem();
+    static wxString NoValueProblem();
+    static wxString Refusal();
+    static wxArrayString NoValueNotes();
 
     // Lays the page out in the frame's page book: a grid of the parameters as they are now.
     void BuildPage(GuiBuilder& S);

@@ -97,8 +97,12 @@ void BasePage::SetValidation(bool ok, int id1, int id2, int id3, const wxString&
 
 void BasePage::SetUnmarkedValidation(bool ok, const wxString& message)
 {
-    if (gnValidationPhase == 1 && !ok)
+    if (gnValidationPhase == 0) {
+        mUnmarkedFailures.clear();
+    } else if (gnValidationPhase == 1 && !ok) {
         CountValidationFailure(message);
+        mUnmarkedFailures.Add(message);
+    }
 }
 
 void BasePage::SetPromptPrefix(int id, const wxString& text)

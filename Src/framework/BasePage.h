@@ -39,8 +39,11 @@ public:
     void SetValidation(bool ok, int id, const wxString& message);
     void SetValidation(bool ok, int id1, int id2, const wxString& message);
     void SetValidation(bool ok, int id1, int id2, int id3, const wxString& message);
-    // A rule on a value without a control: it counts in the pass like a mark's failure.
+    // A rule on a value without a control: it counts in the pass like a mark's failure, and
+    // its message is kept with the pass's others (phase 0 forgets the previous pass's).
     void SetUnmarkedValidation(bool ok, const wxString& message);
+    // The messages of the last pass's failed rules without a control, in the order they ran.
+    const wxArrayString& UnmarkedFailures() const { return mUnmarkedFailures; }
     void SetPromptPrefix(int id, const wxString& text);
 
     // Lookups by parameter name (letter case ignored).
@@ -96,6 +99,8 @@ private:
     void OnHelpButton(wxCommandEvent& event);
     int RegistryIndex() const;
     void LayOut(wxWindow* parent, BuilderMode mode);
+
+    wxArrayString mUnmarkedFailures;
 
     wxDECLARE_DYNAMIC_CLASS(BasePage);
     wxDECLARE_EVENT_TABLE();

@@ -1,24 +1,44 @@
 #include "framework/CommandLineStore.h"
 #include "framework/IntegerText.h"
 #include "framework/Latin1.h"
+#include "framework/OptionTexts.h"
 #include "framework/TextUtils.h"
 
+#include <cstdio>
 #include <wx/app.h>
 
 namespace {
 // The options whose values are numbers.
 const char* const kNumberKeys[] = {"FamilyInteger"};
-// The options that the program reads, each of which takes a value; "url" is not among them:
-// without a value it is a host that cannot be reached, which the run tells as such.
-const char* const kValueKeys[] = {"DesignName", "InstanceName", "GeneratorPhase", "HDL",          "UniqueName",
-                                  "WorkDirectory", "Family",    "FamilyInteger",  "Die"};
 
-bool TakesValue(const wxString& key)
+// What an option that the program reads does to the run when it is given without a value.
+enum class WithoutValueEffect {
+    NotGiven,         // counts as not given, which is a valid state
+    InvalidAfterKey,  // not given when the value is missing, but a key after it makes the
+                      // configuration invalid: the key was meant as its value ("-3")
+    Refused,          // the run is refused
+    InstanceUnknown,  // under a host, the instance cannot be identified; else not given
+};
+struct ValueOption {
+    const char* key;
+    WithoutValueEffect effect;
+};
+// "url" is not among them: without a value it is a host that cannot be reached, which the
+// run tells as such.
+const ValueOption kValueOptions[] = {
+    {"DesignName", WithoutValueEffect::InstanceUnknown}, {"InstanceName", WithoutValueEffect::InstanceUnknown},
+    {"GeneratorPhase", WithoutValueEffect::NotGiven},    {"HDL", WithoutValueEffect::NotGiven},
+    {"UniqueName", WithoutValueEffect::Refused},         {"WorkDirectory", WithoutValueEffect::Refused},
+    {"Family", WithoutValueEffect::NotGiven},            {"FamilyInteger", WithoutValueEffect::InvalidAfterKey},
+    {"Die", WithoutValueEffect::NotGiven},
+};
+
+const ValueOption* FindValueOption(const wxString& key)
 {
-    for (const char* valueKey : kValueKeys)
-        if (key == valueKey)
-            return true;
-    return false;
+    for (const ValueOption& option : kValueOptions)
+        if (key == option.key)
+            return &option;
+    return nullptr;
 }
 
 HostVlnvReader gHostVlnvReader = nullptr;
@@ -41,13 +61,18 @@ void CommandLineStore::Parse(const wxArrayString& args)
 {
     mKeys.clear();
     mValues.clear();
+    mFollowedByKey.clear();
     mKeys.Add("Exe:");
     mValues.Add(args.empty() ? wxString() : args[0]);
+    mFollowedByKey.push_back(false);
     for (size_t i = 1; i < args.size(); ++i) {
         const wxString& arg = args[i];
         if (arg.StartsWith("-")) {
+            if (i > 1 && args[i - 1].StartsWith("-"))
+                mFollowedByKey.back() = true; // the key before it gets no value
             mKeys.Add(arg.Mid(1));
             mValues.Add(wxString());
+            mFollowedByKey.push_back(false);
         } else if (mValues.Last().empty()) {
             mValues.Last() = arg;
         }
@@ -79,8 +104,10 @@ void CommandLineStore::SetParam(const wxString& key, const wxString& value)
     if (i < 0) {
         mKeys.Add(key);
         mValues.Add(value);
+        mFollowedByKey.push_back(false);
     } else {
         mValues[i] = value;
+        mFollowedByKey[i] = false;
     }
 }
 
@@ -98,14 +125,43 @@ bool CommandLineStore::IsGeneratorMode() const
     return Param("GeneratorPhase") == "Generator" || ProgramNameIs("TAMSELGENERATOR");
 }
 
+int CommandLineStore::WithoutValue(const wxString& key) const
+{
+    const int i = Find(key);
+    return i >= 0 && mValues[i].empty() && FindValueOption(key) ? i : -1;
+}
+
+wxArrayString CommandLineStore::NoValueNotes() const
+{
+    wxArrayString notes;
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        const ValueOption* option = FindValueOption(mKeys[i]);
+        if (!option || WithoutValue(mKeys[i]) != static_cast<int>(i))
+            continue;
+        const bool notGiven = option->effect == WithoutValueEffect::NotGiven ||
+                              (option->effect == WithoutValueEffect::InvalidAfterKey && !mFollowedByKey[i]) ||
+                              (option->effect == WithoutValueEffect::InstanceUnknown && !HasHostUrl());
+        if (notGiven)
+            notes.Add(NoValueNote(mKeys[i], mFollowedByKey[i]));
+    }
+    return notes;
+}
+
+wxString CommandLineStore::NoValueProblem() const
+{
+    for (const ValueOption& option : kValueOptions) {
+        const int i = WithoutValue(option.key);
+        if (option.effect == WithoutValueEffect::InvalidAfterKey && i >= 0 && mFollowedByKey[i])
+            return ::OptionWithoutValue(option.key, true) + ".";
+    }
+    return wxString();
+}
+
 wxString CommandLineStore::ValueProblem() const
 {
-    // In the order given; a key given twice counts by its first entry, as its lookups do.
-    for (size_t i = 0; i < mKeys.size(); ++i) {
-        const wxString& key = mKeys[i];
-        if (mValues[i].empty() && TakesValue(key) && Find(key) == static_cast<int>(i))
-            return "-" + key + " has no value (" + kNoValueReason + ").";
-    }
+    const wxString noValue = NoValueProblem();
+    if (!noValue.empty())
+        return noValue;
     for (const char* key : kNumberKeys) {
         const wxString value = Param(key);
         int number = 0;
@@ -113,6 +169,23 @@ wxString CommandLineStore::ValueProblem() const
             return "-" + wxString(key) + " " + TextUtils::Quoted(value) + " is not a whole number.";
     }
     return wxString();
+}
+
+wxString CommandLineStore::Refusal() const
+{
+    // In the order given.
+    for (size_t i = 0; i < mKeys.size(); ++i) {
+        const ValueOption* option = FindValueOption(mKeys[i]);
+        if (option && option->effect == WithoutValueEffect::Refused && WithoutValue(mKeys[i]) == static_cast<int>(i))
+            return NoValueRefusal(mKeys[i], mFollowedByKey[i]);
+    }
+    return wxString();
+}
+
+wxString CommandLineStore::OptionWithoutValue(const wxString& key) const
+{
+    const int i = WithoutValue(key);
+    return i < 0 ? wxString() : ::OptionWithoutValue(key, mFollowedByKey[i]);
 }
 
 bool CommandLineStore::IsValidatorMode() const
@@ -193,6 +266,11 @@ CommandLineStore& TheCommandLineStore()
     if (!store) {
         store = new CommandLineStore; // lives to the end of the program
         store->Parse(ProgramArguments());
+        // An unattended run tells each option that counts as not given at once, before the
+        // host is asked anything; a window tells them with the reasons of its question.
+        if (store->IsUnattended())
+            for (const wxString& note : store->NoValueNotes())
+                std::fprintf(stderr, "%s\n", WxToLatin1(note).c_str());
         store->ReadHostVlnv();
     }
     return *store;

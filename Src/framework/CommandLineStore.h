@@ -31,16 +31,31 @@ public:
     // (a host that cannot be reached, never the offline client).
     bool HasHostUrl() const;
 
-    // "" when every option that the program reads was given with a value (but "url", which
-    // tells its own) and every number of the command line ("FamilyInteger") is absent or a
-    // whole number (ReadWholeNumber, strict). Else the first option given without one, in
-    // the order given: "-HDL has no value (a value never begins with "-")." (as "-3" starts a
-    // key of its own, "-FamilyInteger -3" gives the option none); then the first number that
-    // is none, as a host value's is told, quoted by its start (TextUtils::Quoted):
-    // "-FamilyInteger 5x is not a whole number."
+    // Every option that the program reads takes a value ("url" tells its own: without one it
+    // is a host that cannot be reached). One given without a value (the last argument, only
+    // "" after it, or a key after it, as a value never begins with "-") counts as not given,
+    // but for three: "-FamilyInteger" followed by a key (as in "-FamilyInteger -3") makes the
+    // configuration invalid, since the caller gave a value the line cannot carry, and
+    // "-UniqueName" and "-WorkDirectory" refuse the run. Under a host, "-DesignName" and
+    // "-InstanceName" leave the instance unknown, which the host side tells. A key given
+    // twice counts by its first entry.
+
+    // The options that count as not given, each in its line (NoValueNote), in the order given.
+    wxArrayString NoValueNotes() const;
+    // "-FamilyInteger has no value (a value never begins with "-")." when it is followed by a
+    // key; else "".
+    wxString NoValueProblem() const;
+    // "" when the configuration can take what the command line gives; else NoValueProblem,
+    // or the first number of the command line ("FamilyInteger") that is no whole number
+    // (ReadWholeNumber, strict), told as a host value's is, quoted by its start
+    // (TextUtils::Quoted): "-FamilyInteger 5x is not a whole number."
     wxString ValueProblem() const;
-    // Why an option reads as given without a value, in every line that tells it.
-    static constexpr const char* kNoValueReason = "a value never begins with \"-\"";
+    // The first option that refuses the run, in the order given: "-UniqueName "" is refused:
+    // it has no value."; "" when none does.
+    wxString Refusal() const;
+    // "-DesignName has no value" (OptionWithoutValue) when the option was given without
+    // one; else "".
+    wxString OptionWithoutValue(const wxString& key) const;
 
     // Sets "VLNV_N" to "Tamsel" and, under a host, the four VLNV keys from the host's answer.
     void ReadHostVlnv();
@@ -51,9 +66,12 @@ public:
 private:
     int Find(const wxString& key) const;
     bool ProgramNameIs(const char* upperName) const;
+    // The entry given without a value that the option's lookups use, or -1.
+    int WithoutValue(const wxString& key) const;
 
     wxArrayString mKeys;
     wxArrayString mValues;
+    std::vector<bool> mFollowedByKey; // by entry: no value, as a key came straight after it
     bool mbHostUrlWithoutValue = false;
 };
 
@@ -73,7 +91,7 @@ wxArrayString ProgramArguments();
 std::vector<std::string> ToolkitArguments();
 
 // The one store: parsed from the program's arguments, then completed by ReadHostVlnv, on
-// first use.
+// first use. In between, an unattended run writes its NoValueNotes on stderr, one a line.
 CommandLineStore& TheCommandLineStore();
 
 // A second argument store, from key to value; nothing in the program reads one.

@@ -46,12 +46,12 @@ void EditorModel::Reparse()
 
 void EditorModel::EnsureParsed()
 {
-    if (mbMarkUpOn || mbParsed)
+    if (mbParsed)
         return;
+    const bool markUpOn = mbMarkUpOn;
     mbMarkUpOn = true;
     Reparse();
-    mbMarkUpOn = false;
-    mbParsed = true;
+    mbMarkUpOn = markUpOn;
 }
 
 void EditorModel::RebuildLines()
@@ -115,6 +115,8 @@ void EditorModel::ApplyMarkUp()
     mShownRuns = StyleRuns();
     miRunSelStart = miRunSelEnd = -1;
     mPristineRuns.FromMarkUp(MarkUpBytes(mText));
+    if (mbMarkUpOn)
+        mbParsed = true;
 }
 
 void EditorModel::UpdateSelectionRuns()

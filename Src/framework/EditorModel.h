@@ -39,6 +39,8 @@ public:
 
     // Text and lines.
     void Reparse();
+    // Colours the text with the engine unless the engine ran on it since the page last
+    // cleared mbParsed, whether typing runs the engine or not.
     void EnsureParsed();
     void RebuildLines();
     int LineCount() const { return static_cast<int>(mLineStarts.size()) - 1; }
@@ -124,7 +126,7 @@ public:
     int miCharWidth = 8;
     int miCharHeight = 15;
     bool mbMarkUpOn = true;    // run the engine when colouring
-    bool mbParsed = true;      // coloured on request since the page last cleared it
+    bool mbParsed = true;      // the engine ran on the text since the page last cleared it
     MarkUp* mpMarkUp = nullptr;
 
 protected:

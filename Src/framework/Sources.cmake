@@ -12,6 +12,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/IntegerText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxHook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NameValidator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptEngine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Shuttle.cpp

@@ -118,7 +118,7 @@ wxString UnlistedChoices::NumberProblem(const wxString& name) const
 
 bool UnlistedChoices::StoreTick(const wxString& name, const wxString& text)
 {
-    mTexts.erase(name);
+    Forget(name);
     bool ticked = false;
     if (!ReadTickText(text, ticked))
         mTexts[name] = text;
@@ -128,13 +128,23 @@ bool UnlistedChoices::StoreTick(const wxString& name, const wxString& text)
 void UnlistedChoices::TransferTick(Shuttle& S, const wxString& name, bool& ticked, bool def)
 {
     if (!S.mbStoreInVariables) {
-        S.TransferBool(name, ticked, def);
+        const auto digit = mDigitTicks.find(name);
+        if (digit != mDigitTicks.end() && digit->second == ticked) {
+            S.mValueString = ticked ? "1" : "0";
+            S.Exchange(name);
+        } else {
+            S.TransferBool(name, ticked, def);
+        }
         return;
     }
-    mTexts.erase(name);
+    Forget(name);
     ticked = def;
-    if (S.Exchange(name) && !ReadShuttleTick(S.mValueString, ticked))
+    if (!S.Exchange(name))
+        return;
+    if (!ReadShuttleTick(S.mValueString, ticked))
         mTexts[name] = S.mValueString;
+    else if (S.mValueString == "1" || S.mValueString == "0")
+        mDigitTicks[name] = ticked;
 }
 
 wxString UnlistedChoices::TickProblem(const wxString& name) const
@@ -148,9 +158,11 @@ wxString UnlistedChoices::TickProblem(const wxString& name) const
 void UnlistedChoices::Forget(const wxString& name)
 {
     mTexts.erase(name);
+    mDigitTicks.erase(name);
 }
 
 void UnlistedChoices::Clear()
 {
     mTexts.clear();
+    mDigitTicks.clear();
 }

@@ -5,7 +5,8 @@
 // its entries, so the control shows no entry. Number values that are no whole number are
 // kept the same way; the number itself keeps its default. A tick box's value that is none of
 // "true", "1", "false" and "0" is kept too, to be named, but the box goes out as "true" or
-// "false".
+// "false"; one that came as "1" or "0" goes out in that spelling while it holds the value it
+// came with and its control has not set it.
 
 #include <map>
 #include <wx/arrstr.h>
@@ -68,13 +69,14 @@ public:
     // file's) ticks it only for "true", so such a text leaves it unticked.
     bool StoreTick(const wxString& name, const wxString& text);
     // The tick box's exchange: storing reads the text as ReadShuttleTick does (def when the
-    // shuttle lacks the name) and keeps any text but the four; collecting hands the shuttle
-    // "true" or "false".
+    // shuttle lacks the name), keeps any text but the four and notes a "1" or "0"; collecting
+    // hands the shuttle the noted text while the box holds its value, else "true" or "false".
     void TransferTick(Shuttle& S, const wxString& name, bool& ticked, bool def);
     // "" unless a text is kept under the name: "DEBUG TRUE is not true, false, 1 or 0."
     wxString TickProblem(const wxString& name) const;
 
-    // Drops the text kept under the name: a value set in its control replaces it.
+    // Drops the text kept under the name, and a tick box's spelling: a value set in its
+    // control replaces them.
     void Forget(const wxString& name);
     void Clear();
 
@@ -82,4 +84,5 @@ public:
 
 private:
     std::map<wxString, wxString> mTexts; // by choice name
+    std::map<wxString, bool> mDigitTicks; // tick boxes that came as "1" or "0": the value
 };

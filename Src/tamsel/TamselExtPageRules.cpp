@@ -7,9 +7,9 @@
 #include "framework/ScriptEngine.h"
 #include "framework/ValidationMarkState.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/TamselGenerator.h"
 #include "tamsel/TamselPage.h"
 #include "tamsel/TamselProgramPage.h"
-#include "tamsel/UniqueName.h"
 #include "tamsel/ValidationRules.h"
 #include "widgets/ExtMessageBox.h"
 
@@ -18,10 +18,11 @@
 
 void TamselExtPage::DoValidations()
 {
-    // An option without a value, or a number on the command line that is none, has no mark
-    // either: it counts as a hidden value's does.
-    const wxString commandLineProblem = CommandLine::ValueProblem();
-    SetUnmarkedValidation(commandLineProblem.empty(), commandLineProblem);
+    // An option that refuses the run or leaves the configuration invalid for want of a value,
+    // or a number on the command line that is none, has no mark either: it counts as a hidden
+    // value's does.
+    for (const wxString& problem : {CommandLine::Refusal(), CommandLine::ValueProblem()})
+        SetUnmarkedValidation(problem.empty(), problem);
     TamselPage::DoValidations();
     // The rules read the program's "$Uses" and "$Min" variables: bring them up to date.
     if (gnValidationPhase == 0 && gTamselProgramPage)
@@ -54,7 +55,12 @@ CloseCheckSteps PageCloseCheckSteps()
         return gnValidationFailures;
     };
     steps.mIsProgramValid = [] { return !gTamselProgramPage || gTamselProgramPage->IsProgramValid(); };
-    steps.mAskInvalidConfig = ShowInvalidConfigBox;
+    steps.mAskInvalidConfig = [] {
+        // What the pages cannot mark, and the options that count as not given.
+        wxArrayString reasons = gTamselPage->UnmarkedFailures();
+        WX_APPEND_ARRAY(reasons, CommandLine::NoValueNotes());
+        return ShowInvalidConfigBox(reasons);
+    };
     steps.mDataWidthNote = [] {
         if (auto* page = dynamic_cast<TamselExtPage*>(gTamselPage))
             page->DataWidthNote();
@@ -80,11 +86,17 @@ bool ConfigurationValid()
 
 bool ValidatorVerdict()
 {
-    const wxString problem = UniqueNameProblem(&CommandLine::Param, CommandLine::IsVhdl());
-    if (problem.empty())
-        return ConfigurationValid();
-    std::fprintf(stderr, "%s\n", WxToLatin1(problem).c_str());
-    return false;
+    const wxString refusal = TamselGenerator::Get()->Refusal(CommandLine::IsVhdl());
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "%s\n", WxToLatin1(refusal).c_str());
+        return false;
+    }
+    // An option whose want of a value leaves the configuration invalid is told, as a
+    // generator run tells it with its verdict.
+    const wxString noValue = CommandLine::NoValueProblem();
+    if (!noValue.empty())
+        std::fprintf(stderr, "%s\n", WxToLatin1(noValue).c_str());
+    return ConfigurationValid();
 }
 
 void SetHostToolMode()

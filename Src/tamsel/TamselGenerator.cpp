@@ -94,6 +94,14 @@ wxString TamselGenerator::Param(const wxString& key) const
     return mCommandLine ? mCommandLine(key) : TheCommandLineStore().Param(key);
 }
 
+wxString TamselGenerator::Refusal(bool vhdl) const
+{
+    const wxString commandLine = mCommandLine ? wxString() : TheCommandLineStore().Refusal();
+    if (!commandLine.empty())
+        return commandLine;
+    return UniqueNameProblem([this](const wxString& key) { return Param(key); }, vhdl);
+}
+
 void TamselGenerator::SetProgress(const wxString& html)
 {
     msHeldProgress.clear();
@@ -237,11 +245,12 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
-    // A name that makes no module name of the language, a file outside the work folder or a
-    // file name too long for it stops the run before anything is asked or written.
-    run.msStopReason = UniqueNameProblem([this](const wxString& key) { return Param(key); }, vhdl);
+    // A work directory or name given without a value, a name that makes no module name of the
+    // language, a file outside the work folder or a file name too long for it stops the run
+    // before anything is asked or written.
+    run.msStopReason = Refusal(vhdl);
     if (!run.msStopReason.empty()) {
-        run.mEnd = GenerationEnd::NameRefused;
+        run.mEnd = GenerationEnd::Refused;
         AppendProgress(RedLine(run.msStopReason));
         return run;
     }
@@ -374,7 +383,7 @@ wxArrayString TamselGenerator::ProblemLines(const GenerationOutcome& run) const
     const wxString kLead = kGenerationLead;
     wxArrayString lines;
     switch (run.mEnd) {
-    case GenerationEnd::NameRefused:
+    case GenerationEnd::Refused:
         lines.Add(run.msStopReason);
         return lines;
     case GenerationEnd::FolderNotTaken:

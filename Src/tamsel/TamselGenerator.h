@@ -66,7 +66,7 @@ enum class GenerationEnd
 {
     Written,     // every file was written or deleted as asked (from an invalid configuration too)
     FilesFailed, // a file could not be written or deleted (mWriteErrors); the others were
-    NameRefused, // the unique name was refused: nothing was written (msStopReason)
+    Refused,     // the work directory or the unique name was refused: nothing was written (msStopReason)
     HostLost,    // the host failed before the first file: nothing was written
     FolderNotTaken, // another run held the work folder past the wait, the wait was given up, or
                     // the folder was removed: nothing was written (msStopReason)
@@ -129,8 +129,12 @@ public:
     // How long a run waits for the work folder; kWorkFolderWait unless set.
     void SetWorkFolderWait(std::chrono::milliseconds wait);
 
-    // One run. A run whose unique name is refused or whose host check fails writes and
-    // deletes nothing, and asks neither the verdict nor the host. An invalid configuration is
+    // Why a run in the language is refused before anything is asked or written, in one line:
+    // an option that names where or under what name files go given without a value
+    // (CommandLineStore::Refusal; the program's own store only, as a command line's lookup
+    // holds values only), else the unique name (UniqueNameProblem); "" when it is not.
+    wxString Refusal(bool vhdl) const;
+    // One run. A refused run (Refusal) or one whose host check fails writes and deletes nothing, and asks neither the verdict nor the host. An invalid configuration is
     // written all the same and its reason kept. Before the first file the run takes its work
     // folder (TakeWorkFolder), which the outcome holds; a run that does not get it writes and
     // deletes nothing. The run's lines reach the pane together as it ends: appending to the

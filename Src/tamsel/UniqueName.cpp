@@ -1,7 +1,7 @@
 #include "tamsel/UniqueName.h"
 
-#include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
+#include "framework/OptionTexts.h"
 #include "framework/TextUtils.h"
 #include "tamsel/HdlSpelling.h"
 #include "tamsel/HdlTexts.h"
@@ -61,9 +61,9 @@ wxString ComponentFileName(const wxString& uniqueName, const wxString& coreName)
 wxString UniqueNameProblem(const HostParameterLookup& run, bool vhdl)
 {
     const wxString uniqueName = run("UniqueName");
-    const wxString refused = "-UniqueName " + Quoted(uniqueName) + " is refused: ";
     if (uniqueName.empty())
-        return refused + "it has no value (" + CommandLineStore::kNoValueReason + ").";
+        return NoValueRefusal("UniqueName", false);
+    const wxString refused = RefusalStart("UniqueName", uniqueName);
     const size_t slash = uniqueName.find_first_of("/\\");
     if (slash != wxString::npos)
         return refused + "it holds '" + uniqueName[slash] +

@@ -15,7 +15,8 @@ wxString SdcFileName(const wxString& uniqueName);
 wxString ComponentFileName(const wxString& uniqueName, const wxString& coreName);
 
 // Why the run's unique name ("UniqueName") is refused for the language, as one sentence that
-// names it; "" when it is not: it is empty (given without a value), it holds '/' or '\', or
+// names it; "" when it is not: it is empty (given without a value, which the command line's
+// refusal tells the way it was left out; here "it has no value."), it holds '/' or '\', or
 // one of the names the language's texts make of it (HdlNamesOf) is no identifier of the
 // language or is longer than the tools take, or the longest file name a run can write from it
 // (a RAM block image of the largest store) is longer than FileNameLimit of the run's

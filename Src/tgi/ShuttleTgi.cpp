@@ -1,6 +1,7 @@
 #include "tgi/ShuttleTgi.h"
 
 #include <cstdio>
+#include <map>
 
 #include <wx/log.h>
 
@@ -22,6 +23,10 @@ const char* const kOfflineEndpoint = "http://127.0.0.1:0/offline-tgi";
 // Whether the current client's failure has been told.
 bool gbTgiHostFailureTold = false;
 
+// The name the current client's host gave each parameter id as its values were read: a
+// write-back whose name look-up fails still names the parameter.
+std::map<std::string, wxString> gTgiNamesRead;
+
 // The command line asks the host for the instance's VLNV on its first use, before any
 // window exists, so the reader is in place from start-up.
 const HostVlnvReader gInstalledVlnvReader = SetHostVlnvReader(ReadHostVlnvFromTgi);
@@ -34,6 +39,24 @@ std::string ConfiguredComponentId()
     if (sComponent.empty())
         gpTgiClient->RefuseLastAnswer("it knows no component of the instance \"" + TextUtils::Quoted(sInstance) + "\"");
     return sComponent;
+}
+
+// "The instance "I" in the design "D" on the TGI host "U" " and why, as one sentence.
+std::string ConfiguredInstanceLine(const std::string& sWhy)
+{
+    return "The instance \"" + TextUtils::Quoted(gsTgiInstanceName) + "\" in the design \"" +
+           TextUtils::Quoted(gsTgiDesignName) + "\" on the TGI host \"" + TextUtils::Quoted(gsTgiUrl) + "\" " + sWhy +
+           ".";
+}
+
+// Connects with the options of the command line: an option that names the configured
+// instance and was given without a value leaves the instance unnamed.
+void ConnectWith(const CommandLineStore& store)
+{
+    wxString unnamedBy = store.OptionWithoutValue("DesignName");
+    if (unnamedBy.empty())
+        unnamedBy = store.OptionWithoutValue("InstanceName");
+    ShuttleTgi::Connect([&store](const wxString& key) { return store.Param(key); }, store.HasHostUrl(), unnamedBy);
 }
 } // namespace
 
@@ -48,14 +71,12 @@ std::string TgiConfiguredInstanceId()
 
 void RefuseTgiConfiguredInstance(const std::string& sWhy)
 {
-    gpTgiClient->RecordFailure("The instance \"" + TextUtils::Quoted(gsTgiInstanceName) + "\" in the design \"" +
-                               TextUtils::Quoted(gsTgiDesignName) + "\" on the TGI host \"" +
-                               TextUtils::Quoted(gsTgiUrl) + "\" " + sWhy + ".");
+    gpTgiClient->RecordFailure(ConfiguredInstanceLine(sWhy));
 }
 
 ShuttleTgi::~ShuttleTgi() = default;
 
-void ShuttleTgi::Connect(const TgiOptionLookup& option, bool bHostNamed)
+void ShuttleTgi::Connect(const TgiOptionLookup& option, bool bHostNamed, const wxString& unnamedBy)
 {
     if (gpTgiClient)
         return;
@@ -71,15 +92,17 @@ void ShuttleTgi::Connect(const TgiOptionLookup& option, bool bHostNamed)
     gsTgiUrl = WxToLatin1(url);
     gsTgiDesignName = WxToLatin1(option("DesignName"));
     gsTgiInstanceName = WxToLatin1(option("InstanceName"));
-    gpTgiClient = CreateTgiclientGsoapImpl(gsTgiUrl);
+    // Asked for, an instance without a name is one the host does not know: it is told so
+    // before the host is asked anything, and the host is asked nothing.
+    gpTgiClient = CreateTgiclientGsoapImpl(
+        gsTgiUrl, unnamedBy.empty() ? std::string() : ConfiguredInstanceLine("is not looked for: " + WxToLatin1(unnamedBy)));
 }
 
 void ShuttleTgi::Connect()
 {
     if (gpTgiClient)
         return; // the command line is not even looked at
-    const CommandLineStore& store = TheCommandLineStore();
-    Connect([&store](const wxString& key) { return store.Param(key); }, store.HasHostUrl());
+    ConnectWith(TheCommandLineStore());
 }
 
 void ShuttleTgi::ReadFromTgi()
@@ -102,6 +125,8 @@ void ShuttleTgi::ReadParameters(const std::string& sComponentId)
         mHostId = Latin1ToWx(sId);
         const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));
         mValueString = Latin1ToWx(gpTgiClient->getValue(sId));
+        if (!name.empty())
+            gTgiNamesRead[sId] = name;
         Exchange(name);
     }
 }
@@ -124,7 +149,10 @@ TgiWriteOutcome ShuttleTgi::WriteToTgi()
         {
             wxLogDebug("No Value for [%s]", name);
             if (name.empty() && !gpTgiClient->IsHostLost())
-                outcome.mRefused.Add(mHostId);
+            {
+                const auto read = gTgiNamesRead.find(sId);
+                outcome.mRefused.Add(read != gTgiNamesRead.end() ? read->second : mHostId);
+            }
             continue;
         }
         if (gpTgiClient->setValue(sId, WxToLatin1(mValueString)))
@@ -179,6 +207,7 @@ void DeleteTgiClient()
     delete gpTgiClient;
     gpTgiClient = nullptr;
     gbTgiHostFailureTold = false;
+    gTgiNamesRead.clear();
 }
 
 std::string TgiHostFailure()
@@ -205,7 +234,7 @@ std::vector<std::string> TgiIdListToStrings(const TgiIdList& list)
 
 std::vector<wxString> ReadHostVlnvFromTgi(const CommandLineStore& params)
 {
-    ShuttleTgi::Connect([&params](const wxString& key) { return params.Param(key); }, params.HasHostUrl());
+    ConnectWith(params);
     std::vector<wxString> ids;
     if (!gpTgiClient)
         return ids;

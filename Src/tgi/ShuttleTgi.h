@@ -25,7 +25,8 @@ class CommandLineStore;
 struct TgiWriteOutcome
 {
     wxArrayString mWritten;  // the host took them
-    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give, by its id)
+    wxArrayString mRefused;  // the host refused them (a parameter whose name it did not give now by the
+                             // name it gave when the values were read, else by its id)
     wxString msUnconfirmed;  // the value whose call the host was lost in: it may have taken it
     bool mbHostLost = false; // the host was lost on the way: nothing after that was sent
 };
@@ -40,10 +41,13 @@ public:
 
     // Creates gpTgiClient when there is none, from the options given: the SOAP client when
     // "url" has a value or bHostNamed tells that the run names a host without one (which then
-    // cannot be reached), else the offline client. Once a client exists the client and the
-    // connection settings never change.
-    static void Connect(const TgiOptionLookup& option, bool bHostNamed = false);
-    // The same with the program's command line (CommandLineStore::HasHostUrl).
+    // cannot be reached), else the offline client. unnamedBy tells an option that names the
+    // configured instance given without a value ("-DesignName has no value"): the SOAP client
+    // then asks the host nothing and fails the run as for an instance the host does not
+    // know. Once a client exists the client and the connection settings never change.
+    static void Connect(const TgiOptionLookup& option, bool bHostNamed = false, const wxString& unnamedBy = wxString());
+    // The same with the program's command line (CommandLineStore::HasHostUrl,
+    // CommandLineStore::OptionWithoutValue).
     static void Connect();
 
     // Appends the configured instance's parameters as rows.

@@ -1,7 +1,7 @@
 #include "tgi/TgiHostLink.h"
 
 #include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
-#include "framework/CommandLineStore.h"
+#include "framework/OptionTexts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -148,7 +148,7 @@ std::string TgiLookUpAddress(const std::string& sHost, std::chrono::milliseconds
 std::string TgiUrlProblem(const std::string& sUrl)
 {
     if (sUrl.empty())
-        return kUrlForm + std::string(" (it has no value; ") + CommandLineStore::kNoValueReason + ")";
+        return kUrlForm + (" (" + WxToLatin1(NoValueReason(false)) + ")");
     if (StartsWithNoCase(sUrl, "https://"))
         return std::string(kUrlForm) + " (https is not supported)";
     if (!StartsWithNoCase(sUrl, "http://"))

@@ -73,6 +73,10 @@ public:
     // A failure of the run that no single answer shows: its line is recorded like a failed call's.
     void RecordFailure(const std::string& sLine);
 
+    // Loses the host with the failure's whole line: nothing more is sent. Also for a run that
+    // cannot use the host at all, before the first message.
+    void Lose(const std::string& sLine);
+
     // Whether the host is no longer waited for.
     bool IsLost() const { return !msFailure.empty(); }
     // "" while every call that the run needs succeeded; else one line naming the URL, the
@@ -95,8 +99,6 @@ private:
     std::string AnswerProblem();
     // Loses the host: sCause says why it cannot be reached.
     void Fail(const std::string& sCause);
-    // Loses the host with the failure's whole line.
-    void Lose(const std::string& sLine);
     // The line of the current call refused, in sWords (single-byte, one line).
     std::string RefusalLine(const std::string& sWords) const;
 

@@ -124,11 +124,14 @@ TgiIdList SplitIdList(struct soap* pKept, const std::string& sIds)
 
 } // namespace
 
-TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds)
+TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds,
+                                       const std::string& sRefusal)
     : mpSoap(soap_new1(SOAP_C_UTFSTRING)), mpKept(soap_new()), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
 {
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
+    if (!sRefusal.empty())
+        mLink.Lose(sRefusal);
     if (mLink.BeginCall("init", AnswerForm(mpSoap, "ns2", "initResponse", "status", false, TgiAnswerKind::kBool),
                         bounds.mInit))
         mLink.EndCall(soap_send_ns2__init(mpSoap, msUrl.c_str(), "", gsTgiApiVersion, ns3__apiFailureMode__fail, ""));
@@ -251,7 +254,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
 #include "tgi/TgiExtensions.def"
 #undef TGI_EXT
 
-Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl)
+Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl, const std::string& sRefusal)
 {
-    return new TgiclientGsoapImpl(sUrl);
+    return new TgiclientGsoapImpl(sUrl, TgiWaitBounds(), sRefusal);
 }

@@ -20,7 +20,10 @@ struct soap;
 class TgiclientGsoapImpl : public Tgiclient
 {
 public:
-    explicit TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds = TgiWaitBounds());
+    // A refusal (the whole line of why the run cannot use the host) loses the host before
+    // init: nothing is ever sent, and the refusal is the client's failure.
+    explicit TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds = TgiWaitBounds(),
+                                const std::string& sRefusal = std::string());
     ~TgiclientGsoapImpl() override;
     TgiclientGsoapImpl(const TgiclientGsoapImpl&) = delete;
     TgiclientGsoapImpl& operator=(const TgiclientGsoapImpl&) = delete;
@@ -64,4 +67,4 @@ private:
 // The TGI API version announced in the init message.
 extern const char* const gsTgiApiVersion;
 
-Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl);
+Tgiclient* CreateTgiclientGsoapImpl(const std::string& sUrl, const std::string& sRefusal = std::string());

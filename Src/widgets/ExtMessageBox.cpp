@@ -125,7 +125,7 @@ void ExtMessageBox::WrapMessageToWorkArea()
     mpMessage->SetLabel(WrapToWidth(mpMessage, mpMessage->GetLabel(), mpMessage->GetBestSize().x - overflow));
 }
 
-void ExtMessageBox::LayoutInvalidConfig()
+void ExtMessageBox::LayoutInvalidConfig(const wxArrayString& reasons)
 {
     miFlags = wxCANCEL;
     GuiBuilder S(this, bmCreate);
@@ -133,11 +133,14 @@ void ExtMessageBox::LayoutInvalidConfig()
     S.AddIcon(InvalidConfigIcon());
     S.AddFixedText(kInvalidConfigText, true);
     S.EndHorizontalLay();
+    if (!reasons.empty()) // values from outside may hold '&', which a label takes for a mnemonic
+        mpMessage = S.AddStaticText(wxControl::EscapeMnemonics(wxJoin(reasons, '\n', '\0')));
     S.StartHorizontalLay(wxALIGN_LEFT); // the answers stand at the left edge, under the icon
     S.Id(wxID_EXIT).AddButton("Yes", wxALIGN_CENTER);
     if (wxButton* no = S.Id(wxID_CANCEL).AddButton("No", wxALIGN_CENTER))
         no->SetFocus();
     S.EndHorizontalLay();
+    WrapMessageToWorkArea();
     FitContent(this);
     const wxString name = TheCommandLineStore().Param("VLNV_N");
     SetTitle(name.empty() ? wxString("Tamsel") : name);
@@ -195,13 +198,16 @@ int ShowMessageBoxWithDetail(const wxString& message, const wxString& caption,
     return RunAndDestroy(box);
 }
 
-int ShowInvalidConfigBox()
+int ShowInvalidConfigBox(const wxArrayString& reasons)
 {
     if (!RealBoxInstalled()) {
-        const int answer = ShowMessageBox(kInvalidConfigText, "Validation", wxYES_NO);
+        wxString message = kInvalidConfigText;
+        for (const wxString& reason : reasons)
+            message += "\n" + reason;
+        const int answer = ShowMessageBox(message, "Validation", wxYES_NO);
         return answer == wxID_YES ? wxID_EXIT : wxID_CANCEL;
     }
     ExtMessageBox* box = new ExtMessageBox("Validation", kMessageBoxStyle, nullptr);
-    box->LayoutInvalidConfig();
+    box->LayoutInvalidConfig(reasons);
     return RunAndDestroy(box);
 }

@@ -7,6 +7,7 @@
 // install the real box with InstallExtMessageBox; unattended runs and tests keep another
 // handler, which the detail box and the invalid-configuration question go through too.
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 class wxStaticText;
@@ -24,8 +25,9 @@ public:
     // that the flags ask for (wxOK, wxYES/wxNO, wxCANCEL).
     void LayoutMessage(const wxString& message, int flags);
     // The close check's question whether to discard invalid settings: "Yes" answers 5006,
-    // "No" (focused) and Esc answer 5101.
-    void LayoutInvalidConfig();
+    // "No" (focused) and Esc answer 5101. Each reason stands on a line of its own under the
+    // question's text (the message control, which wraps to the work area).
+    void LayoutInvalidConfig(const wxArrayString& reasons = wxArrayString());
     void SetMessage(const wxString& text);
 
     int miFlags = 0;
@@ -52,5 +54,6 @@ void InstallExtMessageBox();
 int ShowMessageBoxWithDetail(const wxString& message, const wxString& caption,
                              const wxString& detail, int flags, wxWindow* parent);
 
-// The invalid-configuration question; 5006 to discard the settings and close, else 5101.
-int ShowInvalidConfigBox();
+// The invalid-configuration question with its reasons; 5006 to discard the settings and
+// close, else 5101. Another handler gets the question's text and the reasons as one message.
+int ShowInvalidConfigBox(const wxArrayString& reasons = wxArrayString());

@@ -126,9 +126,12 @@ TEST(UnlistedChoices, ATickBoxTakesItsFourTextsAndNamesAnyOther)
         unlisted.TransferTick(in, "DEBUG", ticked, true);
         EXPECT_EQ(c.transferred, ticked) << shown;
         EXPECT_EQ(c.problem, unlisted.TickProblem("DEBUG")) << shown;
+        // "1" and "0" go back in their own spelling, every other text as "true" or "false".
+        const bool digit = c.stored && (wxString(c.stored) == "1" || wxString(c.stored) == "0");
         ShuttleStrings out;
         unlisted.TransferTick(out, "DEBUG", ticked, true);
-        EXPECT_EQ(c.transferred ? "true" : "false", out.GetValue("DEBUG")) << shown;
+        EXPECT_EQ(digit ? wxString(c.stored) : wxString(c.transferred ? "true" : "false"), out.GetValue("DEBUG"))
+            << shown;
 
         UnlistedChoices set;
         if (c.stored) {
@@ -145,6 +148,23 @@ TEST(UnlistedChoices, ATickBoxTakesItsFourTextsAndNamesAnyOther)
     unlisted.StoreTick("DEBUG", "yes");
     unlisted.Forget("DEBUG");
     EXPECT_EQ("", unlisted.TickProblem("DEBUG"));
+
+    // A "1" goes back as "1" while the box holds it; changed, or set in the control, the box
+    // goes back as "true" or "false".
+    const auto collected = [&unlisted](bool ticked) {
+        ShuttleStrings out;
+        unlisted.TransferTick(out, "DEBUG", ticked, true);
+        return out.GetValue("DEBUG");
+    };
+    ShuttleStrings in;
+    in.SetValue("DEBUG", "1");
+    in.mbStoreInVariables = true;
+    bool ticked = false;
+    unlisted.TransferTick(in, "DEBUG", ticked, false);
+    EXPECT_EQ("1", collected(true));
+    EXPECT_EQ("false", collected(false));
+    unlisted.Forget("DEBUG");
+    EXPECT_EQ("true", collected(true));
 }
 
 TEST(UnlistedChoices, AnIndexOutsideTheEntriesWithNothingKeptIsTheIndexItself)

@@ -211,7 +211,7 @@ struct UniqueNameCase
 TEST(GeneratorRun, AUniqueNameThatMakesNoHdlNameIsRefusedAndNothingIsWritten)
 {
     const char* const slash = "it holds '/', so the files named after it would not lie in the work directory.";
-    const char* const noValue = "it has no value (a value never begins with \"-\").";
+    const char* const noValue = "it has no value.";
     const std::string longestTaken = std::string(242, 'a') + "_";
     const std::string shortestRefused = "a" + longestTaken;
     // A refusal quotes a long name's first 200 characters and its length.

@@ -441,7 +441,7 @@ TEST(TamselGenerator, ARefusedUniqueNameWritesAndDeletesNothingAndIsTold)
         g.mRig.mCommandLine["UniqueName"] = name;
         g.mRig.mCommandLine["VLNV_N"] = core;
         const GenerationOutcome run = g.mGenerator.RunGeneration(true);
-        EXPECT_EQ(GenerationEnd::NameRefused, run.mEnd) << name;
+        EXPECT_EQ(GenerationEnd::Refused, run.mEnd) << name;
         const wxString problem = UniqueNameProblem([&g](const wxString& key) { return g.mRig.mCommandLine[key]; }, true);
         ASSERT_FALSE(problem.empty()) << name;
         EXPECT_EQ(wxString::npos, problem.find_first_of("\n\x7F")) << name; // one line on the page too

@@ -68,7 +68,7 @@ TEST(UniqueName, ANameIsRefusedWhereItMakesNoIdentifierLeavesTheFolderOrMakesToo
         return "the file name \"" + cut(name.size() + 12) + "\" would be " + std::to_string(name.size() + 12) +
                " bytes long; the work directory's file system takes at most " + std::to_string(limit) + ".";
     };
-    const std::string noValue = "it has no value (a value never begins with \"-\").";
+    const std::string noValue = "it has no value.";
     const NameCase cases[] = {
         {"d_core_0_", "", ""},
         {"Some_Module_", "", ""},

@@ -43,6 +43,20 @@ int RecordBox(const wxString& message, const wxString& caption, int)
     return gAnswer;
 }
 
+// The one store as it was when made, put back when it goes: for a test that parses a command
+// line of its own, as a host starts the run with it.
+class SavedCommandLine
+{
+public:
+    SavedCommandLine() : mSaved(TheCommandLineStore()) {}
+    ~SavedCommandLine() { TheCommandLineStore() = mSaved; }
+    SavedCommandLine(const SavedCommandLine&) = delete;
+    SavedCommandLine& operator=(const SavedCommandLine&) = delete;
+
+private:
+    const CommandLineStore mSaved;
+};
+
 class CloseCheckTest : public ::testing::Test
 {
 protected:
@@ -136,10 +150,16 @@ TEST_F(CloseCheckTest, UnderAHostTheWindowLosesGenerationCliAndTheMenus)
     EXPECT_EQ(standAlone.size() - 2, expected.size());
 }
 
+// The command line as a host starts the run (the row's options after the host's own): an
+// option whose absence is valid counts as not given when it has no value; what no page can
+// mark is named under the question's text, each on a line of its own, with those options.
 TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
 {
-    TgiTestDesign design;
-    design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}};
+    const SavedCommandLine saved;
+    CommandLineStore& store = TheCommandLineStore();
+    const wxString question = "Validation|The configuration settings are invalid \nand cannot be saved. Do you want "
+                              "to \ndiscard the configuration settings and \nclose the configurator?";
+    using Values = std::vector<std::pair<std::string, std::string>>;
     struct Case
     {
         const char* pTitle;
@@ -148,27 +168,53 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
         bool bCloses;
         size_t nSetValues;
         size_t nBoxes;
+        std::vector<wxString> options = {"-Family", "Kesta4"};
+        Values hostValues = {}; // besides INSMODE and APB_DWIDTH
+        const char* pReasons = ""; // the question's lines under its text, each after a line feed
     };
     const Case cases[] = {
         {"valid", "0", wxID_NO, true, 2, 0},
         {"invalid, stay", "2", wxID_NO, false, 0, 1},
         {"invalid, discard", "2", wxID_YES, true, 0, 1},
+        {"-Die empty and -Family as the last argument", "0", wxID_NO, true, 2, 0, {"-Die", "", "-Family"}},
+        // Tick boxes left alone go back in the host's own spelling, the greyed ones too.
+        {"ticks spelled 1 and 0", "0", wxID_NO, true, 7, 0, {"-Family", "Kesta4"},
+         {{"EN_AND", "1"}, {"DEBUG", "0"}, {"NRV_CALIBRATIONDATA", "0"}, {"EN_RAM", "1"}, {"EN_ACM", "0"}}},
+        {"-FamilyInteger -3 and the host's ID 08", "0", wxID_NO, false, 0, 1,
+         {"-Family", "Kesta4", "-FamilyInteger", "-3"}, {{"ID", "08"}},
+         "\n-FamilyInteger has no value (a value never begins with \"-\").\nID 08 is not a whole number."},
+        {"-UniqueName last, the host's TESTMODE 1x, -HDL without a value", "0", wxID_NO, false, 0, 1,
+         {"-Family", "Kesta4", "-HDL", "-UniqueName"}, {{"TESTMODE", "1x"}},
+         "\n-UniqueName \"\" is refused: it has no value.\nTESTMODE 1x is not a whole number."
+         "\n-HDL has no value (a value never begins with \"-\"); it counts as not given."},
     };
     for (const Case& c : cases)
     {
-        design.mParameters[0].second = c.pInsMode;
+        SCOPED_TRACE(c.pTitle);
+        TgiTestDesign design;
+        design.mParameters = {{"INSMODE", c.pInsMode}, {"APB_DWIDTH", "8"}};
+        design.mParameters.insert(design.mParameters.end(), c.hostValues.begin(), c.hostValues.end());
         TgiTestHost host(design);
-        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
-        CommandLine::SetParam("Family", "Kesta4");
+        wxArrayString args;
+        for (const wxString& arg : {wxString("Tamsel"), wxString("-url"), Latin1ToWx(host.Url()), wxString("-DesignName"),
+                                    wxString("MyDesign"), wxString("-InstanceName"), wxString("MyInstance")})
+            args.Add(arg);
+        for (const wxString& option : c.options)
+            args.Add(option);
+        store.Parse(args);
         Start();
         gBoxes.clear();
         gAnswer = c.answer;
-        EXPECT_EQ(c.bCloses, PressOk()) << c.pTitle;
-        EXPECT_EQ(c.nSetValues, SetValueCalls(host)) << c.pTitle;
-        ASSERT_EQ(c.nBoxes, gBoxes.size()) << c.pTitle;
-        if (c.nBoxes && !gBoxes.empty())
+        EXPECT_EQ(c.bCloses, PressOk());
+        EXPECT_EQ(c.nSetValues, SetValueCalls(host));
+        ASSERT_EQ(c.nBoxes, gBoxes.size());
+        if (c.nBoxes)
         {
-            EXPECT_TRUE(gBoxes[0].StartsWith("Validation|The configuration settings are invalid")) << c.pTitle;
+            EXPECT_EQ(question + c.pReasons, gBoxes[0]);
+        }
+        if (c.nSetValues)
+        {
+            EXPECT_EQ(design.mParameters, host.Design().mParameters); // each as it came
         }
         if (gpTheFrame)
         {
@@ -225,21 +271,15 @@ TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
 TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
 {
     // The command line as a host started the run with it: "-url" and no value.
+    const SavedCommandLine saved;
     CommandLineStore& store = TheCommandLineStore();
-    const CommandLineStore saved = store;
-    struct Restore
-    {
-        CommandLineStore& mStore;
-        const CommandLineStore& mSaved;
-        ~Restore() { mStore = mSaved; }
-    } restore{store, saved};
     const wxString args[] = {"Tamsel", "-url", "-DesignName", "MyDesign", "-InstanceName", "MyInstance"};
     store.Parse(wxArrayString(6, args));
     Start();
     ASSERT_NE(nullptr, gpTheFrame);
     EXPECT_TRUE(gpTheFrame->IsShown());
     ExpectToldOnceAtStart("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has no "
-                          "value; a value never begins with \"-\").");
+                          "value).");
 }
 
 TEST_F(CloseCheckTest, AHostLostBeforeOkIsToldThenAndOkClaimsNothing)
@@ -284,6 +324,10 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
          "\nNot written to the host: INSMODE. The other values were written."},
         {"a write cut short at OK", {"setValue", M::kCut}, "MyInstance", "\": setValue: the answer was cut short.", false, 1,
          kFirstUnconfirmed},
+        // The name the host gave the parameter at start, not its element id.
+        {"a name look-up refused at OK", {"getValueAttribute", M::kFault, false, 3}, "MyInstance",
+         "\" refused getValueAttribute: refused by the proxy.", false, 1,
+         "\nNot written to the host: INSMODE. The other values were written."},
         {"writes answered by a web server at OK", {"setValue", M::kErrorPage}, "MyInstance",
          "\": setValue: HTTP 501 Not Implemented.", false, 0, kFirstUnconfirmed},
     };

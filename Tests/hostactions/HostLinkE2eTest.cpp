@@ -93,7 +93,7 @@ TEST(HostLinkRun, AUrlWithoutAValueEndsTheRunWithStatus3AndWritesNothing)
 
             EXPECT_EQ(kExitHostFailure, run.miStatus);
             EXPECT_EQ("TGI Host: Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has "
-                      "no value; a value never begins with \"-\").\n",
+                      "no value).\n",
                       run.msErr);
             EXPECT_EQ("", run.msOut);
             EXPECT_FALSE(wxDirExists(Latin1ToWx(sWork)));

@@ -99,26 +99,31 @@ TEST(UnlistedChoiceRun, TheValidatorJudgesItInvalidAndTheGeneratorWritesItAsItCa
 
 // A number on the command line is told as a host's value is, with or without a host, and so
 // is the option left without a value; under a host, whose exchange takes it into FAMILY, a
-// text that is no whole number leaves 0.
+// text that is no whole number leaves 0. Left empty, the option counts as not given: every
+// unattended run says so first, in one line, and the configuration stays valid.
 TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueIs)
 {
     const struct
     {
         const char* pValue;
         const char* pFamily;
-        const char* pReason; // "": a whole number
+        const char* pReason;           // "": valid
+        const char* pNote = "";        // the line every unattended run writes first
+        bool bValidatorTells = false;  // the validator writes the reason too
     } cases[] = {
         {"5x", "0", "-FamilyInteger 5x is not a whole number."},
         {"99999999999", "0", "-FamilyInteger 99999999999 is not a whole number."},
         {"5", "5", ""},
-        // A value never begins with "-": "-3" starts a key of its own and leaves the option none.
-        {"-3", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
-        {"", "0", "-FamilyInteger has no value (a value never begins with \"-\")."},
+        // A value never begins with "-": "-3" starts a key of its own, and the number meant
+        // cannot be carried.
+        {"-3", "0", "-FamilyInteger has no value (a value never begins with \"-\").", "", true},
+        {"", "0", "", "-FamilyInteger has no value; it counts as not given."},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.pValue);
         const bool bValid = *c.pReason == 0;
+        const std::string sNote = *c.pNote ? c.pNote + std::string("\n") : std::string();
         TgiTestDesign design;
         design.mParameters = {{"FAMILY", "7"}}; // the command line's number wins in the exchange
         TgiTestHost host(design);
@@ -127,13 +132,14 @@ TEST(UnlistedChoiceRun, ACommandLineNumberThatIsNoWholeNumberIsToldAsAHostValueI
         EXPECT_EQ(bValid ? kExitDone : kExitFailed, RunBuiltProgram("TamselValidator", options).miStatus);
         const ProgramRun validator = RunWithHost("TamselValidator", host, options);
         EXPECT_EQ(bValid ? kExitDone : kExitFailed, validator.miStatus);
-        EXPECT_EQ("", validator.msErr);
+        EXPECT_EQ(sNote + (c.bValidatorTells ? c.pReason + std::string("\n") : std::string()), validator.msErr);
 
         const std::string sWork = WxToLatin1(folder.Path()) + "/out/";
         const ProgramRun generator =
             RunWithHost("TamselGenerator", host, {"-FamilyInteger", c.pValue, "-HDL", "VHDL", "-WorkDirectory", sWork});
         EXPECT_EQ(bValid ? kExitDone : kExitFailed, generator.miStatus);
-        EXPECT_EQ(bValid ? std::string() : "Generation: written from an invalid configuration: " + std::string(c.pReason) + "\n",
+        EXPECT_EQ(sNote + (bValid ? std::string()
+                                  : "Generation: written from an invalid configuration: " + std::string(c.pReason) + "\n"),
                   generator.msErr);
         std::string sPackage;
         ASSERT_TRUE(ReadFileBytes(Latin1ToWx(sWork + "coreparameters_tgi.vhd"), sPackage));

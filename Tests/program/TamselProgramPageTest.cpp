@@ -197,7 +197,7 @@ TEST_F(ProgramPage, ACountedValidationFailureMakesTheProgramInvalid)
     EXPECT_TRUE(mpPage->IsProgramValid());
 }
 
-TEST_F(ProgramPage, UntickingStopsAssemblingAndClearsTheMarkersAtTheNextKey)
+TEST_F(ProgramPage, UntickingStopsAssemblingAndTickingAssemblesTheTextShown)
 {
     SetText("HALT\n");
     TypeText("NOPE");
@@ -217,15 +217,33 @@ TEST_F(ProgramPage, UntickingStopsAssemblingAndClearsTheMarkersAtTheNextKey)
     // ...while the close check still knows the last assembly's verdict.
     EXPECT_FALSE(mpPage->IsProgramValid());
 
-    // Ticking runs the rules at once but assembles nothing; the next key does.
+    // Ticking assembles the text as it stands and runs the rules with it at once, so the
+    // verdict describes the text shown; the next key assembles again.
     SetAnalyze(true);
     EXPECT_EQ(passes + 1, mpParameters->miPasses);
-    EXPECT_FALSE(Coloured());
-    EXPECT_TRUE(mpEditor->GetLineMessage(1).empty());
+    EXPECT_TRUE(Coloured());
+    EXPECT_TRUE(mpEditor->mbParsed);
+    EXPECT_FALSE(mpEditor->GetLineMessage(1).empty());
+    EXPECT_FALSE(mpPage->IsProgramValid());
     Type(WXK_BACK);
     EXPECT_TRUE(Coloured());
     EXPECT_FALSE(mpEditor->GetLineMessage(1).empty());
     EXPECT_EQ(passes + 2, mpParameters->miPasses);
+}
+
+// A text that became valid while typing did not assemble is valid once the box is ticked.
+TEST_F(ProgramPage, TickingAgainJudgesTheTextShown)
+{
+    SetText("HALT\n");
+    TypeText("NOPE");
+    EXPECT_FALSE(mpPage->IsProgramValid());
+    SetAnalyze(false);
+    for (int i = 0; i < 4; ++i)
+        Type(WXK_BACK);
+    TypeText("NOP");
+    SetAnalyze(true);
+    EXPECT_TRUE(mpEditor->GetLineMessage(1).empty());
+    EXPECT_TRUE(mpPage->IsProgramValid());
 }
 
 TEST_F(ProgramPage, AForcedRefreshAssemblesOnceWhileUnticked)

@@ -428,7 +428,8 @@ TEST_F(TamselExchange, NumberValuesThatAreNoWholeNumberAreKeptAndNamed)
 
 // A tick box's value from outside: "true" and "1" tick it, "false" and "0" do not. Any other
 // text names the parameter as invalid; the box is then read by its first character (an empty
-// text keeps the default) and goes back out as "true" or "false".
+// text keeps the default) and goes back out as "true" or "false". "1" and "0" go back as they
+// came.
 TEST_F(TamselExchange, TickBoxValuesOtherThanTheirFourTextsAreNamed)
 {
     struct Case { const char* name; const char* text; bool ticked; const char* problem; };
@@ -451,7 +452,9 @@ TEST_F(TamselExchange, TickBoxValuesOtherThanTheirFourTextsAreNamed)
         EXPECT_EQ(c.problem, p.UnlistedProblem(set)) << c.name << " " << c.text;
         EXPECT_EQ(c.problem, set.FirstUnlistedProblem()) << c.name << " " << c.text;
         EXPECT_EQ(c.ticked ? "1" : "0", p.HdlValue(set)) << c.name << " " << c.text;
-        EXPECT_EQ(c.ticked ? "true" : "false", Collect(set).GetValue(c.name)) << c.name << " " << c.text;
+        const bool digit = wxString(c.text) == "1" || wxString(c.text) == "0";
+        EXPECT_EQ(digit ? wxString(c.text) : wxString(c.ticked ? "true" : "false"), Collect(set).GetValue(c.name))
+            << c.name << " " << c.text;
         ExpectNoOtherProblem(set, p);
     }
     EXPECT_EQ("", sBoxes);

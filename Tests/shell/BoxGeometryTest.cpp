@@ -34,6 +34,14 @@ const BoxCase kBoxes[] = {
                         "TGI Host", wxOK | wxICON_ERROR);
      }},
     {"invalid configuration", [] { ShowInvalidConfigBox(); }},
+    // Reasons under the question, one with a '&' from outside.
+    {"invalid configuration with its reasons",
+     [] {
+         wxArrayString reasons;
+         reasons.Add("-FamilyInteger has no value (a value never begins with \"-\").");
+         reasons.Add("EN_MULT a&b is not one of its choices.");
+         ShowInvalidConfigBox(reasons);
+     }},
     {"data-width note",
      [] { ShowMessageBoxWithDetail(wxString(), "Note:", DataWidthNoteText(), wxOK, nullptr); }},
     {"script engine error",
@@ -60,6 +68,13 @@ wxRect ScreenRect(wxDialog* box)
     return WorkArea(box);
 }
 
+// A reason wider than the screen wraps: the box takes the work area's width, so it cannot stand
+// centred on the main window; its text fits and it stays in the work area.
+const BoxCase kWideReason = {"invalid configuration with a reason wider than the screen", [] {
+                                 ShowInvalidConfigBox(wxArrayString(
+                                     1, "TESTBENCH " + wxString(200, 'x') +
+                                            "... (15,728,640 characters in all) is not one of its choices."));
+                             }};
 const BoxCase kAbout = {"About", [] { ShowAbout(false); }};
 const BoxCase kHelp = {"Help", [] { ShowAbout(true); }};
 
@@ -77,6 +92,7 @@ TEST_F(BoxGeometry, EveryBoxFitsItsTextAndStandsCentredBeforeAndAfterAbout)
     ASSERT_TRUE(WaitUntilOnScreen(gpTheFrame));
     for (const BoxCase& box : kBoxes)
         EXPECT_EQ("", ShowAndLook(box.show, MainFrameRect)) << box.name << ", before About";
+    EXPECT_EQ("", ShowAndLook(kWideReason.show, [](wxDialog* box) { return OuterRect(box); })) << kWideReason.name;
     for (const BoxCase& box : {kAbout, kHelp}) {
         EXPECT_EQ("", ShowAndLook(box.show, ScreenRect)) << box.name;
         for (const BoxCase& after : kBoxes)

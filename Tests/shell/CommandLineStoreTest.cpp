@@ -182,14 +182,19 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
 }
 
 // Every option that the program reads takes a value, and a number on the command line is taken
-// strictly, as a host's value is.
+// strictly, as a host's value is. An option given without a value counts as not given and is
+// told in its note, but for three: "-FamilyInteger" followed by a key leaves the configuration
+// invalid, "-UniqueName" and "-WorkDirectory" refuse the run.
 TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
 {
     const char* const noFamily = "-FamilyInteger has no value (a value never begins with \"-\").";
+    const char* const keyAfter = " (a value never begins with \"-\")";
     const std::string kLongNumber = std::string(100000, '7') + "x";
     const struct {
         Args args;
         std::string problem;
+        std::string refusal = "";
+        std::string notes = ""; // each followed by "|"
     } cases[] = {
         {{"/bin/Tamsel"}, ""},
         {{"/bin/Tamsel", "-FamilyInteger", "5"}, ""},
@@ -201,16 +206,38 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         // A long value is quoted by its start only, as a host's value is.
         {{"/bin/Tamsel", "-FamilyInteger", kLongNumber.c_str()},
          "-FamilyInteger " + std::string(200, '7') + "... (100,001 characters in all) is not a whole number."},
-        // A value never begins with "-": a negative number starts a key of its own.
+        // A value never begins with "-": a negative number starts a key of its own, and the
+        // number the caller meant cannot be carried.
         {{"/bin/Tamsel", "-FamilyInteger", "-3"}, noFamily},
         {{"/bin/Tamsel", "-FamilyInteger", "-2147483648"}, noFamily},
-        {{"/bin/Tamsel", "-FamilyInteger", ""}, noFamily},
         {{"/bin/Tamsel", "-FamilyInteger", "-HDL", "VHDL"}, noFamily},
-        {{"/bin/Tamsel", "-UniqueName", "-abc_"}, "-UniqueName has no value (a value never begins with \"-\")."},
-        {{"/bin/Tamsel", "-HDL"}, "-HDL has no value (a value never begins with \"-\")."},
-        {{"/bin/Tamsel", "-WorkDirectory", "-out/"}, "-WorkDirectory has no value (a value never begins with \"-\")."},
-        // In the order given, before any number; a key given twice counts by its first entry.
-        {{"/bin/Tamsel", "-FamilyInteger", "5x", "-Die", "-Family", "QX"}, "-Die has no value (a value never begins with \"-\")."},
+        // Left empty or last, it counts as not given.
+        {{"/bin/Tamsel", "-FamilyInteger", ""}, "", "", "-FamilyInteger has no value; it counts as not given.|"},
+        {{"/bin/Tamsel", "-FamilyInteger"}, "", "", "-FamilyInteger has no value; it counts as not given.|"},
+        // The options whose absence is valid: empty, last, or followed by a key.
+        {{"/bin/Tamsel", "-Family"}, "", "", "-Family has no value; it counts as not given.|"},
+        {{"/bin/Tamsel", "-Family", "", "-HDL", "VHDL"}, "", "", "-Family has no value; it counts as not given.|"},
+        {{"/bin/Tamsel", "-Die", ""}, "", "", "-Die has no value; it counts as not given.|"},
+        {{"/bin/Tamsel", "-HDL"}, "", "", "-HDL has no value; it counts as not given.|"},
+        {{"/bin/Tamsel", "-GeneratorPhase", "-Family", "QX"}, "", "",
+         std::string("-GeneratorPhase has no value") + keyAfter + "; it counts as not given.|"},
+        {{"/bin/Tamsel", "-InstanceName", "", "-DesignName"}, "", "",
+         "-InstanceName has no value; it counts as not given.|-DesignName has no value; it counts as not given.|"},
+        // Under a host the instance cannot be named without them: the host side tells it.
+        {{"/bin/Tamsel", "-url", "http://h/", "-DesignName", ""}, ""},
+        // The two that refuse the run, the first in the order given.
+        {{"/bin/Tamsel", "-WorkDirectory", ""}, "", "-WorkDirectory \"\" is refused: it has no value."},
+        {{"/bin/Tamsel", "-WorkDirectory"}, "", "-WorkDirectory \"\" is refused: it has no value."},
+        {{"/bin/Tamsel", "-WorkDirectory", "-out/"}, "",
+         std::string("-WorkDirectory \"\" is refused: it has no value") + keyAfter + "."},
+        {{"/bin/Tamsel", "-UniqueName", "-abc_"}, "",
+         std::string("-UniqueName \"\" is refused: it has no value") + keyAfter + "."},
+        {{"/bin/Tamsel", "-Family", "-WorkDirectory", "", "-UniqueName"}, "",
+         "-WorkDirectory \"\" is refused: it has no value.",
+         std::string("-Family has no value") + keyAfter + "; it counts as not given.|"},
+        // Each told apart, in the order given; a key given twice counts by its first entry.
+        {{"/bin/Tamsel", "-FamilyInteger", "5x", "-Die", "-Family", "QX"}, "-FamilyInteger 5x is not a whole number.", "",
+         std::string("-Die has no value") + keyAfter + "; it counts as not given.|"},
         {{"/bin/Tamsel", "-HDL", "VHDL", "-HDL"}, ""},
         // An empty argument leaves the value open for the next plain one.
         {{"/bin/Tamsel", "-Family", "", "QX"}, ""},
@@ -219,8 +246,20 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         {{"/bin/Tamsel", "-url"}, ""},
         {{"/bin/Tamsel", "-Width", "-5"}, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(wxString(c.problem), Parsed(c.args).ValueProblem()) << Entries(Parsed(c.args));
+    for (const auto& c : cases) {
+        const CommandLineStore store = Parsed(c.args);
+        EXPECT_EQ(wxString(c.problem), store.ValueProblem()) << Entries(store);
+        EXPECT_EQ(wxString(c.refusal), store.Refusal()) << Entries(store);
+        wxString notes;
+        for (const wxString& note : store.NoValueNotes())
+            notes += note + "|";
+        EXPECT_EQ(wxString(c.notes), notes) << Entries(store);
+    }
+    // What the host side names when an option that names the instance has none.
+    EXPECT_EQ("-DesignName has no value", Parsed({"T", "-url", "u", "-DesignName", ""}).OptionWithoutValue("DesignName"));
+    EXPECT_EQ(std::string("-InstanceName has no value") + keyAfter,
+              Parsed({"T", "-InstanceName", "-url", "u"}).OptionWithoutValue("InstanceName"));
+    EXPECT_EQ("", Parsed({"T", "-url", "u"}).OptionWithoutValue("DesignName"));
 }
 
 TEST(ArgumentMap, PairsKeysWithoutDashesWithTheirValues)

@@ -6,8 +6,10 @@
 #include "support/WindowManager.h"
 #include "tgi/TgiTestHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -66,8 +68,7 @@ TEST(RunModes, AValidatorRunEndsByItself)
 // name left without a value is refused too, never replaced by the default.
 TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooLongAFileName)
 {
-    const std::string noValue =
-        "-UniqueName \"\" is refused: it has no value (a value never begins with \"-\").\n";
+    const std::string noValue = "-UniqueName \"\" is refused: it has no value.\n";
     const struct {
         std::string name;
         const char* hdl;
@@ -88,7 +89,8 @@ TEST(RunModes, AValidatorRunRefusesAUniqueNameThatMakesNoNameOfItsLanguageOrTooL
              "... (256 characters in all)\" would be 256 bytes long; the work directory's file system takes at most "
              "255.\n"},
         {"", "Verilog", kExitFailed, noValue},
-        {"-abc_", "VHDL", kExitFailed, noValue}, // a value never begins with "-": "-abc_" is a key
+        // a value never begins with "-": "-abc_" is a key
+        {"-abc_", "VHDL", kExitFailed, "-UniqueName \"\" is refused: it has no value (a value never begins with \"-\").\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun validator =
@@ -161,15 +163,23 @@ TEST_P(InteractiveSession, WithAnUnreachableHostLeavesStderrEmpty)
 TEST_P(InteractiveSession, UnderAHostWithTheDataWidthNoteLeavesStderrEmpty)
 {
     // A 32-bit bus and APB access to an NVM store on an AMB090 die: OK on the valid
-    // configuration shows the note, then writes the values back and ends with 0.
+    // configuration shows the note, then writes the values back and ends with 0. The faulty
+    // line, typed while the program was not analysed, is judged once the box is ticked again:
+    // OK asks and writes nothing, and the host only ever gets the mended program. The option
+    // given last without a value counts as not given; the ticks left alone go back as they came.
     TgiTestDesign design;
-    design.mParameters = {{"APB_DWIDTH", "32"}, {"INSMODE", "2"}, {"IMEM_APB_ACCESS", "1"}};
+    design.mParameters = {{"APB_DWIDTH", "32"}, {"INSMODE", "2"}, {"IMEM_APB_ACCESS", "1"},
+                          {"TMSCODE", "HALT\n"}, {"EN_AND", "1"}, {"DEBUG", "0"}};
     TgiTestHost host(design);
-    const ProgramRun session =
-        RunSession({"--host", "--note", BuiltProgram("Tamsel"), "-url", host.Url(), "-DesignName",
-                    design.msDesignId, "-InstanceName", design.msInstanceName, "-Family", "Amberly", "-Die", "AMB090"});
+    const ProgramRun session = RunSession({"--host", "--note", BuiltProgram("Tamsel"), "-url", host.Url(), "-DesignName",
+                                           design.msDesignId, "-InstanceName", design.msInstanceName, "-Family",
+                                           "Amberly", "-Die", "AMB090", "-FamilyInteger"});
     EXPECT_EQ(ScriptExitLine(kExitDone), session.msOut);
     EXPECT_EQ("", session.msErr);
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(design.mParameters.size(), static_cast<size_t>(std::count(operations.begin(), operations.end(), "setValue")));
+    design.mParameters[3].second = "HALT\n// wheel\n";
+    EXPECT_EQ(design.mParameters, host.Design().mParameters);
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, InteractiveSession,
@@ -177,6 +187,87 @@ INSTANTIATE_TEST_SUITE_P(RunModes, InteractiveSession,
                          [](const ::testing::TestParamInfo<Desktop>& info) {
                              return info.param == Desktop::Bare ? "BareDisplay" : "Openbox";
                          });
+
+// The runs' current folder for as long as it lives; the one before it after.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::string& path) : mPrevious(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~CurrentFolder() { std::filesystem::current_path(mPrevious); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path mPrevious;
+};
+
+// The names in the folder, sorted.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An option given without a value in the runs that nobody watches, each told in one line: one
+// that names where files go refuses the run, which writes nothing anywhere (not even into the
+// current folder, which it would otherwise write into); one that names the host's instance
+// leaves the instance unknown before the host is asked anything (status 3); every other counts
+// as not given, told first.
+TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
+{
+    TgiTestHost host;
+    TempFolder folder;
+    const std::string current = FolderOf(folder) + "/current";
+    const std::string work = FolderOf(folder) + "/work/";
+    std::filesystem::create_directory(current);
+    std::ofstream(current + "/Tamsel.log") << "an earlier run's log\n";
+    const CurrentFolder in(current);
+    const std::string refused = "-WorkDirectory \"\" is refused: it has no value";
+    const std::string unknown = "TGI Host: The instance \"\" in the design \"MyDesign\" on the TGI host \"" +
+                                host.Url() + "\" is not looked for: -InstanceName has no value.\n";
+    const struct {
+        const char* program;
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"TamselGenerator", {"-WorkDirectory", ""}, kExitFailed, refused + ".\n"},
+        {"TamselGenerator", {"-HDL", "VHDL", "-WorkDirectory"}, kExitFailed, refused + ".\n"},
+        {"TamselGenerator", {"-WorkDirectory", "-HDL", "VHDL"}, kExitFailed,
+         refused + " (a value never begins with \"-\").\n"},
+        {"TamselValidator", {"-WorkDirectory", ""}, kExitFailed, refused + ".\n"},
+        {"TamselGenerator",
+         {"-url", host.Url(), "-DesignName", "", "-InstanceName", "MyInstance", "-WorkDirectory", work},
+         kExitHostFailure,
+         "TGI Host: The instance \"MyInstance\" in the design \"\" on the TGI host \"" + host.Url() +
+             "\" is not looked for: -DesignName has no value.\n"},
+        {"TamselValidator", {"-url", host.Url(), "-DesignName", "MyDesign", "-InstanceName", ""}, kExitHostFailure,
+         unknown},
+        {"TamselGenerator", {"-url", host.Url(), "-DesignName", "MyDesign", "-WorkDirectory", work, "-InstanceName"},
+         kExitHostFailure, unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + CommandText(c.arguments));
+        const ProgramRun run = RunBuiltProgram(c.program, c.arguments);
+        EXPECT_EQ(c.status, run.miStatus);
+        EXPECT_EQ(c.err, run.msErr);
+        EXPECT_EQ(std::vector<std::string>{"Tamsel.log"}, Names(current));
+        EXPECT_EQ("an earlier run's log\n", ReadBytes(current + "/Tamsel.log"));
+        EXPECT_FALSE(std::filesystem::exists(work));
+        EXPECT_EQ(std::vector<std::string>{}, host.Operations());
+    }
+    // The others count as not given: the run goes on, writes its files and ends with 0.
+    const ProgramRun run = RunBuiltProgram("TamselGenerator", {"-Family", "", "-WorkDirectory", work, "-Die"});
+    EXPECT_EQ(kExitDone, run.miStatus);
+    EXPECT_EQ("-Family has no value; it counts as not given.\n-Die has no value; it counts as not given.\n", run.msErr);
+    EXPECT_FALSE(ReadBytes(work + "Tamsel.log").empty());
+}
 
 // Unattended runs: stderr holds a line for each real problem and nothing else.
 TEST(RunModes, UnattendedRunsWriteOnlyRealProblemsOnStderr)

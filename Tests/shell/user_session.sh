@@ -2,7 +2,8 @@
 # Goes through a user's session with the program stand-alone and prints its exit code: waits
 # for the frame, scrolls every page with the mouse wheel and checks that the Parameters page
 # moves and follows Tab and Shift+Tab to a control out of view, runs "Log: Generate Vhdl" and waits
-# for its file, types a faulty line and a comment into the program, opens the faulty line's
+# for its file, types a faulty line and a comment into the program (under a host with
+# "Analyze program as I type" unticked, ticked again after), opens the faulty line's
 # message tip and checks that it stands at that line, turns the editor's wheel and checks
 # the caret's line each way (wheel down: the next line), shows Help and About, presses OK on
 # the now invalid configuration and answers No, and ends with Cancel. A step whose effect does
@@ -141,16 +142,28 @@ if [ -z "$host" ]; then
 fi
 
 # The "Program" page: a faulty line typed at the end of the first, a comment on a new second
-# line.
+# line. Under a host "Analyze program as I type" (its label at the page's foot) is unticked
+# first and ticked again after: ticking assembles the text shown, so the marker below and OK's
+# question describe it.
 at 58 $tabs
 xdotool click 1
 xdotool key Right 2>/dev/null
+toggle_analyze() {
+  eval "$(xdotool getwindowgeometry --shell "$frame" 2>/dev/null)" || fail "the frame went away"
+  local before
+  before=$(still_picture)
+  at 150 $((HEIGHT - 58))
+  xdotool click 1
+  moved_from "$before" || fail "\"Analyze program as I type\" did not change"
+}
+[ -n "$host" ] && toggle_analyze
 at 200 $line
 xdotool click 1
 xdotool key End 2>/dev/null
 xdotool type --delay 30 " FOO" 2>/dev/null
 xdotool key Return 2>/dev/null
 xdotool type --delay 30 "// wheel" 2>/dev/null
+[ -n "$host" ] && toggle_analyze
 
 # The faulty line's marker (at the editor's right edge) clicked: its message tip stands with
 # its middle on that line.

@@ -128,7 +128,7 @@ TEST_F(ShuttleTgiTest, AHostNamedWithoutAUrlCannotBeReached)
     store.ReadHostVlnv();
     ASSERT_NE(nullptr, dynamic_cast<TgiclientGsoapImpl*>(gpTgiClient));
     EXPECT_EQ("", gsTgiUrl);
-    EXPECT_EQ("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has no value; a value never begins with \"-\").",
+    EXPECT_EQ("Cannot reach the TGI host \"\": -url must be an http://host[:port]/ address (it has no value).",
               TgiHostFailure());
     EXPECT_EQ("Tamsel", store.Param("VLNV_N"));
 }

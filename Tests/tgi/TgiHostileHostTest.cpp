@@ -358,7 +358,7 @@ TEST(TgiHostileHostTest, AnAddressThatIsNotAnHttpUrlIsNeverUsed)
         {"http://:8080/", "-url must be an http://host[:port]/ address (the host is missing)"},
         {"http:///x", "-url must be an http://host[:port]/ address (the host is missing)"},
         {"http://", "-url must be an http://host[:port]/ address (the host is missing)"},
-        {"", "-url must be an http://host[:port]/ address (it has no value; a value never begins with \"-\")"},
+        {"", "-url must be an http://host[:port]/ address (it has no value)"},
         {"/tmp/x", "-url must be an http://host[:port]/ address"},
         {"127.0.0.1:8080", "-url must be an http://host[:port]/ address"},
         {"ftp://host/", "-url must be an http://host[:port]/ address"},
