@@ -151,10 +151,10 @@ xdotool key Right 2>/dev/null
 toggle_analyze() {
   eval "$(xdotool getwindowgeometry --shell "$frame" 2>/dev/null)" || fail "the frame went away"
   local before
-  before=$(still_picture)
+  before=$(still_picture "$frame")
   at 150 $((HEIGHT - 58))
   xdotool click 1
-  moved_from "$before" || fail "\"Analyze program as I type\" did not change"
+  moved_from "$pid" "$frame" "$before" || fail "\"Analyze program as I type\" did not change"
 }
 [ -n "$host" ] && toggle_analyze
 at 200 $line
