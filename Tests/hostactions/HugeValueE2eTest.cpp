@@ -47,16 +47,17 @@ std::string Numbered(const std::string& sPiece, size_t nNumber)
     return sText;
 }
 
-// The numbered pieces one after another, as many as fit in kHugeSize bytes.
-std::string Repeated(const std::string& sPiece)
+// The head, the numbered pieces one after another and the tail, as many pieces as fit in
+// kHugeSize bytes.
+std::string Repeated(const std::string& sHead, const std::string& sPiece, const std::string& sTail)
 {
-    std::string sText;
+    std::string sText = sHead;
     sText.reserve(kHugeSize);
     for (size_t n = 0;; ++n)
     {
         const std::string sNext = Numbered(sPiece, n);
-        if (sText.size() + sNext.size() > kHugeSize)
-            return sText;
+        if (sText.size() + sNext.size() + sTail.size() > kHugeSize)
+            return sText + sTail;
         sText += sNext;
     }
 }
@@ -84,6 +85,8 @@ struct HugeValueCase
     int miStatus;                  // of the generator run with the huge value
     std::string msLine;            // its stderr
     bool mbInPackage;              // the parameter package holds the value whole
+    std::string msHead = "";       // before the pieces, in the huge and the short value
+    std::string msTail = "";       // after them
 };
 
 void PrintTo(const HugeValueCase& c, std::ostream* os)
@@ -115,6 +118,17 @@ std::vector<HugeValueCase> HugeValueCases()
         {"EmptyCommentLines", "TMSCODE", "//\n", kExitDone, "", false},
         // Names too long for the HDL tools, which all take short forms of the same beginning.
         {"LongLabelsThatBeginAlike", "TMSCODE", "$" + std::string(1100, 'b') + "@\n", kExitDone, "", false},
+        // One long expression of one-character terms, the costliest a byte.
+        {"ConditionOfNumbers", "TMSCODE", "+1", kExitDone, "", false, "#IF 1", "\nNOP\n#ENDIF\n"},
+        {"SumOfNumbers", "TMSCODE", "+1", kExitFailed, sInvalid + "Code uses larger data.\n", false, "LOAD 1"},
+        {"SumOfSymbols", "TMSCODE", "+A", kExitFailed, sInvalid + "Code uses larger data.\n", false, "DEF A 1\nLOAD A"},
+        {"DefinitionOfNumbers", "TMSCODE", "+1", kExitDone, "", false, "DEF A 1"},
+        {"SumOfParenthesised", "TMSCODE", "+(1)", kExitFailed, sInvalid + "Code uses larger data.\n", false, "LOAD (1)"},
+        {"SumOfLabels", "TMSCODE", "+$a", kExitDone, "", false, "$a NOP\nLOAD $a"},
+        {"MixedOperators", "TMSCODE", "*1+1-1|1^1/1==1!=1", kExitDone, "", false, "LOAD 1"},
+        {"NegatedAndNested", "TMSCODE", "+-((1))", kExitDone, "", false, "LOAD -((1))"},
+        {"UndefinedSymbolAtTheEnd", "TMSCODE", "+1", kExitFailed,
+         sInvalid + "the program has 1 assembly error; line 1: Symbol FOO not defined\n", false, "LOAD 1", "+FOO"},
     };
 }
 
@@ -125,12 +139,12 @@ class HugeValueRun : public testing::TestWithParam<HugeValueCase>
 TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndTheValidator)
 {
     const HugeValueCase& c = GetParam();
-    const std::string sValue = Repeated(c.msPiece);
+    const std::string sValue = Repeated(c.msHead, c.msPiece, c.msTail);
     for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
     {
         SCOPED_TRACE(pProgram);
         const bool bGenerator = std::string(pProgram) == "TamselGenerator";
-        const ProgramRun shortRun = RunWithValue(pProgram, c.pName, Numbered(c.msPiece, 0), TempFolder());
+        const ProgramRun shortRun = RunWithValue(pProgram, c.pName, c.msHead + Numbered(c.msPiece, 0) + c.msTail, TempFolder());
         const TempFolder folder;
         const ProgramRun run = RunWithValue(pProgram, c.pName, sValue, folder);
         if (bGenerator)
