@@ -66,17 +66,23 @@ void AssemblerMarkUp::ResetLine(std::string_view line)
     miInput = -1;
 }
 
-// The repeat that feeds the generators marks nothing up: the run before it has.
+// The mark-up grows only here and in AppendSwitch. The repeat that feeds the generators marks
+// nothing up: the run before it has.
 void AssemblerMarkUp::AppendMarked(std::string_view text)
 {
     if (!mbFeedGenerators)
         AppendGrowing(msMarked, text);
 }
 
+// Two characters around every token: pushed, which is cheaper than an append.
 void AssemblerMarkUp::AppendSwitch(int style)
 {
+    if (mbFeedGenerators)
+        return;
     const std::array<char, 2> text = SwitchText(style);
-    AppendMarked(std::string_view(text.data(), text.size()));
+    MakeRoomGrowing(msMarked, text.size());
+    msMarked.push_back(text[0]);
+    msMarked.push_back(text[1]);
 }
 
 void AssemblerMarkUp::AppendSource(std::string_view text)
@@ -117,9 +123,9 @@ void AssemblerMarkUp::MarkToken(size_t n, int style, std::string_view prefix)
     AppendSource(text);
     AppendSwitch(kStyleNormal);
     if (style != kStyleError && mTokens.size() < miTokenLimit) {
-        std::string& token = mTokens.emplace_back();
-        token.reserve(prefix.size() + text.size());
-        token.append(prefix).append(text);
+        std::string& token = mTokens.emplace_back(text);
+        if (!prefix.empty())
+            token.insert(0, prefix);
     }
     msRest.remove_prefix(text.size());
 }
