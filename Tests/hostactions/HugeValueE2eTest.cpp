@@ -1,8 +1,8 @@
 // One huge value from the host, of each kind of parameter, and programs of the line shapes
-// that cost the most a byte: a generator run ends as it did before values were bounded and
-// tells the value in one line that quotes only its start, a validator run gives its verdict,
-// and each peaks at no more than 30 times the value above the same run with a short value,
-// within 30 s.
+// and of one long expression that cost the most a byte: a generator run ends as it did before
+// values were bounded and tells the value in one line that quotes only its start, a validator
+// run gives its verdict, and each peaks at no more than 30 times the value above the same run
+// with a short value, within 30 s.
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -144,7 +144,8 @@ TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndT
     {
         SCOPED_TRACE(pProgram);
         const bool bGenerator = std::string(pProgram) == "TamselGenerator";
-        const ProgramRun shortRun = RunWithValue(pProgram, c.pName, c.msHead + Numbered(c.msPiece, 0) + c.msTail, TempFolder());
+        const ProgramRun shortRun =
+            RunWithValue(pProgram, c.pName, c.msHead + Numbered(c.msPiece, 0) + c.msTail, TempFolder());
         const TempFolder folder;
         const ProgramRun run = RunWithValue(pProgram, c.pName, sValue, folder);
         if (bGenerator)
