@@ -15,12 +15,17 @@ void AppendHex(std::string& out, uint64_t value, int digits = 0);
 
 // Gives the text room for at least size characters, a quarter more than it had.
 void GrowByAQuarter(std::string& out, size_t size);
-// Appends the piece to a text that may grow long, its room growing by a quarter at a time:
-// doubling would leave up to as much again unused, and its move would hold the text three
-// times over.
+// Gives a text that may grow long room for more characters, its room growing by a quarter at
+// a time: doubling would leave up to as much again unused, and its move would hold the text
+// three times over.
+inline void MakeRoomGrowing(std::string& out, size_t more)
+{
+    if (out.size() + more > out.capacity())
+        GrowByAQuarter(out, out.size() + more);
+}
+// Appends the piece to a text that may grow long (MakeRoomGrowing).
 inline void AppendGrowing(std::string& out, std::string_view piece)
 {
-    if (out.size() + piece.size() > out.capacity())
-        GrowByAQuarter(out, out.size() + piece.size());
+    MakeRoomGrowing(out, piece.size());
     out += piece;
 }

@@ -33,9 +33,9 @@ public:
     // The run on bytes: one marked-up line per source line, joined by "\n". The line
     // generators' texts of the run are made when they are first asked for.
     std::string MarkUpBytes(int pass, std::string_view text) override;
-    // Parses one line (without its line end) and returns its marked-up text; the per-line
-    // fields below stay for the caller.
-    const std::string& AssembleLine(std::string_view line);
+    // Parses one line (without its line end) and appends its marked-up text to the run's;
+    // the per-line fields below stay for the caller.
+    void AssembleLine(std::string_view line);
 
     // Where the "$Uses" variables go after pass 1 (none: they are not published).
     void SetScriptVariables(ScriptVariables* variables);
@@ -120,11 +120,14 @@ private:
 
     // Line parser primitives.
     void ResetLine(std::string_view line);
+    void AppendMarked(std::string_view text);
     void AppendSwitch(int style);
     void AppendSource(std::string_view text);
     void CopyBlanks();
     void DropSpaces();
-    void MarkToken(size_t n, int style);
+    // Marks the next n characters in a style; unless an error, they are a token too, after
+    // the prefix.
+    void MarkToken(size_t n, int style, std::string_view prefix = {});
     bool TryKeyword(std::string_view word);
     int TryKeywords(const KeywordList& words);
     void ClearAlternatives();
@@ -179,7 +182,10 @@ private:
     std::vector<bool> mUsedFlags;
 
     // Parser state.
-    std::string msMarkedLine;
+    // The marked-up text of the run so far, the current line's from miLineStart on (none in
+    // the repeat that feeds the generators).
+    std::string msMarked;
+    size_t miLineStart = 0;
     std::string_view msRest; // the part of the line not yet read
     const StatementSpec* mpStatement = nullptr;
     bool mbLineDone = false;
@@ -190,6 +196,8 @@ private:
     int miIfDepth = 0;
     uint32_t miIfInactive = 0; // bit k: the block at nesting level k+1 is inactive
     int miNesting = 0; // parentheses and unary minus open in the current expression
+    static constexpr size_t kNoTokenLimit = SIZE_MAX;
+    size_t miTokenLimit = kNoTokenLimit; // tokens marked beyond this many are not kept
     bool mbValueUnknown = false; // pass 0: the value read last names a name not yet defined
     std::string msPendingSymbol;
 };

@@ -39,8 +39,12 @@ void AssemblerMarkUp::ParseExpression(int limit)
         return;
     miNesting = 0;
     const size_t first = mTokens.size();
+    // An expression of several tokens reaches the generators as its value, and the tokens
+    // of a line with a message reach none: two tell all there is to know, so that a long
+    // expression holds no token per term.
+    miTokenLimit = first + 2;
     EvaluateExpression(limit, kOuterLevel);
-    // An expression of several tokens reaches the generators as its value.
+    miTokenLimit = kNoTokenLimit;
     if (!mbLineDone && msLineMessage.empty() && mTokens.size() > first + 1) {
         mTokens[first] = "#" + std::to_string(miValue);
         mTokens.resize(first + 1);
@@ -192,9 +196,7 @@ void AssemblerMarkUp::ParseNumber(int limit, size_t prefixLength, unsigned base)
         FailLine(kMsgNumberAbove32Bits);
         return;
     }
-    MarkToken(n, kStyleToken);
-    if (base == 10)
-        mTokens.back().insert(0, 1, '#');
+    MarkToken(n, kStyleToken, base == 10 ? "#" : "");
     CopyBlanks();
 }
 
@@ -220,8 +222,7 @@ void AssemblerMarkUp::ParseSymbolReference(int limit)
         FailLine(FormatMessage(kMsgNumberAboveLimit, limit));
         return;
     }
-    MarkToken(n, kStyleToken);
-    mTokens.back().insert(0, "Sym_");
+    MarkToken(n, kStyleToken, "Sym_");
     CopyBlanks();
 }
 
@@ -308,8 +309,7 @@ void AssemblerMarkUp::DefineSymbol()
         FailLine(FormatMessage(kMsgSymbolTwice, name));
         return;
     }
-    MarkToken(n, kStyleToken);
-    mTokens.back().insert(0, "Sym_");
+    MarkToken(n, kStyleToken, "Sym_");
     CopyBlanks();
 }
 

@@ -2,13 +2,23 @@
 // result fields. Statements, operand forms, conditions and conditional assembly.
 
 #include "tamsel/AssemblerMarkUp.h"
+
+#include "framework/ByteFormat.h"
 #include "tamsel/AssemblerText.h"
+
+#include <array>
 
 namespace {
 
 // What a source byte equal to the switch character becomes in the marked-up text, so that
 // it is not read as a style switch and positions still map one to one.
 constexpr char kSwitchStandIn = '?';
+
+// The two characters that switch the mark-up to a style.
+std::array<char, 2> SwitchText(int style)
+{
+    return {static_cast<char>(kMarkUpSwitch), static_cast<char>('0' + style)};
+}
 
 // Whether the rest of the line is a conditional directive, which is read even inside an
 // inactive region so that nesting stays counted (other lines there, an ACM table included,
@@ -31,7 +41,7 @@ bool BeginsConditionalDirective(std::string_view text)
 
 void AssemblerMarkUp::ResetLine(std::string_view line)
 {
-    msMarkedLine.clear();
+    miLineStart = msMarked.size();
     msLineMessage.clear();
     msRest = line;
     mTokens.clear();
@@ -56,19 +66,32 @@ void AssemblerMarkUp::ResetLine(std::string_view line)
     miInput = -1;
 }
 
+// The mark-up grows only here and in AppendSwitch. The repeat that feeds the generators marks
+// nothing up: the run before it has.
+void AssemblerMarkUp::AppendMarked(std::string_view text)
+{
+    if (!mbFeedGenerators)
+        AppendGrowing(msMarked, text);
+}
+
+// Two characters around every token: pushed, which is cheaper than an append.
 void AssemblerMarkUp::AppendSwitch(int style)
 {
-    const char switchText[2] = {static_cast<char>(kMarkUpSwitch), static_cast<char>('0' + style)};
-    msMarkedLine.append(switchText, 2);
+    if (mbFeedGenerators)
+        return;
+    const std::array<char, 2> text = SwitchText(style);
+    MakeRoomGrowing(msMarked, text.size());
+    msMarked.push_back(text[0]);
+    msMarked.push_back(text[1]);
 }
 
 void AssemblerMarkUp::AppendSource(std::string_view text)
 {
-    const size_t start = msMarkedLine.size();
-    msMarkedLine.append(text.data(), text.size());
-    for (size_t i = start; i < msMarkedLine.size(); ++i)
-        if (static_cast<unsigned char>(msMarkedLine[i]) == kMarkUpSwitch)
-            msMarkedLine[i] = kSwitchStandIn;
+    const size_t start = msMarked.size();
+    AppendMarked(text);
+    for (size_t i = start; i < msMarked.size(); ++i)
+        if (static_cast<unsigned char>(msMarked[i]) == kMarkUpSwitch)
+            msMarked[i] = kSwitchStandIn;
 }
 
 void AssemblerMarkUp::CopyBlanks()
@@ -78,7 +101,7 @@ void AssemblerMarkUp::CopyBlanks()
         ++n;
     if (n == 0)
         return;
-    msMarkedLine.append(msRest.data(), n);
+    AppendMarked(msRest.substr(0, n));
     msRest.remove_prefix(n);
 }
 
@@ -89,18 +112,21 @@ void AssemblerMarkUp::DropSpaces()
     size_t n = 0;
     while (n < msRest.size() && msRest[n] == ' ')
         ++n;
-    msMarkedLine.append(msRest.data(), n);
+    AppendMarked(msRest.substr(0, n));
     msRest.remove_prefix(n);
 }
 
-void AssemblerMarkUp::MarkToken(size_t n, int style)
+void AssemblerMarkUp::MarkToken(size_t n, int style, std::string_view prefix)
 {
     const std::string_view text = msRest.substr(0, n);
     AppendSwitch(style);
     AppendSource(text);
     AppendSwitch(kStyleNormal);
-    if (style != kStyleError)
-        mTokens.emplace_back(text);
+    if (style != kStyleError && mTokens.size() < miTokenLimit) {
+        std::string& token = mTokens.emplace_back(text);
+        if (!prefix.empty())
+            token.insert(0, prefix);
+    }
     msRest.remove_prefix(text.size());
 }
 
@@ -110,7 +136,7 @@ bool AssemblerMarkUp::TryKeyword(std::string_view word)
         return false;
     mbAlternativeMatched = true;
     AppendSwitch(kStyleToken);
-    msMarkedLine.append(word.data(), word.size());
+    AppendMarked(word);
     AppendSwitch(kStyleNormal);
     msRest.remove_prefix(word.size());
     mTokens.emplace_back(word);
@@ -152,14 +178,12 @@ void AssemblerMarkUp::FailWholeLine(const std::string& message)
 {
     // The text marked so far turns to error style: its first switch gives way to one in
     // front of it.
-    for (size_t i = 0; i + 1 < msMarkedLine.size(); ++i) {
-        if (static_cast<unsigned char>(msMarkedLine[i]) == kMarkUpSwitch) {
-            msMarkedLine.erase(i, 2);
-            break;
-        }
+    const size_t first = msMarked.find(static_cast<char>(kMarkUpSwitch), miLineStart);
+    if (first != std::string::npos) {
+        msMarked.erase(first, 2);
+        const std::array<char, 2> text = SwitchText(kStyleError);
+        msMarked.insert(miLineStart, text.data(), text.size());
     }
-    msMarkedLine.insert(0, 1, static_cast<char>(kMarkUpSwitch));
-    msMarkedLine.insert(1, 1, static_cast<char>('0' + kStyleError));
     FailLine(message);
 }
 
@@ -198,7 +222,7 @@ bool AssemblerMarkUp::MatchMnemonic(const StatementSpec& statement)
     mbInStatement = true;
     mbForwardRefs = true;
     AppendSwitch(kStyleToken);
-    msMarkedLine.append(word.data(), word.size());
+    AppendMarked(word);
     AppendSwitch(kStyleNormal);
     msRest.remove_prefix(word.size());
     mbStatementLine = true;
@@ -214,7 +238,7 @@ bool AssemblerMarkUp::MatchMnemonic(const StatementSpec& statement)
 
 // ---- one line --------------------------------------------------------------------------
 
-const std::string& AssemblerMarkUp::AssembleLine(std::string_view line)
+void AssemblerMarkUp::AssembleLine(std::string_view line)
 {
     ResetLine(line);
     CopyBlanks();
@@ -234,7 +258,7 @@ const std::string& AssemblerMarkUp::AssembleLine(std::string_view line)
         MarkToken(msRest.size(), kStyleInactive);
         CopyBlanks();
         AppendSource(msRest);
-        return msMarkedLine;
+        return;
     }
 
     if (!msRest.empty())
@@ -243,7 +267,6 @@ const std::string& AssemblerMarkUp::AssembleLine(std::string_view line)
     if (!mbLineDone && !msRest.empty())
         FailLine(kMsgUnexpectedCharacters);
     AppendSource(msRest);
-    return msMarkedLine;
 }
 
 void AssemblerMarkUp::ParseStatement(char upper)

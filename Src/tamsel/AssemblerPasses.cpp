@@ -151,21 +151,21 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         for (const LineGenerator& line : mGenerators)
             line.mpGenerator->Attach(this);
 
-    // The repeat that feeds the generators keeps neither the marked-up text nor the messages:
-    // the run before it has them.
+    // The repeat that feeds the generators marks nothing up and keeps no messages: the run
+    // before it has them. The lines are marked up where they are kept, so that a long line is
+    // held once.
     const bool keepLines = !mbFeedGenerators;
-    std::string result;
     if (keepLines)
-        result.reserve(2 * text.size() + 16); // a short statement's line doubles with its switches
+        msMarked.reserve(2 * text.size() + 16); // a short statement's line doubles with its switches
     size_t start = 0;
     for (;;) {
         const size_t found = text.find('\n', start);
         const size_t end = found == std::string_view::npos ? text.size() : found;
-        const std::string& marked = AssembleLine(text.substr(start, end - start));
+        AssembleLine(text.substr(start, end - start));
         if (keepLines) {
-            AppendGrowing(result, marked);
-            AppendGrowing(result, "\n");
             mLineMessages.push_back(msLineMessage);
+            if (found != std::string_view::npos)
+                AppendGrowing(msMarked, "\n");
         }
         if (msLineMessage.empty() &&
             (mbStatementLine || mbLabelLine || (mbCommentLine && mbCommentsToGenerators)))
@@ -175,8 +175,9 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
             break;
         start = found + 1;
     }
-    if (keepLines)
-        result.pop_back(); // as many lines as the text
+    // The text goes to the caller, and no room for it stays behind.
+    std::string result;
+    result.swap(msMarked);
 
     if (miPass == 1) {
         if (mbFeedGenerators)

@@ -1,9 +1,9 @@
 // One huge value from the host, of each kind of parameter, and programs of the line shapes
-// that cost the most a byte: a generator run ends as it did before values were bounded and
-// tells the value in one line that quotes only its start, a validator run gives its verdict,
-// and each peaks at no more than 30 times the value above the same run with a short value,
-// within 30 s. The window, given a program that is one huge line, shows it on the Program
-// page within the same bounds.
+// and of one long expression that cost the most a byte: a generator run ends as it did before
+// values were bounded and tells the value in one line that quotes only its start, a validator
+// run gives its verdict, and each peaks at no more than 30 times the value above the same run
+// with a short value, within 30 s. The window, given a program that is one huge line, shows it
+// on the Program page within the same bounds.
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -48,16 +48,17 @@ std::string Numbered(const std::string& sPiece, size_t nNumber)
     return sText;
 }
 
-// The numbered pieces one after another, as many as fit in nSize bytes.
-std::string Repeated(const std::string& sPiece, size_t nSize = kHugeSize)
+// The head, the numbered pieces one after another and the tail, as many pieces as fit in
+// kHugeSize bytes.
+std::string Repeated(const std::string& sHead, const std::string& sPiece, const std::string& sTail)
 {
-    std::string sText;
-    sText.reserve(nSize);
+    std::string sText = sHead;
+    sText.reserve(kHugeSize);
     for (size_t n = 0;; ++n)
     {
         const std::string sNext = Numbered(sPiece, n);
-        if (sText.size() + sNext.size() > nSize)
-            return sText;
+        if (sText.size() + sNext.size() + sTail.size() > kHugeSize)
+            return sText + sTail;
         sText += sNext;
     }
 }
@@ -98,6 +99,8 @@ struct HugeValueCase
     int miStatus;                  // of the generator run with the huge value
     std::string msLine;            // its stderr
     bool mbInPackage;              // the parameter package holds the value whole
+    std::string msHead = "";       // before the pieces, in the huge and the short value
+    std::string msTail = "";       // after them
 };
 
 void PrintTo(const HugeValueCase& c, std::ostream* os)
@@ -129,6 +132,17 @@ std::vector<HugeValueCase> HugeValueCases()
         {"EmptyCommentLines", "TMSCODE", "//\n", kExitDone, "", false},
         // Names too long for the HDL tools, which all take short forms of the same beginning.
         {"LongLabelsThatBeginAlike", "TMSCODE", "$" + std::string(1100, 'b') + "@\n", kExitDone, "", false},
+        // One long expression of one-character terms, the costliest a byte.
+        {"ConditionOfNumbers", "TMSCODE", "+1", kExitDone, "", false, "#IF 1", "\nNOP\n#ENDIF\n"},
+        {"SumOfNumbers", "TMSCODE", "+1", kExitFailed, sInvalid + "Code uses larger data.\n", false, "LOAD 1"},
+        {"SumOfSymbols", "TMSCODE", "+A", kExitFailed, sInvalid + "Code uses larger data.\n", false, "DEF A 1\nLOAD A"},
+        {"DefinitionOfNumbers", "TMSCODE", "+1", kExitDone, "", false, "DEF A 1"},
+        {"SumOfParenthesised", "TMSCODE", "+(1)", kExitFailed, sInvalid + "Code uses larger data.\n", false, "LOAD (1)"},
+        {"SumOfLabels", "TMSCODE", "+$a", kExitDone, "", false, "$a NOP\nLOAD $a"},
+        {"MixedOperators", "TMSCODE", "*1+1-1|1^1/1==1!=1", kExitDone, "", false, "LOAD 1"},
+        {"NegatedAndNested", "TMSCODE", "+-((1))", kExitDone, "", false, "LOAD -((1))"},
+        {"UndefinedSymbolAtTheEnd", "TMSCODE", "+1", kExitFailed,
+         sInvalid + "the program has 1 assembly error; line 1: Symbol FOO not defined\n", false, "LOAD 1", "+FOO"},
     };
 }
 
@@ -139,12 +153,13 @@ class HugeValueRun : public testing::TestWithParam<HugeValueCase>
 TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndTheValidator)
 {
     const HugeValueCase& c = GetParam();
-    const std::string sValue = Repeated(c.msPiece);
+    const std::string sValue = Repeated(c.msHead, c.msPiece, c.msTail);
     for (const char* pProgram : {"TamselGenerator", "TamselValidator"})
     {
         SCOPED_TRACE(pProgram);
         const bool bGenerator = std::string(pProgram) == "TamselGenerator";
-        const ProgramRun shortRun = RunWithValue(pProgram, c.pName, Numbered(c.msPiece, 0), TempFolder());
+        const ProgramRun shortRun =
+            RunWithValue(pProgram, c.pName, c.msHead + Numbered(c.msPiece, 0) + c.msTail, TempFolder());
         const TempFolder folder;
         const ProgramRun run = RunWithValue(pProgram, c.pName, sValue, folder);
         if (bGenerator)
@@ -191,7 +206,7 @@ struct HugeLineCase
 
     std::string HugeProgram() const
     {
-        return msStart + Repeated(msPiece, kHugeSize - msStart.size() - msEnd.size()) + msEnd;
+        return Repeated(msStart, msPiece, msEnd);
     }
     std::string ShortProgram() const { return msStart + Numbered(msPiece, 0) + msEnd; }
 };
@@ -205,6 +220,7 @@ std::vector<HugeLineCase> HugeLineCases()
 {
     return {
         {"OneCommentLine", "//", " comment @", "\n"},
+        {"OneLongExpression", "#IF 1", "+1", "\nNOP\n#ENDIF\n"},
     };
 }
 
