@@ -1,5 +1,6 @@
 #include "TgiTestHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,9 +10,11 @@
 
 namespace
 {
-// Bounds that end the host by itself when a test forgets it or a client stalls.
+// Bounds that end the host by itself when a test forgets it or a client stalls: its time, and
+// its requests beyond the few for each of its parameters that a run asks.
 constexpr auto kLifetime = std::chrono::seconds(60);
-constexpr int kMaxRequests = 5000;
+constexpr size_t kMaxRequests = 5000;
+constexpr size_t kRequestsForEachParameter = 4;
 
 TgiTestHost& HostOf(struct soap* pSoap)
 {
@@ -50,6 +53,17 @@ soapStringArrayType NewArray(struct soap* pSoap, const std::vector<std::string>&
 }
 
 size_t (*gDefaultRecv)(struct soap*, char*, size_t) = nullptr;
+
+// The number of the parameter whose id is sPrefix and the number (as std::to_string writes
+// it) among nCount; nCount when there is none.
+size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nCount)
+{
+    const std::string sNumber = sId.compare(0, sPrefix.size(), sPrefix) == 0 ? sId.substr(sPrefix.size()) : "";
+    if (sNumber.empty() || sNumber.size() > 9 || sNumber.find_first_not_of("0123456789") != std::string::npos ||
+        (sNumber.size() > 1 && sNumber[0] == '0'))
+        return nCount;
+    return std::min<size_t>(std::stoul(sNumber), nCount);
+}
 } // namespace
 
 size_t TgiTestHostRecv(struct soap* pSoap, char* pBuffer, size_t nLength)
@@ -93,7 +107,8 @@ TgiTestHost::~TgiTestHost()
 void TgiTestHost::Run()
 {
     const auto end = std::chrono::steady_clock::now() + kLifetime;
-    for (int nRequests = 0; !mbStop && nRequests < kMaxRequests && std::chrono::steady_clock::now() < end;)
+    const size_t nMaxRequests = kMaxRequests + kRequestsForEachParameter * mDesign.mParameters.size();
+    for (size_t nRequests = 0; !mbStop && nRequests < nMaxRequests && std::chrono::steady_clock::now() < end;)
     {
         if (!soap_valid_socket(soap_accept(mpSoap)))
             continue; // accept timed out: look at the stop flag again
@@ -152,13 +167,15 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     std::lock_guard<std::mutex> lock(mMutex);
     const TgiTestDesign& d = mDesign;
     auto parameter = [&](const std::string& sId) -> std::pair<std::string, std::string>* {
-        for (size_t i = 0; i < mDesign.mParameters.size(); ++i)
-            if (sId == "p" + std::to_string(i))
-                return &mDesign.mParameters[i];
+        const size_t nCore = ParameterNumber(sId, mDesign.msIdPrefix, mDesign.mParameters.size());
+        if (nCore < mDesign.mParameters.size())
+            return &mDesign.mParameters[nCore];
         for (auto& subsystem : mDesign.mSubsystems)
-            for (size_t i = 0; i < subsystem.mParameters.size(); ++i)
-                if (sId == subsystem.msComponentId + ".p" + std::to_string(i))
-                    return &subsystem.mParameters[i];
+        {
+            const size_t n = ParameterNumber(sId, subsystem.msComponentId + ".p", subsystem.mParameters.size());
+            if (n < subsystem.mParameters.size())
+                return &subsystem.mParameters[n];
+        }
         return nullptr;
     };
     Answer answer;
@@ -199,7 +216,7 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     {
         if (args[0] == d.msComponentId)
             for (size_t i = 0; i < d.mParameters.size(); ++i)
-                answer.mList.push_back("p" + std::to_string(i));
+                answer.mList.push_back(d.msIdPrefix + std::to_string(i));
         for (const auto& subsystem : d.mSubsystems)
             if (args[0] == subsystem.msComponentId && args[0] != d.msComponentId)
                 for (size_t i = 0; i < subsystem.mParameters.size(); ++i)

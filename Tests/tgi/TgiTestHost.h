@@ -29,7 +29,8 @@ struct TgiTestDesign
     std::string msInstanceId = "inst-core";
     std::string msComponentId = "comp-core";
     std::vector<std::string> mVlnv = {"maker", "ipLib", "Tamsel", "2.1"};
-    std::vector<std::pair<std::string, std::string>> mParameters; // name, value; ids p0, p1, ...
+    std::vector<std::pair<std::string, std::string>> mParameters; // name, value; ids msIdPrefix and a number
+    std::string msIdPrefix = "p"; // of the core's parameters' ids: p0, p1, ...
     // An instance of another component in the design, found by its name too; its component's
     // parameters have the ids COMPONENT.p0, COMPONENT.p1, ...
     struct Subsystem
