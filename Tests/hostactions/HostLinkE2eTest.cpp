@@ -681,12 +681,13 @@ TEST(HostLinkRun, A16MiBAnswerCostsAtMostFourTimesItsSize)
 }
 
 // A design whose core holds tens of thousands of parameters besides the configurator's own,
-// their ids of up to 16 characters, as a large design's may: the validator reads every one
-// and judges the configuration as without them.
+// their ids of 16 characters, as a large design's may: the validator reads every one and
+// judges the configuration as without them.
 TEST(HostLinkRun, ADesignWith31500FurtherParametersValidates)
 {
     TgiTestDesign design = FailureDesign();
     design.msIdPrefix = "core_param_";
+    design.mnIdLength = 16;
     for (size_t i = 0; i < 31500; ++i)
         design.mParameters.push_back({"FURTHER_" + std::to_string(i), std::to_string(i)});
     TgiTestHost host(design);

@@ -54,17 +54,24 @@ soapStringArrayType NewArray(struct soap* pSoap, const std::vector<std::string>&
 
 size_t (*gDefaultRecv)(struct soap*, char*, size_t) = nullptr;
 
-// The number of the parameter whose id is sPrefix and the number (as std::to_string writes
-// it) among nCount; nCount when there is none.
-size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nCount)
+// The number below nCount whose id (idOf) is sId, a prefix and then digits; nCount for none.
+template <class IdOf>
+size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nCount, IdOf idOf)
 {
-    const std::string sNumber = sId.compare(0, sPrefix.size(), sPrefix) == 0 ? sId.substr(sPrefix.size()) : "";
-    if (sNumber.empty() || sNumber.size() > 9 || sNumber.find_first_not_of("0123456789") != std::string::npos ||
-        (sNumber.size() > 1 && sNumber[0] == '0'))
+    const std::string sDigits = sId.compare(0, sPrefix.size(), sPrefix) == 0 ? sId.substr(sPrefix.size()) : "";
+    if (sDigits.empty() || sDigits.size() > 18 || sDigits.find_first_not_of("0123456789") != std::string::npos)
         return nCount;
-    return std::min<size_t>(std::stoul(sNumber), nCount);
+    const size_t n = std::stoull(sDigits);
+    return n < nCount && idOf(n) == sId ? n : nCount;
 }
 } // namespace
+
+std::string TgiTestDesign::ParameterId(size_t n) const
+{
+    const std::string sNumber = std::to_string(n);
+    const size_t nZeros = mnIdLength > msIdPrefix.size() + sNumber.size() ? mnIdLength - msIdPrefix.size() - sNumber.size() : 0;
+    return msIdPrefix + std::string(nZeros, '0') + sNumber;
+}
 
 size_t TgiTestHostRecv(struct soap* pSoap, char* pBuffer, size_t nLength)
 {
@@ -167,12 +174,15 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     std::lock_guard<std::mutex> lock(mMutex);
     const TgiTestDesign& d = mDesign;
     auto parameter = [&](const std::string& sId) -> std::pair<std::string, std::string>* {
-        const size_t nCore = ParameterNumber(sId, mDesign.msIdPrefix, mDesign.mParameters.size());
-        if (nCore < mDesign.mParameters.size())
+        const size_t nCore = ParameterNumber(sId, d.msIdPrefix, d.mParameters.size(),
+                                             [&d](size_t n) { return d.ParameterId(n); });
+        if (nCore < d.mParameters.size())
             return &mDesign.mParameters[nCore];
         for (auto& subsystem : mDesign.mSubsystems)
         {
-            const size_t n = ParameterNumber(sId, subsystem.msComponentId + ".p", subsystem.mParameters.size());
+            const std::string sPrefix = subsystem.msComponentId + ".p";
+            const size_t n = ParameterNumber(sId, sPrefix, subsystem.mParameters.size(),
+                                             [&sPrefix](size_t nNumber) { return sPrefix + std::to_string(nNumber); });
             if (n < subsystem.mParameters.size())
                 return &subsystem.mParameters[n];
         }
@@ -216,7 +226,7 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     {
         if (args[0] == d.msComponentId)
             for (size_t i = 0; i < d.mParameters.size(); ++i)
-                answer.mList.push_back(d.msIdPrefix + std::to_string(i));
+                answer.mList.push_back(d.ParameterId(i));
         for (const auto& subsystem : d.mSubsystems)
             if (args[0] == subsystem.msComponentId && args[0] != d.msComponentId)
                 for (size_t i = 0; i < subsystem.mParameters.size(); ++i)
