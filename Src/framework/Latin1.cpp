@@ -74,23 +74,24 @@ size_t Utf8Sequence(const std::string& utf8, size_t at, unsigned long& code)
 }
 } // namespace
 
-std::string Utf8ToLatin1(const std::string& utf8)
+std::string Utf8ToLatin1(std::string utf8)
 {
-    std::string bytes;
-    bytes.reserve(utf8.size());
+    // Each byte comes from at least one: the text is made in place, behind what is read.
+    size_t written = 0;
     for (size_t at = 0; at < utf8.size();) {
         const unsigned char byte = static_cast<unsigned char>(utf8[at]);
         if (byte < 0x80) {
-            bytes += static_cast<char>(byte);
+            utf8[written++] = static_cast<char>(byte);
             ++at;
             continue;
         }
         unsigned long code = 0;
         const size_t length = Utf8Sequence(utf8, at, code);
-        bytes += length && code <= 0xFF ? static_cast<char>(code) : '?';
+        utf8[written++] = length && code <= 0xFF ? static_cast<char>(code) : '?';
         at += length ? length : 1;
     }
-    return bytes;
+    utf8.resize(written);
+    return utf8;
 }
 
 wxString PathToToolkit(const wxString& path)

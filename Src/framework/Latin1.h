@@ -16,8 +16,9 @@ std::string WxToLatin1(const wxString& text);
 // Each byte as the UTF-8 encoding of its character.
 std::string Latin1ToUtf8(const std::string& bytes);
 // Each UTF-8 character as its byte; a character above 255, and a byte that does not belong
-// to a well-formed UTF-8 sequence, becomes '?'. The text after it is kept.
-std::string Utf8ToLatin1(const std::string& utf8);
+// to a well-formed UTF-8 sequence, becomes '?'. The text after it is kept. A text moved in is
+// made single-byte where it stands.
+std::string Utf8ToLatin1(std::string utf8);
 
 // Paths are held as the file system names them, one character a byte, whatever their
 // encoding. The toolkit's own file dialogs take and give file names decoded by its file-name

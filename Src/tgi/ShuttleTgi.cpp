@@ -118,9 +118,12 @@ void ShuttleTgi::ReadParameters(const std::string& sComponentId)
     Connect();
     if (!gpTgiClient)
         return;
-    // The ids are copied first: an answer lives only as long as its client.
-    for (const std::string& sId : TgiIdListToStrings(gpTgiClient->getComponentModelParameterIDs(sComponentId, "")))
+    // The ids are the client's, which lives while they are read (a list may be long: it is
+    // not copied). A lost host answers nothing more: its later ids give no rows.
+    const TgiIdList ids = gpTgiClient->getComponentModelParameterIDs(sComponentId, "");
+    for (auto pId = ids.Begin(); pId != ids.End() && !gpTgiClient->IsHostLost(); ++pId)
     {
+        const std::string& sId = **pId;
         mbStoreInVariables = false;
         mHostId = Latin1ToWx(sId);
         const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));
@@ -137,11 +140,10 @@ TgiWriteOutcome ShuttleTgi::WriteToTgi()
     Connect();
     if (!gpTgiClient)
         return outcome;
-    for (const std::string& sId :
-         TgiIdListToStrings(gpTgiClient->getComponentModelParameterIDs(ConfiguredComponentId(), "")))
+    const TgiIdList ids = gpTgiClient->getComponentModelParameterIDs(ConfiguredComponentId(), "");
+    for (auto pId = ids.Begin(); pId != ids.End() && !gpTgiClient->IsHostLost(); ++pId)
     {
-        if (gpTgiClient->IsHostLost())
-            break;
+        const std::string& sId = **pId;
         mbStoreInVariables = true;
         mHostId = Latin1ToWx(sId);
         const wxString name = Latin1ToWx(gpTgiClient->getValueAttribute(sId, "spirit:name"));

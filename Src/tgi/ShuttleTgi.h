@@ -52,7 +52,8 @@ public:
 
     // Appends the configured instance's parameters as rows.
     void ReadFromTgi();
-    // Appends the parameters of one component as rows; nothing is cleared.
+    // Appends the parameters of one component as rows; nothing is cleared. Once the host is
+    // lost, the ids left give none.
     void ReadParameters(const std::string& sComponentId);
     // Sends the value of every host parameter whose name has a row; the host's own list
     // drives it, so rows the host lacks are not sent. A refused value does not stop the

@@ -124,6 +124,15 @@ void TgiHttpAnswer::TakeLine(const std::string& sLine)
         mnHeadSize += sLine.size() + 2;
         if (mnHeadSize > kLongestHead)
             mState = State::kBroken;
+        else if (!sLine.empty() && (sLine[0] == ' ' || sLine[0] == '\t') && !mHeaders.empty())
+        {
+            // A header folded onto this line (an obsolete form): one blank joins it to its line.
+            // The status line has none to fold.
+            if (mHeaders.size() == 1)
+                mState = State::kBroken;
+            else
+                mHeaders.back() += " " + Trimmed(sLine);
+        }
         else if (!sLine.empty())
             mHeaders.push_back(sLine);
         else if (!mHeaders.empty()) // blank lines before the status line are skipped

@@ -11,9 +11,12 @@
 // An HTTP/1.0 or HTTP/1.1 answer as its bytes come, however they are split: whole once its
 // headers and its body have come. The body is the first Content-Length bytes, the chunks up
 // to the last one (when "chunked" is one of the Transfer-Encoding's codings), or, with
-// neither, every byte up to the host's close; bytes after it are not taken. Each piece of
-// the body goes to the body's reader as it comes. An answer whose status is neither 200 nor
-// 500 is whole with its headers: its body is not read; so is one whose Content-Encoding
+// neither, every byte up to the host's close; bytes after it are not taken. A header folded
+// onto the lines after it (each beginning with a blank or a tab, an obsolete form) is read as
+// one line, its parts joined by a blank; such a line right after the status line, which
+// folds nothing, makes the head broken. Each piece of the body goes to the body's reader as
+// it comes. An answer whose status is neither 200 nor 500 is whole with its headers: its body
+// is not read; so is one whose Content-Encoding
 // names a coding other than identity (gzip, ...), or whose Transfer-Encoding one other than
 // identity and chunked, whose body cannot be read as it is. More than the cap (headers and
 // chunk lines counted) is refused as soon as it is known: an announced length or chunk size

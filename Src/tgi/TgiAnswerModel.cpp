@@ -4,16 +4,21 @@
 
 namespace
 {
-// What a reading may hold besides twice the bytes read: expat's own tables and buffers, and
-// the reader's, for any real answer.
+// What a reading may hold besides kFactor times the bytes read: expat's own tables and
+// buffers, and the reader's, for any real answer.
 constexpr size_t kBudgetFloor = 1024 * 1024;
-constexpr size_t kBudgetFactor = 2;
 // What a level of nesting costs beside its bytes: expat's tag and its name buffer, each with
 // its block's cost (about 220 bytes), and the reader's entry for it.
 constexpr size_t kLevelCost = 256;
 
 // The longest text that a std::string holds in itself.
 constexpr size_t kInPlace = 15;
+
+// What a std::string of nLength bytes holds besides itself.
+size_t TextCost(size_t nLength)
+{
+    return nLength > kInPlace ? TgiHeapCost(nLength + 1) : 0;
+}
 
 // What a deque holds: its blocks (512 bytes each in libstdc++) and their map.
 template <class T>
@@ -27,16 +32,22 @@ size_t DequeBytes(const std::deque<T>& values)
 
 bool TgiAnswerBudget::Take(size_t nBytes)
 {
-    if (mnTaken + mnKept + nBytes > Limit())
+    if (!Spike(nBytes))
         return false;
     mnTaken += nBytes;
     return true;
 }
 
+bool TgiAnswerBudget::Spike(size_t nBytes)
+{
+    mbOver = mbOver || mnTaken + mnKept + nBytes > Limit();
+    return !mbOver;
+}
+
 size_t TgiAnswerBudget::Limit() const
 {
     // expat takes an element's tag before its start is told: one level more than reached.
-    return kBudgetFactor * mnRead + kBudgetFloor + (mnDeepest + 1) * kLevelCost;
+    return kFactor * mnRead + kBudgetFloor + (mnDeepest + 1) * kLevelCost;
 }
 
 TgiAnswerModel::Index TgiAnswerModel::NewRoot(const TgiValueMarks& marks, bool bArray)
@@ -44,6 +55,8 @@ TgiAnswerModel::Index TgiAnswerModel::NewRoot(const TgiValueMarks& marks, bool b
     if (!mbStoring)
         return kNoValue;
     mnRoot = Store(marks);
+    if (mnRoot == kNoValue)
+        return kNoValue;
     if (bArray)
         mRootArray = {mnRoot, 0, marks.mnSize, marks.mnOffset, true};
     if (mValues[mnRoot].mnState == kBroken)
@@ -70,6 +83,8 @@ TgiAnswerModel::Index TgiAnswerModel::NewBodyValue(const TgiValueMarks& marks)
         return kNoValue;
     const bool bReferent = IsReferent(marks.mId);
     const Index nValue = Store(marks);
+    if (nValue == kNoValue)
+        return kNoValue;
     if (bReferent)
     {
         mnReferent = nValue;
@@ -98,6 +113,8 @@ TgiAnswerModel::Index TgiAnswerModel::NewItem(Index nParent, const TgiValueMarks
         return kNoValue;
     }
     const Index nItem = Store(marks);
+    if (nItem == kNoValue)
+        return kNoValue;
     ++pArray->mnItems;
     if (marks.mnPosition != kTgiNotGiven)
         mPlaced.push_back({nItem, marks.mnPosition});
@@ -129,6 +146,8 @@ void TgiAnswerModel::AddText(Index nValue, std::string_view text)
         return;
     }
     // Nothing was kept after this value's bytes: an element inside it would have broken it.
+    if (!Grow(text.size()))
+        return;
     mBytes.append(text);
     value.mnLength += text.size();
 }
@@ -144,16 +163,34 @@ void TgiAnswerModel::Stop()
 
 size_t TgiAnswerModel::Bytes() const
 {
-    return mBytes.capacity() + DequeBytes(mValues) + DequeBytes(mIds) + DequeBytes(mPlaced);
+    return mBytes.size() + DequeBytes(mValues) + DequeBytes(mIds) + DequeBytes(mPlaced);
+}
+
+bool TgiAnswerModel::Grow(size_t nMore)
+{
+    if (mBytes.size() + nMore <= mBytes.capacity())
+        return true;
+    // The old buffer and its larger copy are held at once while it grows.
+    if (!mBudget.Spike(mBytes.size() + nMore))
+    {
+        Stop();
+        return false;
+    }
+    mBytes.reserve(std::max(2 * mBytes.capacity(), mBytes.size() + nMore));
+    return true;
 }
 
 TgiAnswerModel::Index TgiAnswerModel::Store(const TgiValueMarks& marks)
 {
+    const bool bBroken = marks.mbRefers && (marks.mbNil || marks.mHref.empty());
+    const bool bRefers = marks.mbRefers && !bBroken;
+    if (!Grow(marks.mId.size() + (bRefers ? marks.mHref.size() : 0)))
+        return kNoValue;
     mBytes.append(marks.mId);
     Value value{static_cast<uint32_t>(mBytes.size()), 0, kText, marks.mbNil};
-    if (marks.mbRefers && (marks.mbNil || marks.mHref.empty()))
+    if (bBroken)
         value.mnState = kBroken;
-    else if (marks.mbRefers)
+    else if (bRefers)
     {
         value.mnState = kRefers;
         value.mnLength = marks.mHref.size();
@@ -275,7 +312,7 @@ bool TgiAnswerModel::PlaceItems(const Array& array, size_t nSize, Visit visit) c
     return true;
 }
 
-TgiAnswerModel::Reading TgiAnswerModel::ReadItems(std::vector<std::string>& items, size_t nRoom)
+TgiAnswerModel::Reading TgiAnswerModel::ReadItems(std::vector<std::string>& items)
 {
     const Array& array = mValues[mnRoot].mnState == kRefers ? mReferredArray : mRootArray;
     if (array.mnNode == kNoValue)
@@ -293,22 +330,23 @@ TgiAnswerModel::Reading TgiAnswerModel::ReadItems(std::vector<std::string>& item
     const size_t nSize = array.mnSize == kTgiNotGiven ? array.mnItems : static_cast<size_t>(array.mnSize);
     if (array.mnItems != nSize)
         return Reading::kUnreadable;
-    // Every item is checked, and what the items will hold counted, before any is copied.
+    // Every item is checked, and what the items will hold counted, before any is copied: the
+    // list of them, each item's own text, and the positions taken.
     std::vector<bool> taken(nSize, false);
-    size_t nBytes = nSize / 8;
+    size_t nBytes = TgiHeapCost(nSize * sizeof(std::string)) + TgiHeapCost(nSize / 8 + sizeof(size_t));
     const bool bPlaced = PlaceItems(array, nSize, [&taken, &nBytes](size_t nAt, std::string_view text) {
         const bool bFree = !taken[nAt];
         taken[nAt] = true;
-        nBytes += sizeof(std::string) + (text.size() > kInPlace ? text.size() + 1 : 0);
+        nBytes += TextCost(text.size());
         return bFree;
     });
     if (!bPlaced)
         return Reading::kUnreadable;
-    if (nBytes > nRoom)
+    if (nBytes > mBudget.Room())
         return Reading::kTooLarge;
     std::vector<std::string> placed(nSize);
     PlaceItems(array, nSize, [&placed](size_t nAt, std::string_view text) {
-        placed[nAt].assign(text);
+        placed[nAt] = std::string(text); // made at its size: a string grown from empty would take twice as much
         return true;
     });
     items = std::move(placed);

@@ -10,24 +10,38 @@
 #include <string_view>
 #include <vector>
 
-// What one reading holds at once, expat's blocks and the values kept together: at most twice the
-// bytes read so far, and a little besides. Whatever an answer holds (ids, items, names, namespace
-// declarations, nesting), reading it costs a bounded multiple of its size; an answer that
-// would take more is refused.
+// What a block of nBytes from the C library's heap costs: its head, rounded up to 16 bytes,
+// and 32 bytes at least.
+constexpr size_t TgiHeapCost(size_t nBytes)
+{
+    return std::max<size_t>(32, (nBytes + 8 + 15) & ~size_t(15));
+}
+
+// What one reading holds at once, expat's blocks and the values kept together, each at what
+// it really holds: at most 4 times the bytes read so far, and a little besides. Whatever an
+// answer holds (ids, items, names, namespace declarations, nesting, one long token), reading
+// it costs at most that; an answer that would take more is refused as too large to read.
 class TgiAnswerBudget
 {
 public:
+    static constexpr size_t kFactor = 4;
+
     void Read(size_t nBytes) { mnRead += nBytes; }
     size_t BytesRead() const { return mnRead; }
     // An element opened nDepth deep. expat keeps a tag for each level of the deepest nesting,
     // which the few bytes of a short tag do not pay for: each level gets its room besides.
     void Nest(size_t nDepth) { mnDeepest = std::max(mnDeepest, nDepth); }
-    // An expat block: false, and nothing taken, when it would go over.
+    // An expat block: false, and nothing taken, when it would go over (the reading is then
+    // over from now on).
     bool Take(size_t nBytes);
     void Give(size_t nBytes) { mnTaken -= nBytes; }
     // What the reader keeps besides, now.
     void Keep(size_t nBytes) { mnKept = nBytes; }
-    bool IsOver() const { return mnTaken + mnKept > Limit(); }
+    // A moment that holds nBytes more than is kept (a buffer and its larger copy, both at
+    // once): false when they do not fit (the reading is then over from now on).
+    bool Spike(size_t nBytes);
+    // Whether the reading went over: a block or a moment that did not fit, or what it keeps.
+    bool IsOver() const { return mbOver || mnTaken + mnKept > Limit(); }
     // What may still be held.
     size_t Room() const { return IsOver() ? 0 : Limit() - mnTaken - mnKept; }
 
@@ -38,6 +52,7 @@ private:
     size_t mnDeepest = 0;
     size_t mnTaken = 0;
     size_t mnKept = 0;
+    bool mbOver = false;
 };
 
 // XML's white space.
@@ -77,10 +92,13 @@ struct TgiValueMarks
 // the Body child it refers to), or, anywhere, when they have an id. Once the walk finds that
 // the answer is not the call's, or the model finds that its value cannot be read (an element in
 // a text, more items than the array declares, ...), nothing more is kept and what was kept is
-// freed.
+// freed. Its buffer grows within the reading's budget: a growth that does not fit stops it,
+// and the budget is then over.
 class TgiAnswerModel
 {
 public:
+    explicit TgiAnswerModel(TgiAnswerBudget& budget) : mBudget(budget) {}
+
     using Index = uint32_t;
     static constexpr Index kNoValue = UINT32_MAX;
     // Far above the largest answer read; every offset into the buffer stays below it.
@@ -101,7 +119,7 @@ public:
     // The answer is not the call's: nothing more is kept.
     void Stop();
 
-    // What the model holds now, in bytes.
+    // What the model holds now, in bytes: what its buffer uses, and its records.
     size_t Bytes() const;
 
     bool HasRoot() const { return mnRoot != kNoValue; }
@@ -115,10 +133,10 @@ public:
     {
         kRead,
         kUnreadable,
-        kTooLarge, // the items, read, would hold more than nRoom bytes (references repeat a text)
+        kTooLarge, // the items, read, would hold more than the budget's room (references repeat a text)
     };
     // The answer's array's items in their positions.
-    Reading ReadItems(std::vector<std::string>& items, size_t nRoom);
+    Reading ReadItems(std::vector<std::string>& items);
 
 private:
     enum State : uint32_t
@@ -159,6 +177,10 @@ private:
 
     // Whether the Body child with this id is the one that the root refers to, not yet found.
     bool IsReferent(std::string_view sId) const;
+    // Room in the buffer for nMore bytes more; false, and nothing more kept, when growing it
+    // would go over the budget.
+    bool Grow(size_t nMore);
+    // A new value; kNoValue when the buffer cannot take its id and reference.
     Index Store(const TgiValueMarks& marks);
     Array* ArrayOf(Index nValue);
     bool IsArray(Index nValue) const
@@ -179,6 +201,7 @@ private:
     template <class Visit>
     bool PlaceItems(const Array& array, size_t nSize, Visit visit) const;
 
+    TgiAnswerBudget& mBudget;
     bool mbStoring = true;
     bool mbLost = false;
     std::string mBytes;

@@ -26,53 +26,140 @@ constexpr size_t kDeepest = 10000;
 constexpr size_t kMostAttributes = 1000;
 // Larger than any count of items; numbers are read no further.
 constexpr long long kLargestNumber = 1LL << 40;
+// The most that expat is given at once, unless a token it holds is longer: its buffer stays
+// this small for any answer without a long token.
+constexpr size_t kLargestPiece = 64 * 1024;
 
-// expat's blocks count against the budget of the reading they serve. Its memory functions
-// take no context: a reading names its budget for its thread while expat runs for it, and
-// each block keeps it for its later frees.
-thread_local TgiAnswerBudget* tpBudget = nullptr;
+// The bytes before the unread ones that expat keeps in its buffer (XML_CONTEXT_BYTES).
+constexpr size_t kKeptBeforeUnread = 1024;
 
-class BudgetScope
-{
-public:
-    explicit BudgetScope(TgiAnswerBudget& budget) : mpOuter(tpBudget) { tpBudget = &budget; }
-    ~BudgetScope() { tpBudget = mpOuter; }
-    BudgetScope(const BudgetScope&) = delete;
-    BudgetScope& operator=(const BudgetScope&) = delete;
-
-private:
-    TgiAnswerBudget* mpOuter;
-};
+class ExpatBlocks;
 
 struct alignas(std::max_align_t) BlockHead
 {
     size_t mnSize;
-    TgiAnswerBudget* mpBudget;
+    size_t mnCounted; // what the budget counts for it
+    ExpatBlocks* mpBlocks;
 };
-// What a block costs besides its size: its head, and the allocator's own.
-constexpr size_t kBlockCost = sizeof(BlockHead) + 16;
+
+// What an expat block that holds nSize bytes costs: those, its head, and the heap's own.
+size_t BlockCost(size_t nSize)
+{
+    return TgiHeapCost(sizeof(BlockHead) + nSize);
+}
+
+// expat's blocks of one reading, counted against its budget: each at its size, but expat's
+// input buffer, which expat makes up to twice as large as it needs each time it grows it,
+// at the bytes it has held (its pages past them are never touched). expat's memory
+// functions take no context: a reading names its blocks for its thread while expat runs for
+// it, and each block keeps them for its later frees.
+class ExpatBlocks
+{
+public:
+    explicit ExpatBlocks(TgiAnswerBudget& budget) : mBudget(budget) {}
+    ExpatBlocks(const ExpatBlocks&) = delete;
+    ExpatBlocks& operator=(const ExpatBlocks&) = delete;
+
+    void* Malloc(size_t nSize)
+    {
+        // While expat makes room in its buffer, the block it asks for is the new buffer.
+        const size_t nCounted = BlockCost(mnBufferNeed ? std::min(nSize, mnBufferNeed) : nSize);
+        if (!mBudget.Take(nCounted))
+            return nullptr;
+        void* const pBlock = std::malloc(sizeof(BlockHead) + nSize);
+        if (!pBlock)
+        {
+            mBudget.Give(nCounted);
+            return nullptr;
+        }
+        BlockHead* const pHead = new (pBlock) BlockHead{nSize, nCounted, this};
+        if (mnBufferNeed)
+            mpBuffer = pHead;
+        return pHead + 1;
+    }
+
+    void* Realloc(BlockHead* pHead, size_t nSize)
+    {
+        const size_t nOld = pHead->mnCounted;
+        const size_t nNew = BlockCost(nSize);
+        if (nNew > nOld && !mBudget.Take(nNew - nOld))
+            return nullptr;
+        BlockHead* const pMoved = static_cast<BlockHead*>(std::realloc(pHead, sizeof(BlockHead) + nSize));
+        if (!pMoved)
+        {
+            if (nNew > nOld)
+                mBudget.Give(nNew - nOld);
+            return nullptr;
+        }
+        if (nNew < nOld)
+            mBudget.Give(nOld - nNew);
+        pMoved->mnSize = nSize;
+        pMoved->mnCounted = nNew;
+        return pMoved + 1;
+    }
+
+    void Free(BlockHead* pHead)
+    {
+        mBudget.Give(pHead->mnCounted);
+        if (pHead == mpBuffer)
+            mpBuffer = nullptr;
+        std::free(pHead);
+    }
+
+    // Room at the end of expat's buffer for nLength bytes, nUnread of those it holds not read
+    // yet; null when there is none (the budget is then over, or expat stopped).
+    char* BufferRoom(XML_Parser parser, size_t nLength, size_t nUnread)
+    {
+        mnBufferNeed = kKeptBeforeUnread + nUnread + nLength;
+        char* const pRoom = static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(nLength)));
+        mnBufferNeed = 0;
+        if (!pRoom || !mpBuffer)
+            return pRoom;
+        // Counted up to the room's end, or whole should the room lie elsewhere.
+        const char* const pHeld = reinterpret_cast<const char*>(mpBuffer + 1);
+        const bool bInside = pRoom >= pHeld && pRoom + nLength <= pHeld + mpBuffer->mnSize;
+        const size_t nCost = BlockCost(bInside ? static_cast<size_t>(pRoom + nLength - pHeld) : mpBuffer->mnSize);
+        if (nCost > mpBuffer->mnCounted)
+        {
+            if (!mBudget.Take(nCost - mpBuffer->mnCounted))
+                return nullptr;
+            mpBuffer->mnCounted = nCost;
+        }
+        return pRoom;
+    }
+
+private:
+    TgiAnswerBudget& mBudget;
+    BlockHead* mpBuffer = nullptr; // expat's input buffer
+    size_t mnBufferNeed = 0;       // while expat makes room in it: the most a new buffer will hold
+};
+
+thread_local ExpatBlocks* tpBlocks = nullptr;
+
+class BlocksScope
+{
+public:
+    explicit BlocksScope(ExpatBlocks& blocks) : mpOuter(tpBlocks) { tpBlocks = &blocks; }
+    ~BlocksScope() { tpBlocks = mpOuter; }
+    BlocksScope(const BlocksScope&) = delete;
+    BlocksScope& operator=(const BlocksScope&) = delete;
+
+private:
+    ExpatBlocks* mpOuter;
+};
 
 void* ExpatMalloc(size_t nSize)
 {
-    TgiAnswerBudget* const pBudget = tpBudget;
-    if (!pBudget || !pBudget->Take(nSize + kBlockCost))
-        return nullptr;
-    void* const pBlock = std::malloc(sizeof(BlockHead) + nSize);
-    if (!pBlock)
-    {
-        pBudget->Give(nSize + kBlockCost);
-        return nullptr;
-    }
-    return new (pBlock) BlockHead{nSize, pBudget} + 1;
+    return tpBlocks ? tpBlocks->Malloc(nSize) : nullptr;
 }
 
 void ExpatFree(void* p)
 {
-    if (!p)
-        return;
-    BlockHead* const pHead = static_cast<BlockHead*>(p) - 1;
-    pHead->mpBudget->Give(pHead->mnSize + kBlockCost);
-    std::free(pHead);
+    if (p)
+    {
+        BlockHead* const pHead = static_cast<BlockHead*>(p) - 1;
+        pHead->mpBlocks->Free(pHead);
+    }
 }
 
 void* ExpatRealloc(void* p, size_t nSize)
@@ -80,21 +167,7 @@ void* ExpatRealloc(void* p, size_t nSize)
     if (!p)
         return ExpatMalloc(nSize);
     BlockHead* const pHead = static_cast<BlockHead*>(p) - 1;
-    TgiAnswerBudget& budget = *pHead->mpBudget;
-    const size_t nOld = pHead->mnSize;
-    if (nSize > nOld && !budget.Take(nSize - nOld))
-        return nullptr;
-    BlockHead* const pMoved = static_cast<BlockHead*>(std::realloc(pHead, sizeof(BlockHead) + nSize));
-    if (!pMoved)
-    {
-        if (nSize > nOld)
-            budget.Give(nSize - nOld);
-        return nullptr;
-    }
-    if (nSize < nOld)
-        budget.Give(nOld - nSize);
-    pMoved->mnSize = nSize;
-    return pMoved + 1;
+    return pHead->mpBlocks->Realloc(pHead, nSize);
 }
 
 const XML_Memory_Handling_Suite kExpatMemory = {ExpatMalloc, ExpatRealloc, ExpatFree};
@@ -216,11 +289,11 @@ class TgiAnswerReader::Parse
 public:
     explicit Parse(const TgiAnswerForm& form) : mForm(form)
     {
-        BudgetScope scope(mBudget);
+        BlocksScope scope(mBlocks);
         mParser = XML_ParserCreate_MM("UTF-8", &kExpatMemory, &kSeparator);
         if (!mParser)
         {
-            mbBroken = true;
+            Stop(TgiAnswerVerdict::kNotSoap);
             return;
         }
         XML_SetUserData(mParser, this);
@@ -236,28 +309,56 @@ public:
 
     void Add(const char* pData, size_t nLength)
     {
-        if (mbBroken)
+        if (mStopped)
             return;
         mBudget.Read(nLength);
         if (mBudget.BytesRead() > TgiAnswerModel::kLargest)
         {
-            Refuse();
+            Stop(TgiAnswerVerdict::kTooLarge);
             return;
         }
-        BudgetScope scope(mBudget);
-        if (XML_Parse(mParser, pData, static_cast<int>(nLength), XML_FALSE) != XML_STATUS_OK)
-            Refuse();
+        // expat reads a token that it holds unfinished again from its start with each piece it
+        // is given: what comes after it waits until as many bytes have come as it holds, so
+        // that a long token is read again only each time it has doubled.
+        while (nLength > 0 && !mStopped)
+        {
+            if (mPending.size() + nLength < mnUnfinished)
+            {
+                if (mPending.empty())
+                    mPending.reserve(mnUnfinished);
+                mPending.append(pData, nLength);
+                Account();
+                return;
+            }
+            if (!mPending.empty())
+            {
+                FeedPending();
+                continue;
+            }
+            const size_t nPiece = std::min(nLength, std::max(kLargestPiece, mnUnfinished));
+            char* const pBuffer = ExpatBuffer(nPiece);
+            if (!pBuffer)
+                return;
+            std::memcpy(pBuffer, pData, nPiece);
+            ParseBuffered(nPiece);
+            pData += nPiece;
+            nLength -= nPiece;
+        }
     }
 
     TgiAnswerVerdict Finish(TgiAnswerValues& values)
     {
-        if (!mbBroken)
+        if (!mStopped && !mPending.empty())
+            FeedPending();
+        if (!mStopped)
         {
-            BudgetScope scope(mBudget);
+            BlocksScope scope(mBlocks);
             if (XML_Parse(mParser, nullptr, 0, XML_TRUE) != XML_STATUS_OK)
-                Refuse();
+                StopOnError();
         }
-        if (mbBroken || !mbEnvelope)
+        if (mStopped)
+            return *mStopped;
+        if (!mbEnvelope)
             return TgiAnswerVerdict::kNotSoap;
         if (!mbFits || !mbBodySeen || mKind == Kind::kNone || !mModel.Settle())
             return TgiAnswerVerdict::kNotThisAnswer;
@@ -268,12 +369,12 @@ public:
             return mModel.TakeRootText(values.msText, bNil) ? TgiAnswerVerdict::kFault : TgiAnswerVerdict::kNotThisAnswer;
         if (mForm.mKind == TgiAnswerKind::kList)
         {
-            switch (mModel.ReadItems(values.mItems, mBudget.Room()))
+            switch (mModel.ReadItems(values.mItems))
             {
             case TgiAnswerModel::Reading::kRead:
                 return TgiAnswerVerdict::kAnswer;
             case TgiAnswerModel::Reading::kTooLarge:
-                return TgiAnswerVerdict::kNotSoap; // beyond the bounds
+                return TgiAnswerVerdict::kTooLarge;
             default:
                 return TgiAnswerVerdict::kNotThisAnswer;
             }
@@ -328,20 +429,67 @@ private:
     static void XMLCALL OnDeclaration(void* pParse, const XML_Char* pVersion, const XML_Char* pEncoding, int)
     {
         if (!pVersion || std::strcmp(pVersion, "1.0") != 0 || (pEncoding && strcasecmp(pEncoding, "UTF-8") != 0))
-            static_cast<Parse*>(pParse)->Refuse();
+            static_cast<Parse*>(pParse)->Stop(TgiAnswerVerdict::kNotSoap);
     }
     static void XMLCALL OnDoctype(void* pParse, const XML_Char*, const XML_Char*, const XML_Char*, int)
     {
-        static_cast<Parse*>(pParse)->Refuse();
+        static_cast<Parse*>(pParse)->Stop(TgiAnswerVerdict::kNotSoap);
     }
 
-    // Not an answer XML can give, or beyond the bounds: the parse stops.
-    void Refuse()
+    // The answer is not read further: it is not one that XML can give, or beyond the bounds
+    // (kNotSoap), or reading it would hold more than the budget (kTooLarge). The first reason
+    // stands.
+    void Stop(TgiAnswerVerdict why)
     {
-        mbBroken = true;
+        if (mStopped)
+            return;
+        mStopped = why;
         mModel.Stop();
+        std::string().swap(mPending);
         if (mParser)
             XML_StopParser(mParser, XML_FALSE);
+    }
+
+    // expat refused the bytes or a block: not well-formed, or over the budget.
+    void StopOnError() { Stop(mBudget.IsOver() ? TgiAnswerVerdict::kTooLarge : TgiAnswerVerdict::kNotSoap); }
+
+    // Room at the end of expat's buffer for nLength bytes; null when there is none.
+    char* ExpatBuffer(size_t nLength)
+    {
+        BlocksScope scope(mBlocks);
+        char* const pBuffer = mBlocks.BufferRoom(mParser, nLength, mnUnfinished);
+        if (!pBuffer)
+            StopOnError();
+        return pBuffer;
+    }
+
+    // expat reads the nLength bytes put at the end of its buffer. What it leaves unfinished
+    // is the token that begins at its last event.
+    void ParseBuffered(size_t nLength)
+    {
+        BlocksScope scope(mBlocks);
+        if (XML_ParseBuffer(mParser, static_cast<int>(nLength), XML_FALSE) != XML_STATUS_OK)
+        {
+            StopOnError();
+            return;
+        }
+        mnFed += nLength;
+        const XML_Index nAt = XML_GetCurrentByteIndex(mParser);
+        mnUnfinished = nAt < 0 ? 0 : mnFed - std::min(mnFed, static_cast<size_t>(nAt));
+    }
+
+    // The bytes that waited go to expat, and are let go once it holds them.
+    void FeedPending()
+    {
+        const size_t nLength = mPending.size();
+        char* const pBuffer = ExpatBuffer(nLength);
+        if (!pBuffer)
+            return;
+        std::memcpy(pBuffer, mPending.data(), nLength);
+        std::string().swap(mPending);
+        Account();
+        if (!mStopped)
+            ParseBuffered(nLength);
     }
 
     // Well-formed, but not the call's answer: nothing more is kept.
@@ -354,9 +502,9 @@ private:
     // What the reading keeps now, against its budget.
     void Account()
     {
-        mBudget.Keep(mModel.Bytes() + mBindings.Bytes() + mOpen.capacity() * sizeof(Open));
-        if (!mbBroken && mBudget.IsOver())
-            Refuse();
+        mBudget.Keep(mModel.Bytes() + mBindings.Bytes() + mOpen.capacity() * sizeof(Open) + mPending.size());
+        if (mBudget.IsOver())
+            Stop(TgiAnswerVerdict::kTooLarge);
     }
 
     // "xsd:string[n]": n; not given for "[]"; unreadable for another type, a size that
@@ -525,8 +673,8 @@ private:
         mnDeclarations = 0;
         Open open;
         if (mOpen.size() >= kDeepest || nAttributes + nDeclarations > kMostAttributes)
-            Refuse();
-        else if (!mbBroken)
+            Stop(TgiAnswerVerdict::kNotSoap);
+        else if (!mStopped)
             open = Place(Split(pName), ppAttributes);
         mOpen.push_back(open);
         mBudget.Nest(mOpen.size());
@@ -537,13 +685,13 @@ private:
     {
         const Open open = mOpen.back();
         mOpen.pop_back();
-        if (!mbBroken && open.mZone == Zone::kAnswer && !(mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional)))
+        if (!mStopped && open.mZone == Zone::kAnswer && !(mnChildren == 1 || (mnChildren == 0 && mForm.mbChildOptional)))
             Misfit();
     }
 
     void Text(std::string_view text)
     {
-        if (mbBroken || mOpen.empty())
+        if (mStopped || mOpen.empty())
             return;
         const Open& open = mOpen.back();
         switch (open.mZone)
@@ -575,11 +723,15 @@ private:
 
     const TgiAnswerForm mForm;
     TgiAnswerBudget mBudget; // before the parser, whose blocks it counts to the last
+    ExpatBlocks mBlocks{mBudget};
     XML_Parser mParser = nullptr;
-    TgiAnswerModel mModel;
+    TgiAnswerModel mModel{mBudget};
     Bindings mBindings;
     std::vector<Open> mOpen;
-    bool mbBroken = false; // not well-formed, or beyond the bounds
+    std::optional<TgiAnswerVerdict> mStopped; // why the answer is not read further
+    std::string mPending; // bytes that wait for expat (see Add)
+    size_t mnFed = 0;       // the bytes expat was given
+    size_t mnUnfinished = 0; // of them, those of the token it holds unfinished
     bool mbEnvelope = false;
     bool mbFits = true;
     bool mbHeaderSeen = false;

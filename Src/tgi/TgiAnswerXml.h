@@ -35,8 +35,9 @@ enum class TgiAnswerVerdict
 {
     kAnswer,        // the call's answer
     kFault,         // a SOAP fault
-    kNotSoap,       // not well-formed XML 1.0 in UTF-8, beyond the bounds, or its root is no Envelope
+    kNotSoap,       // not well-formed XML 1.0 in UTF-8, beyond the bounds of its shape, or its root is no Envelope
     kNotThisAnswer, // well-formed, but not the answer of this form
+    kTooLarge,      // reading it would hold more than its budget allows (TgiAnswerBudget)
 };
 
 // What an answer gives, in UTF-8: the child's text ("" when it is nil or left out; a boolean
@@ -53,11 +54,16 @@ struct TgiAnswerValues
 //
 // Well-formed means what XML 1.0 with namespaces says, without a DTD, with an XML declaration
 // (if any) of version 1.0 and encoding UTF-8, elements nested at most 10,000 deep and at most
-// 1,000 attributes on an element (namespace declarations counted). Reading an answer holds at
-// most twice the bytes read, 1 MiB, and 256 bytes for each level of its deepest nesting
-// besides (TgiAnswerBudget: expat's tables and buffers, what the model keeps, and the items
-// given out, a text repeated by references counted each time); an answer that needs more, or
-// is larger than 256 MiB, is beyond the bounds, as one that is not well-formed.
+// 1,000 attributes on an element (namespace declarations counted); an answer beyond these
+// bounds of its shape is refused as one that is not well-formed.
+//
+// Reading an answer holds at most 4 times the bytes read so far, and 1 MiB and 256 bytes for
+// each level of its deepest nesting besides (TgiAnswerBudget: expat's blocks, what the model
+// keeps, bytes that wait for expat, and the items given out, each at what it holds, a text
+// repeated by references counted each time); an answer that needs more, or is larger than
+// 256 MiB, is too large to read. expat is given the bytes as they come, at most 64 KiB at
+// once, but those after a token it holds unfinished wait until as many have come: a long
+// comment, processing instruction or tag is read again only each time it has doubled.
 //
 // Booleans are read as xsd:boolean reads them, white space around "true", "false", "1" or
 // "0": the boolean answer, xsi:nil on a value and mustUnderstand on a header entry (one that

@@ -20,6 +20,7 @@
 #include "stdsoap2.h"
 #include "framework/TextUtils.h"
 #include "tgi/TgiAnswerHead.h"
+#include "tgi/TgiAnswerModel.h"
 #include "tgi/TgiAnswerXml.h"
 
 namespace
@@ -327,6 +328,8 @@ std::string TgiHostLink::AnswerProblem()
         return sStatus;
     if (mVerdict == TgiAnswerVerdict::kNotSoap)
         return "the answer is not a SOAP answer";
+    if (mVerdict == TgiAnswerVerdict::kTooLarge)
+        return "the answer is too large to read within " + std::to_string(TgiAnswerBudget::kFactor) + " times its size";
     if (mVerdict == TgiAnswerVerdict::kNotThisAnswer)
         return "the answer is not an answer to " + msCall;
     return std::string();

@@ -6,8 +6,8 @@
 // bound and not one per call. The host is lost when the transport fails (no connection,
 // no answer in time, a broken connection), when an answer cannot be read (cut short,
 // larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), a
-// Content-Encoding or Transfer-Encoding that cannot be undone, or not a SOAP answer to the
-// call), and when it refuses init. Any other SOAP fault fails its call only. The transport
+// Content-Encoding or Transfer-Encoding that cannot be undone, not a SOAP answer to the call,
+// or too large to read within 4 times its size), and when it refuses init. Any other SOAP fault fails its call only. The transport
 // only ever uses a socket: an address that is not an http://host[:port]/ URL is refused
 // before anything is sent, and nothing ever goes to standard input or output.
 
@@ -30,10 +30,15 @@ struct TgiWaitBounds
 };
 
 // The largest answer read: far above the largest real one (a program of 65,536 lines is
-// about 2 MB), and small enough that holding one answer costs little. Reading one costs at
-// most about twice its size above the run without it, whatever it holds: 2.1 times for a
-// 15 MiB value; 1.7 times at most for the hardest 16 MiB answers that could be made (a flood of
-// ids, items, long ids, deep nesting, names or namespace declarations), taken or refused.
+// about 2 MB), and small enough that holding one answer costs little. Reading an answer holds
+// at most 4 times its size (and 1 MiB) besides, whatever it holds (TgiAnswerBudget); every
+// answer that can be read within that is read, and one that cannot is refused as too large to
+// read. Measured in a generator run given one 16 MiB answer, above the same run with the
+// host's clean answer: the longest list of ids of 16 characters is taken at 2.9 times its
+// size, one comment, processing instruction or attribute as long as the answer at 1.6 to 1.9
+// times; the hardest answers that could be made, a long comment and then distinct names, at
+// 3.85 times taken (just within the bound) and 3.9 times refused (just beyond it). The client
+// holds a 15 MiB value at 2.1 times its size.
 constexpr size_t kTgiAnswerCap = 16 * 1024 * 1024;
 
 // Why sUrl cannot be the host's address; "" for an http://host[:port]/... address.

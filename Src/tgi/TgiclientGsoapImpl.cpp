@@ -28,29 +28,6 @@ soapStringArrayType* NewSoapList(struct soap* pSoap, const TgiStringList& items)
     return pArray;
 }
 
-// Single-byte ids as an id list held in pKept beyond the call.
-TgiIdList KeptIdList(struct soap* pKept, const TgiStringList& ids)
-{
-    if (ids.empty())
-        return TgiIdList();
-    auto** ppItems = static_cast<std::string**>(soap_malloc(pKept, sizeof(std::string*) * ids.size()));
-    for (size_t i = 0; i < ids.size(); ++i)
-    {
-        ppItems[i] = soap_new_std__string(pKept);
-        *ppItems[i] = ids[i];
-    }
-    return TgiIdList(ppItems, static_cast<int>(ids.size()));
-}
-
-// An answered array's items (a nil item as "") as an id list of single-byte ids.
-TgiIdList ToIdList(struct soap* pKept, const std::vector<std::string>& items)
-{
-    TgiStringList ids;
-    for (const std::string& sItem : items)
-        ids.push_back(Utf8ToLatin1(sItem));
-    return KeptIdList(pKept, ids);
-}
-
 // A call's first parameter when it is a text (the element the call is about), else null.
 const std::string* FirstString(std::nullptr_t, const std::string* pFirst = nullptr)
 {
@@ -114,19 +91,11 @@ TgiGeneratorResult GeneratorResult(const std::string& sText)
     return result;
 }
 
-// The ids of a ";"-separated answer as an id list held in pKept.
-TgiIdList SplitIdList(struct soap* pKept, const std::string& sIds)
-{
-    TgiStringList pieces;
-    SplitString(sIds, pieces, ";");
-    return KeptIdList(pKept, pieces);
-}
-
 } // namespace
 
 TgiclientGsoapImpl::TgiclientGsoapImpl(const std::string& sUrl, const TgiWaitBounds& bounds,
                                        const std::string& sRefusal)
-    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), mpKept(soap_new()), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
+    : mpSoap(soap_new1(SOAP_C_UTFSTRING)), msUrl(sUrl), mLink(mpSoap, sUrl, bounds)
 {
     // A host that drops the connection must not end the program with SIGPIPE.
     mpSoap->socket_flags = MSG_NOSIGNAL;
@@ -151,12 +120,35 @@ void TgiclientGsoapImpl::End()
 TgiclientGsoapImpl::~TgiclientGsoapImpl()
 {
     End();
-    for (struct soap* pSoap : {mpSoap, mpKept})
-    {
-        soap_destroy(pSoap);
-        soap_end(pSoap);
-        soap_free(pSoap);
-    }
+    soap_destroy(mpSoap);
+    soap_end(mpSoap);
+    soap_free(mpSoap);
+}
+
+TgiIdList TgiclientGsoapImpl::Keep(std::vector<std::string> ids)
+{
+    if (ids.empty())
+        return TgiIdList();
+    KeptList& kept = mKeptLists.emplace_back();
+    kept.mIds = std::move(ids);
+    kept.mPointers.reserve(kept.mIds.size());
+    for (std::string& sId : kept.mIds)
+        kept.mPointers.push_back(&sId);
+    return TgiIdList(kept.mPointers.data(), static_cast<int>(kept.mPointers.size()));
+}
+
+TgiIdList TgiclientGsoapImpl::KeepItems(std::vector<std::string> items)
+{
+    for (std::string& sItem : items)
+        sItem = Utf8ToLatin1(std::move(sItem));
+    return Keep(std::move(items));
+}
+
+TgiIdList TgiclientGsoapImpl::KeepSplit(const std::string& sIds)
+{
+    TgiStringList pieces;
+    SplitString(sIds, pieces, ";");
+    return Keep(std::move(pieces));
 }
 
 void TgiclientGsoapImpl::ForgetCall()
@@ -195,7 +187,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
 #define TGI_CONVERT_TWO(bSent, values) 2
 #define TGI_CONVERT_INT(bSent, values) TgiStringToInt(values.msText)
 #define TGI_CONVERT_BOOL(bSent, values) (values.msText == "true")
-#define TGI_CONVERT_LIST(bSent, values) ToIdList(mpKept, values.mItems)
+#define TGI_CONVERT_LIST(bSent, values) KeepItems(std::move(values.mItems))
 #define TGI_SEND_S(name) mHostTexts.Wire(pOperation, pElement, name)
 #define TGI_SEND_N(name) Latin1ToUtf8(name)
 #define TGI_SEND_B(name) name
@@ -210,7 +202,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
         const bool bSent = mLink.BeginCall(                                                                        \
             #operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false, TGI_FORM_##kind),          \
             mLink.Bounds().mAnswer);                                                                               \
-        const TgiAnswerValues values =                                                                             \
+        TgiAnswerValues values =                                                                                   \
             bSent && mLink.EndCall(soap_send_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args)))      \
                 ? mLink.TakeValues()                                                                               \
                 : TgiAnswerValues();                                                                               \
@@ -224,7 +216,7 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
 #define TGI_EXT_CONVERT_TEXT(bAnswered, sAnswer) sAnswer
 #define TGI_EXT_CONVERT_TRUE(bAnswered, sAnswer) (sAnswer == "true")
 #define TGI_EXT_CONVERT_SENT(bAnswered, sAnswer) bAnswered
-#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) SplitIdList(mpKept, sAnswer)
+#define TGI_EXT_CONVERT_IDS(bAnswered, sAnswer) KeepSplit(sAnswer)
 #define TGI_EXT_CONVERT_GENERATOR(bAnswered, sAnswer) GeneratorResult(sAnswer)
 #define TGI_EXT_CONVERT_IGNORED(bAnswered, sAnswer) 0
 #define TGI_OPTIONAL_NEEDED false

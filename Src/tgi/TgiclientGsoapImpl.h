@@ -9,7 +9,9 @@
 // host's value that this side cannot hold goes back to its element as it came while it is
 // not changed.
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "tgi/TgiHostLink.h"
 #include "tgi/TgiHostTexts.h"
@@ -56,8 +58,22 @@ private:
     // Frees what the library made for the last call (its request's lists), once it is over.
     void ForgetCall();
 
+    // An id list handed out, kept as long as the client lives: its single-byte ids, the
+    // items of an answered array (a nil item as "") made single-byte where they stand, or the
+    // ids of a ";"-separated answer.
+    TgiIdList Keep(std::vector<std::string> ids);
+    TgiIdList KeepItems(std::vector<std::string> items);
+    TgiIdList KeepSplit(const std::string& sIds);
+
+    // An id list handed out: its ids, and the pointers to them that the list gives.
+    struct KeptList
+    {
+        std::vector<std::string> mIds;
+        std::vector<std::string*> mPointers;
+    };
+
     struct soap* mpSoap = nullptr;
-    struct soap* mpKept = nullptr; // the id lists handed out, which live as long as the client
+    std::deque<KeptList> mKeptLists; // the id lists handed out, which live as long as the client
     std::string msUrl;
     TgiHostLink mLink;
     TgiHostTexts mHostTexts; // the values that go back as the host sent them

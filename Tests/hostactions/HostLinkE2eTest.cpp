@@ -3,6 +3,7 @@
 // chosen call): each ends within its bound with status 3, one line on stderr naming the URL
 // and the cause, nothing on standard output, nothing read from standard input, and the work
 // folder untouched. A well-behaved host sees the calls it always saw.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -535,20 +536,37 @@ std::string WithHeaderEntry(const std::string& sBody, const std::string& sConten
     return Inserted(sBody, "<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\">" + sContent + "</t:x></SOAP-ENV:Header>");
 }
 
-// An answer as large as the cap allows, whose bulk is what the reader finds hardest: the
-// real answer's body given the shape's bulk, in nRoom bytes.
-struct HostileShape
+// The largest id of n, of nLength characters: "p" and n with leading zeros.
+std::string FixedLengthId(size_t n, size_t nLength)
+{
+    const std::string sNumber = std::to_string(n);
+    return "p" + std::string(nLength - 1 - sNumber.size(), '0') + sNumber;
+}
+
+// An answer as large as the cap allows: one whose bulk is what the reader finds hardest, or
+// the largest that a host could honestly give; the real answer's body given the shape's bulk,
+// in nRoom bytes.
+struct CapShape
 {
     const char* pWhat;
     const char* pCall; // whose first answer it is
     std::function<std::string(const std::string& sBody, size_t nRoom)> mShape;
-    int mnStatus; // the run's: the answer taken, or refused
+    std::string msFailure; // how the run's one line ends; "" for a run that succeeds
+    // The host answers nothing after it, so that a run that took a long list is not kept
+    // asking about each of its items: the next call ends the run.
+    bool mbLastAnswer = false;
 };
 
-// The peak memory of a generator run whose host gives one answer of 16 MiB that is as hard to
-// read as can be made, above the same run with the host's clean answer, in times the
-// answer's size: taken or refused, at most kPeakMemoryFactor. Each run is a process of its own.
-TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
+std::string TooLarge(const std::string& sCall)
+{
+    return sCall + ": the answer is too large to read within 4 times its size.";
+}
+
+// The peak memory of a generator run whose host gives one answer of 16 MiB, above the same
+// run with the host's clean answer, in times the answer's size: taken or refused, at most
+// kPeakMemoryFactor. Honest answers that large are taken; hostile ones are taken or refused
+// for the bound. Each run is a process of its own.
+TEST(HostLinkRun, A16MiBAnswerCostsAtMostFourTimesItsSize)
 {
     const auto run = [](const TgiProxyPlan& plan) {
         TgiTestHost host(FailureDesign());
@@ -561,74 +579,126 @@ TEST(HostLinkRun, A16MiBHostileAnswerCostsABoundedMultipleOfItsSize)
         EXPECT_EQ(result.msOut, "");
         return result;
     };
+    run({"none"}); // the first program on a display holds more than those after it
     const ProgramRun clean = run({"none"});
     ASSERT_EQ(kExitDone, clean.miStatus) << clean.msErr;
     const auto beside = [](const std::function<std::string(size_t)>& unit) {
         return [unit](const std::string& sBody, size_t nRoom) { return Inserted(sBody, "</SOAP-ENV:Body>", Units(nRoom, unit)); };
     };
-    const HostileShape shapes[] = {
-        {"many ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + "\"/>"; }), kExitDone},
+    const auto besideOne = [](const std::string& sOpen, const std::string& sClose) {
+        return [sOpen, sClose](const std::string& sBody, size_t nRoom) {
+            return Inserted(sBody, "</SOAP-ENV:Body>", sOpen + std::string(nRoom - sOpen.size() - sClose.size(), 't') + sClose);
+        };
+    };
+    const CapShape shapes[] = {
+        // Honest: taken.
+        {"the longest list of ids of 16 characters", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
+             const std::string sItems = Units(nRoom - 20, [](size_t i) { return "<item>" + FixedLengthId(i, 16) + "</item>"; });
+             std::string sList = Inserted(sBody, "</parameterIDs>", sItems);
+             TgiMisbehavingProxy::ReplaceFirst(sList, "xsd:string[3]", "xsd:string[" + std::to_string(3 + sItems.size() / 29) + "]");
+             return sList;
+         }, "getValueAttribute: the host closed the connection without answering.", true},
+        {"one long comment", "getValue", besideOne("<!--", "-->"), ""},
+        {"one long processing instruction", "getValue", besideOne("<?t ", "?>"), ""},
+        {"one long attribute", "getValue", besideOne("<a id=\"a\" t=\"", "\"/>"), ""},
+        // Hostile: taken, or refused for the bound.
+        {"many ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + "\"/>"; }), ""},
         {"many items that the answer does not use", "getValue", [](const std::string& sBody, size_t nRoom) {
              return Inserted(sBody, "</SOAP-ENV:Body>", "<m id=\"m\">" + Units(nRoom - 20, [](size_t) { return "<i/>"; }) + "</m>");
-         }, kExitDone},
+         }, ""},
         {"many items in the answer's array", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
+             std::string sItems = Inserted(sBody, "</parameterIDs>", Units(nRoom - 20, [](size_t) { return "<i/>"; }));
+             TgiMisbehavingProxy::ReplaceFirst(sItems, "xsd:string[3]", "xsd:string[]");
+             return sItems;
+         }, TooLarge("getComponentModelParameterIDs")},
+        {"many items in the answer's array, then text", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
              std::string sOpen = Inserted(sBody, "</parameterIDs>", Units(nRoom - 20, [](size_t) { return "<i/>"; }) + "x");
              TgiMisbehavingProxy::ReplaceFirst(sOpen, "xsd:string[3]", "xsd:string[]");
              return sOpen;
-         }, kExitHostFailure},
+         }, NotItsAnswer("getComponentModelParameterIDs").substr(3)},
         {"items repeating one text by reference", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
              const std::string sText = "<multiRef id=\"t\">" + std::string(1024 * 1024, 't') + "</multiRef>";
              std::string sItems = Inserted(sBody, "</parameterIDs>", Units(nRoom - sText.size() - 20, [](size_t) { return "<i href=\"#t\"/>"; }));
              TgiMisbehavingProxy::ReplaceFirst(sItems, "xsd:string[3]", "xsd:string[]");
              return Inserted(sItems, "</SOAP-ENV:Body>", sText);
-         }, kExitHostFailure},
-        {"long ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + std::string(64 * 1024, 'i') + "\"/>"; }), kExitDone},
-        {"one id as long as the answer", "getValue", [](const std::string& sBody, size_t nRoom) {
-             return Inserted(sBody, "</SOAP-ENV:Body>", "<a id=\"" + std::string(nRoom - 20, 'i') + "\"/>");
-         }, kExitHostFailure},
+         }, TooLarge("getComponentModelParameterIDs")},
+        {"long ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + std::string(64 * 1024, 'i') + "\"/>"; }), ""},
+        {"one id as long as the answer", "getValue", besideOne("<a id=\"", "\"/>"), ""},
         {"deep nesting of long names", "getValue", [](const std::string& sBody, size_t nRoom) {
              const std::string sName(nRoom / kHostileDepth / 2 - 3, 'e');
              return WithHeaderEntry(sBody, Nested("<" + sName + ">", "</" + sName + ">", kHostileDepth));
-         }, kExitDone},
+         }, ""},
         {"deep nesting of text", "getValue", [](const std::string& sBody, size_t nRoom) {
              return WithHeaderEntry(sBody, Nested("<e>" + std::string(nRoom / kHostileDepth - 8, 't'), "</e>", kHostileDepth));
-         }, kExitDone},
+         }, ""},
         {"distinct names", "getValue", [](const std::string& sBody, size_t nRoom) {
              return WithHeaderEntry(sBody, Units(nRoom - 100, [](size_t i) { return "<n" + Base62(i) + "/>"; }));
-         }, kExitHostFailure},
+         }, TooLarge("getValue")},
         {"namespace declarations in scope", "getValue", [](const std::string& sBody, size_t nRoom) {
              std::string sLevel = "<e";
              for (int i = 0; i < 999; ++i)
                  sLevel += " xmlns:p" + std::to_string(i) + "=\"u\"";
              sLevel += ">";
              return WithHeaderEntry(sBody, Nested(sLevel, "</e>", (nRoom - 100) / (sLevel.size() + 4)));
-         }, kExitHostFailure},
+         }, TooLarge("getValue")},
     };
-    for (const HostileShape& shape : shapes)
+    for (const CapShape& shape : shapes)
     {
         SCOPED_TRACE(shape.pWhat);
         size_t nAnswerSize = 0;
-        TgiProxyPlan plan{shape.pCall, TgiMisbehaviour::kEdited};
+        TgiProxyPlan plan{shape.pCall, TgiMisbehaviour::kEdited, shape.mbLastAnswer};
         plan.mEdit = [&shape, &nAnswerSize](const std::string& sAnswer) {
+            if (sAnswer.find(std::string(shape.pCall) + "Response") == std::string::npos)
+                return std::string(); // a later call's
             const size_t nBody = sAnswer.find("\r\n\r\n") + 4;
             const std::string sBody = shape.mShape(sAnswer.substr(nBody), kTgiAnswerCap - sAnswer.size() - 400);
-            const std::string sHostile = TgiMisbehavingProxy::WithBody(sAnswer, sBody);
-            nAnswerSize = sHostile.size();
-            return sHostile;
+            const std::string sLarge = TgiMisbehavingProxy::WithBody(sAnswer, sBody);
+            nAnswerSize = sLarge.size();
+            return sLarge;
         };
-        const ProgramRun hostile = run(plan);
-        EXPECT_EQ(shape.mnStatus, hostile.miStatus) << hostile.msErr;
+        const ProgramRun large = run(plan);
+        if (shape.msFailure.empty())
+        {
+            EXPECT_EQ(kExitDone, large.miStatus) << large.msErr;
+            EXPECT_EQ("", large.msErr);
+        }
+        else
+        {
+            EXPECT_EQ(kExitHostFailure, large.miStatus);
+            EXPECT_EQ(shape.msFailure + "\n", large.msErr.substr(large.msErr.find("\": ") + 3)) << large.msErr;
+        }
         EXPECT_LE(nAnswerSize, kTgiAnswerCap);
         EXPECT_GT(nAnswerSize, kTgiAnswerCap - 80 * 1024);
-        const double factor = (hostile.mnMaxRssKiB - clean.mnMaxRssKiB) * 1024.0 / static_cast<double>(nAnswerSize);
+        const double factor = (large.mnMaxRssKiB - clean.mnMaxRssKiB) * 1024.0 / static_cast<double>(nAnswerSize);
         RecordProperty(std::string("PeakOverAnswerSize ") + shape.pWhat, std::to_string(factor));
-        std::printf("%s: %.2f times the answer's size, in %.1f s\n", shape.pWhat, factor, hostile.mElapsed.count() / 1000.0);
+        std::printf("%s: %.2f times the answer's size, in %.1f s\n", shape.pWhat, factor, large.mElapsed.count() / 1000.0);
 #ifndef __SANITIZE_ADDRESS__
         // The sanitized build's allocator holds freed blocks back (up to 256 MiB), which its
         // peak counts; there the figure is only recorded.
         EXPECT_LE(factor, kPeakMemoryFactor);
 #endif
     }
+}
+
+// A design whose core holds tens of thousands of parameters besides the configurator's own,
+// their ids of 16 characters, as a large design's may: the validator reads every one and
+// judges the configuration as without them.
+TEST(HostLinkRun, ADesignWith31500FurtherParametersValidates)
+{
+    TgiTestDesign design = FailureDesign();
+    design.msIdPrefix = "core_param_";
+    design.mnIdLength = 16;
+    for (size_t i = 0; i < 31500; ++i)
+        design.mParameters.push_back({"FURTHER_" + std::to_string(i), std::to_string(i)});
+    TgiTestHost host(design);
+    TempFolder folder;
+    RunOptions options;
+    options.mBound = seconds(120);
+    const ProgramRun run = RunProgram(RunArguments("TamselValidator", host.Url() + "/", WxToLatin1(folder.File("work"))), options);
+    EXPECT_EQ(kExitDone, run.miStatus);
+    EXPECT_EQ("", run.msErr);
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(31503, std::count(operations.begin(), operations.end(), "getValue"));
 }
 
 // A refused init ends the run there, with nothing more asked; a refused end is told in its

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -51,6 +52,24 @@ std::vector<char*> ExecList(const std::vector<std::string>& strings)
         list.push_back(const_cast<char*>(s.c_str()));
     list.push_back(nullptr);
     return list;
+}
+
+// A program starts as a copy of this process, whose peak memory its own peak keeps (the kernel
+// takes the old image's peak over at exec). So that a run's peak is its own, this process's
+// peak is brought down to what it holds now, after it handed back what it freed: blocks of a
+// mebibyte and more go back to the system when they are freed (the C library would otherwise
+// keep them in the heap of the thread that freed them, a proxy's or a host's), and the rest
+// of its free memory is handed back before each run.
+void ForgetOwnPeak()
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    malloc_trim(0);
+    const int nFile = open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    if (nFile >= 0)
+    {
+        (void)!write(nFile, "5", 1);
+        close(nFile);
+    }
 }
 
 // Waits for the process to end within the bound, killing its whole group at the bound; its
@@ -106,6 +125,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
     const std::vector<std::string> environment = RunEnvironment(options);
     const std::vector<char*> envp = ExecList(environment);
 
+    ForgetOwnPeak();
     ProgramRun run;
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;

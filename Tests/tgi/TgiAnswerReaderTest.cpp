@@ -1,9 +1,13 @@
 // The answer reader on its own: the bytes of an answer's body in, the verdict and the values
 // out. The answers are the real host's, taken once through a proxy, then changed by each case;
-// every case is read whole and a byte at a time, and each call's real answer split at every
-// byte, and each reading must give the same.
+// every case is read whole, 7 bytes at a time and a byte at a time, and each call's real
+// answer split at every byte, and each reading must give the same.
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,7 @@
 namespace
 {
 const char* const kEnvelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr size_t kMiB = 1024 * 1024;
 
 // The calls that the cases read, by a short name: the form of each answer.
 const std::map<std::string, TgiAnswerForm>& Forms()
@@ -79,6 +84,8 @@ std::string Outcome(TgiAnswerVerdict verdict, const TgiAnswerValues& values, Tgi
         return "not SOAP";
     case TgiAnswerVerdict::kNotThisAnswer:
         return "not this answer";
+    case TgiAnswerVerdict::kTooLarge:
+        return "too large";
     case TgiAnswerVerdict::kFault:
         return "fault: " + values.msText;
     default:
@@ -92,30 +99,27 @@ std::string Outcome(TgiAnswerVerdict verdict, const TgiAnswerValues& values, Tgi
     return sText;
 }
 
-// The body read in pieces that end where given (the last piece takes the rest).
-std::string Read(const TgiAnswerForm& form, const std::string& sBody, const std::vector<size_t>& pieceEnds)
+// The body read in pieces: the first nFirst bytes, then nPiece bytes at a time (the last
+// piece takes what is left).
+std::string Read(const TgiAnswerForm& form, const std::string& sBody, size_t nFirst, size_t nPiece)
 {
     TgiAnswerReader reader(form);
-    size_t nAt = 0;
-    for (const size_t nEnd : pieceEnds)
+    for (size_t nAt = 0, nLength = nFirst; nAt < sBody.size(); nAt += nLength, nLength = nPiece)
     {
-        reader.Add(sBody.data() + nAt, nEnd - nAt);
-        nAt = nEnd;
+        nLength = std::min(nLength, sBody.size() - nAt);
+        reader.Add(sBody.data() + nAt, nLength);
     }
-    reader.Add(sBody.data() + nAt, sBody.size() - nAt);
     TgiAnswerValues values;
     const TgiAnswerVerdict verdict = reader.Finish(values);
     return Outcome(verdict, values, form.mKind);
 }
 
-// Read whole, and a byte at a time: the same outcome.
-std::string ReadBothWays(const TgiAnswerForm& form, const std::string& sBody)
+// Read whole, 7 bytes at a time and a byte at a time: the same outcome.
+std::string ReadEveryWay(const TgiAnswerForm& form, const std::string& sBody)
 {
-    const std::string sWhole = Read(form, sBody, {});
-    std::vector<size_t> bytes;
-    for (size_t i = 1; i < sBody.size(); ++i)
-        bytes.push_back(i);
-    EXPECT_EQ(Read(form, sBody, bytes), sWhole) << "read a byte at a time";
+    const std::string sWhole = Read(form, sBody, sBody.size(), sBody.size());
+    EXPECT_EQ(Read(form, sBody, 7, 7), sWhole) << "read 7 bytes at a time";
+    EXPECT_EQ(Read(form, sBody, 1, 1), sWhole) << "read a byte at a time";
     return sWhole;
 }
 
@@ -221,15 +225,66 @@ std::string Items(std::initializer_list<const char*> texts)
 
 const std::string kNotSoap = "not SOAP";
 const std::string kNotThis = "not this answer";
+const std::string kTooLarge = "too large";
 const std::string kClean; // as the real answer reads
 
 struct ReaderCase
 {
-    const char* pWhat;
+    std::string msWhat;
     const char* pCall; // a name of Forms()
     Edit mEdit;        // of the real answer's body
     std::string msOutcome;
 };
+
+// Id n of nLength characters: "i", then n with leading zeros.
+std::string IdOfLength(size_t n, size_t nLength)
+{
+    const std::string sNumber = std::to_string(n);
+    return "i" + std::string(nLength - 1 - sNumber.size(), '0') + sNumber;
+}
+
+// An answer of nCount ids of nLength characters, as a host gives them (made when the case is
+// read), and what reading it gives.
+ReaderCase IdListCase(size_t nCount, size_t nLength)
+{
+    std::string sOutcome = "answer: " + std::to_string(nCount);
+    for (size_t i = 0; i < nCount; ++i)
+        sOutcome += " [" + IdOfLength(i, nLength) + "]";
+    const Edit list = [nCount, nLength](const std::string&) {
+        std::string sItems;
+        for (size_t i = 0; i < nCount; ++i)
+            sItems += "<item>" + IdOfLength(i, nLength) + "</item>";
+        return IdsBody(" SOAP-ENC:arrayType=\"xsd:string[" + std::to_string(nCount) + "]\"", sItems);
+    };
+    return {std::to_string(nCount) + " ids of " + std::to_string(nLength) + " characters", "ids", list, sOutcome};
+}
+
+// The counts of ids of nLength characters, up to nMost, at which the reader's buffer of their
+// texts grows (twice as large), and just under them. The buffer holds 15 bytes in itself; its
+// first block holds twice that, or the first id, and each block after it twice the last.
+std::vector<size_t> GrowthCounts(size_t nLength, size_t nMost)
+{
+    std::vector<size_t> counts;
+    for (size_t nHeld = std::max<size_t>(30, nLength); nHeld / nLength < nMost; nHeld *= 2)
+    {
+        counts.push_back(nHeld / nLength);
+        counts.push_back(nHeld / nLength + 1);
+    }
+    return counts;
+}
+
+// One token of nLength bytes (sOpen, that many 't', sClose) put right after the first sAt.
+Edit LongToken(const std::string& sAt, const std::string& sOpen, size_t nLength, const std::string& sClose)
+{
+    return [=](std::string sBody) {
+        const size_t nAt = sBody.find(sAt);
+        if (nAt == std::string::npos)
+            return Replaced(false, sBody, sAt);
+        std::string sToken = sOpen;
+        sToken.append(nLength, 't').append(sClose);
+        return sBody.insert(nAt + sAt.size(), sToken);
+    };
+}
 
 TEST(TgiAnswerReader, EachCallsRealAnswerSplitAtAnyByteReadsTheSame)
 {
@@ -237,21 +292,21 @@ TEST(TgiAnswerReader, EachCallsRealAnswerSplitAtAnyByteReadsTheSame)
     {
         SCOPED_TRACE(sCall);
         const TgiAnswerForm& form = Forms().at(sCall);
-        const std::string sWhole = ReadBothWays(form, sBody);
+        const std::string sWhole = ReadEveryWay(form, sBody);
         EXPECT_EQ(sWhole.rfind("answer: ", 0), 0u) << sWhole;
         for (size_t nSplit = 1; nSplit < sBody.size(); ++nSplit)
-            ASSERT_EQ(Read(form, sBody, {nSplit}), sWhole) << "split after byte " << nSplit;
+            ASSERT_EQ(Read(form, sBody, nSplit, sBody.size()), sWhole) << "split after byte " << nSplit;
     }
-    EXPECT_EQ(ReadBothWays(Forms().at("value"), RealBodies().at("value")), "answer: 16");
-    EXPECT_EQ(ReadBothWays(Forms().at("program"), RealBodies().at("program")), std::string("answer: ") + kProgram);
-    EXPECT_EQ(ReadBothWays(Forms().at("ids"), RealBodies().at("ids")), "answer: 2 [p0] [p1]");
+    EXPECT_EQ(ReadEveryWay(Forms().at("value"), RealBodies().at("value")), "answer: 16");
+    EXPECT_EQ(ReadEveryWay(Forms().at("program"), RealBodies().at("program")), std::string("answer: ") + kProgram);
+    EXPECT_EQ(ReadEveryWay(Forms().at("ids"), RealBodies().at("ids")), "answer: 2 [p0] [p1]");
 }
 
 TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
 {
     const std::string sLongId(1101, 'i');
     const std::string sNeighbourId = sLongId.substr(0, 1100) + "j";
-    const ReaderCase cases[] = {
+    std::vector<ReaderCase> cases = {
         // Written otherwise: taken as the real answer.
         {"other prefixes", "value", Then(Then(ReplaceAll("SOAP-ENV:", "e:"), ReplaceAll("ns2:", "t:")), Then(ReplaceAll("xmlns:SOAP-ENV=", "xmlns:e="), ReplaceAll("xmlns:ns2=", "xmlns:t="))), kClean},
         {"a default namespace", "value", Then(Then(Replace("<ns2:getValueResponse>", "<getValueResponse xmlns=\"urn:spirit:tgi\">"), Replace("</ns2:getValueResponse>", "</getValueResponse>")), Replace("<value>", "<value xmlns=\"\">")), kClean},
@@ -311,6 +366,24 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an extension answer in a foreign namespace", "subsystems", Body(SoapBody("<ns2:nrvTGIExtGetSubsystemInstanceIdsResponse/>")), kNotThis},
         {"a fault whose string is a value beside it", "value", Then(Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring href=\"#f\"/></SOAP-ENV:Fault>"), AfterAnswer("<multiRef id=\"f\">gone</multiRef>")), "fault: gone"},
         {"a fault", "value", Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>no &amp; such<!-- -->\r\nelement</faultstring><detail><x/></detail></SOAP-ENV:Fault>"), "fault: no & such\nelement"},
+        // Lists as long as a host gives them (more at the sizes where the reader's buffer grows,
+        // below), and one long token beside the value, which expat holds whole.
+        IdListCase(30000, 16),
+        IdListCase(31500, 16),
+        IdListCase(30000, 40),
+        IdListCase(31500, 40),
+        IdListCase(5013, 200),
+        IdListCase(8000, 200),
+        IdListCase(9000, 200),
+        IdListCase(12000, 200),
+        IdListCase(16000, 200),
+        IdListCase(20000, 200),
+        {"a comment of 3 MiB beside the value", "value", LongToken("16</value>", "<!--", 3 * kMiB, "-->"), kClean},
+        {"a comment of 15 MiB beside the value", "value", LongToken("16</value>", "<!--", 15 * kMiB, "-->"), kClean},
+        {"a processing instruction of 3 MiB beside the value", "value", LongToken("16</value>", "<?t ", 3 * kMiB, "?>"), kClean},
+        {"a processing instruction of 15 MiB beside the value", "value", LongToken("16</value>", "<?t ", 15 * kMiB, "?>"), kClean},
+        {"an attribute of 3 MiB beside the value", "value", LongToken("<ns2:getValueResponse", " t=\"", 3 * kMiB, "\""), kClean},
+        {"an attribute of 15 MiB beside the value", "value", LongToken("<ns2:getValueResponse", " t=\"", 15 * kMiB, "\""), kClean},
 
         // Not well-formed XML 1.0 in UTF-8, or beyond its bounds.
         {"a NUL referenced in a value", "value", Replace("<value>16", "<value>1&#0;6"), kNotSoap},
@@ -361,8 +434,10 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an empty answer element with 1,001 namespace declarations", "value", Replace(kValueAnswer, "<ns2:getValueResponse" + Declarations(1001) + "/>"), kNotSoap},
         {"an empty value with 1,001 attributes", "value", Replace("<value>16</value>", "<value" + Attributes(1001) + "/>"), kNotSoap},
         {"an empty value with 1,001 namespace declarations", "value", Replace("<value>16</value>", "<value" + Declarations(1001) + "/>"), kNotSoap},
-        {"items that repeat a text by reference to more than the answer can hold", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[]\"", Repeated("<item href=\"#a\"/>", 1000), "<multiRef id=\"a\">" + std::string(2000, 't') + "</multiRef>")), kNotSoap},
         {"an empty element ten thousand and one deep", "value", Replace("<value>16", "<value>16" + Repeated("<x>", 9996) + "<x/>" + Repeated("</x>", 9996)), kNotSoap},
+
+        // More than the reading may hold.
+        {"items that repeat a text by reference to more than the answer can hold", "ids", Body(IdsBody(" SOAP-ENC:arrayType=\"xsd:string[]\"", Repeated("<item href=\"#a\"/>", 1000), "<multiRef id=\"a\">" + std::string(2000, 't') + "</multiRef>")), kTooLarge},
 
         // Well-formed, but not the call's answer.
         {"the answer in a foreign namespace", "value", Then(Replace("<ns2:getValueResponse", "<ns9:getValueResponse xmlns:ns9=\"urn:not:tgi\""), Replace("</ns2:getValueResponse>", "</ns9:getValueResponse>")), kNotThis},
@@ -435,14 +510,17 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an empty boolean", "status", Replace(">true<", "><"), kNotThis},
         {"an element in a fault's string", "value", Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring>a<b/></faultstring></SOAP-ENV:Fault>"), kNotThis},
     };
+    for (const auto& [nLength, nMost] : {std::pair<size_t, size_t>{16, 31500}, {40, 31500}, {200, 20000}})
+        for (const size_t nCount : GrowthCounts(nLength, nMost))
+            cases.push_back(IdListCase(nCount, nLength));
     for (const ReaderCase& c : cases)
     {
-        SCOPED_TRACE(c.pWhat);
+        SCOPED_TRACE(c.msWhat);
         const std::string& sReal = RealBodies().at(c.pCall);
         const std::string sBody = c.mEdit(sReal);
         EXPECT_NE(sBody, sReal) << "the case changes nothing";
         const TgiAnswerForm& form = Forms().at(c.pCall);
-        EXPECT_EQ(ReadBothWays(form, sBody), c.msOutcome == kClean ? ReadBothWays(form, sReal) : c.msOutcome);
+        EXPECT_EQ(ReadEveryWay(form, sBody), c.msOutcome == kClean ? ReadEveryWay(form, sReal) : c.msOutcome);
     }
 }
 

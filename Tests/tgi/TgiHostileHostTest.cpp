@@ -159,6 +159,7 @@ TEST(TgiHostileHostTest, AFaultFailsItsCallAndAnUnreadableAnswerLosesTheHost)
         {"a plain body under a gzip transfer coding", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nConnection: close\r\n\r\n" + sEnvelope}, ": getValue: the answer's Transfer-Encoding \"gzip\" cannot be read."},
         {"plain chunks under a transfer coding before chunked", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: identity , Deflate,chunked\r\nConnection: close\r\n\r\n" + std::string(chunkSize) + sEnvelope + "\r\n0\r\n\r\n"}, ": getValue: the answer's Transfer-Encoding \"Deflate\" cannot be read."},
         {"an empty 200", {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
+        {"a line folded onto the status line", {"HTTP/1.1 200 OK\r\n X-Folded: no header" + sValue.substr(sValue.find("\r\n"))}, ": getValue: the answer is not a SOAP answer."},
         {"a broken chunk size", {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\n<a/>\r\n0\r\n\r\n"}, ": getValue: the answer is not a SOAP answer."},
         {"cut short", {sValue, RawDelivery::kCut}, ": getValue: the answer was cut short."},
         {"whole envelope, body cut short", {WithLength(sValue, "99999")}, ": getValue: the answer was cut short."},
@@ -198,10 +199,12 @@ TEST(TgiHostileHostTest, AWellFormedAnswerIsNoFailure)
         }
         return sOut + "0\r\n\r\n";
     }();
-    // HTTP/1.0, and "chunked" as the last of two codings, in capitals.
+    // HTTP/1.0, and "chunked" as the last of two codings, in capitals; and on the line after
+    // its header's.
     const std::string sOlderChunked =
         "HTTP/1.0 200 OK\r\nTransfer-Encoding: identity, Chunked" + sChunked.substr(sChunked.find("\r\nConnection"));
-    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked, sOlderChunked})
+    const std::string sFoldedChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n  chunked" + sChunked.substr(sChunked.find("\r\nConnection"));
+    for (const std::string& sAnswer : {ValueAnswer("32"), sChunked, sOlderChunked, sFoldedChunked})
     {
         RawHttpResponder host({kInitAnswer, {sAnswer}});
         TgiclientGsoapImpl client(host.Url(), kShortBounds);

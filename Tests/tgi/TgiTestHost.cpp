@@ -1,5 +1,6 @@
 #include "TgiTestHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,9 +10,11 @@
 
 namespace
 {
-// Bounds that end the host by itself when a test forgets it or a client stalls.
+// Bounds that end the host by itself when a test forgets it or a client stalls: its time, and
+// its requests beyond the few for each of its parameters that a run asks.
 constexpr auto kLifetime = std::chrono::seconds(60);
-constexpr int kMaxRequests = 5000;
+constexpr size_t kMaxRequests = 5000;
+constexpr size_t kRequestsForEachParameter = 4;
 
 TgiTestHost& HostOf(struct soap* pSoap)
 {
@@ -50,7 +53,25 @@ soapStringArrayType NewArray(struct soap* pSoap, const std::vector<std::string>&
 }
 
 size_t (*gDefaultRecv)(struct soap*, char*, size_t) = nullptr;
+
+// The number below nCount whose id (idOf) is sId, a prefix and then digits; nCount for none.
+template <class IdOf>
+size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nCount, IdOf idOf)
+{
+    const std::string sDigits = sId.compare(0, sPrefix.size(), sPrefix) == 0 ? sId.substr(sPrefix.size()) : "";
+    if (sDigits.empty() || sDigits.size() > 18 || sDigits.find_first_not_of("0123456789") != std::string::npos)
+        return nCount;
+    const size_t n = std::stoull(sDigits);
+    return n < nCount && idOf(n) == sId ? n : nCount;
+}
 } // namespace
+
+std::string TgiTestDesign::ParameterId(size_t n) const
+{
+    const std::string sNumber = std::to_string(n);
+    const size_t nZeros = mnIdLength > msIdPrefix.size() + sNumber.size() ? mnIdLength - msIdPrefix.size() - sNumber.size() : 0;
+    return msIdPrefix + std::string(nZeros, '0') + sNumber;
+}
 
 size_t TgiTestHostRecv(struct soap* pSoap, char* pBuffer, size_t nLength)
 {
@@ -93,7 +114,8 @@ TgiTestHost::~TgiTestHost()
 void TgiTestHost::Run()
 {
     const auto end = std::chrono::steady_clock::now() + kLifetime;
-    for (int nRequests = 0; !mbStop && nRequests < kMaxRequests && std::chrono::steady_clock::now() < end;)
+    const size_t nMaxRequests = kMaxRequests + kRequestsForEachParameter * mDesign.mParameters.size();
+    for (size_t nRequests = 0; !mbStop && nRequests < nMaxRequests && std::chrono::steady_clock::now() < end;)
     {
         if (!soap_valid_socket(soap_accept(mpSoap)))
             continue; // accept timed out: look at the stop flag again
@@ -152,13 +174,18 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     std::lock_guard<std::mutex> lock(mMutex);
     const TgiTestDesign& d = mDesign;
     auto parameter = [&](const std::string& sId) -> std::pair<std::string, std::string>* {
-        for (size_t i = 0; i < mDesign.mParameters.size(); ++i)
-            if (sId == "p" + std::to_string(i))
-                return &mDesign.mParameters[i];
+        const size_t nCore = ParameterNumber(sId, d.msIdPrefix, d.mParameters.size(),
+                                             [&d](size_t n) { return d.ParameterId(n); });
+        if (nCore < d.mParameters.size())
+            return &mDesign.mParameters[nCore];
         for (auto& subsystem : mDesign.mSubsystems)
-            for (size_t i = 0; i < subsystem.mParameters.size(); ++i)
-                if (sId == subsystem.msComponentId + ".p" + std::to_string(i))
-                    return &subsystem.mParameters[i];
+        {
+            const std::string sPrefix = subsystem.msComponentId + ".p";
+            const size_t n = ParameterNumber(sId, sPrefix, subsystem.mParameters.size(),
+                                             [&sPrefix](size_t nNumber) { return sPrefix + std::to_string(nNumber); });
+            if (n < subsystem.mParameters.size())
+                return &subsystem.mParameters[n];
+        }
         return nullptr;
     };
     Answer answer;
@@ -199,7 +226,7 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     {
         if (args[0] == d.msComponentId)
             for (size_t i = 0; i < d.mParameters.size(); ++i)
-                answer.mList.push_back("p" + std::to_string(i));
+                answer.mList.push_back(d.ParameterId(i));
         for (const auto& subsystem : d.mSubsystems)
             if (args[0] == subsystem.msComponentId && args[0] != d.msComponentId)
                 for (size_t i = 0; i < subsystem.mParameters.size(); ++i)

@@ -29,7 +29,9 @@ struct TgiTestDesign
     std::string msInstanceId = "inst-core";
     std::string msComponentId = "comp-core";
     std::vector<std::string> mVlnv = {"maker", "ipLib", "Tamsel", "2.1"};
-    std::vector<std::pair<std::string, std::string>> mParameters; // name, value; ids p0, p1, ...
+    std::vector<std::pair<std::string, std::string>> mParameters; // name, value; ids ParameterId(0), ...
+    std::string msIdPrefix = "p"; // the core's parameters' ids: this, then their number (p0, p1, ...)
+    size_t mnIdLength = 0;        // with zeros before the number, so that each is at least this long
     // An instance of another component in the design, found by its name too; its component's
     // parameters have the ids COMPONENT.p0, COMPONENT.p1, ...
     struct Subsystem
@@ -43,6 +45,9 @@ struct TgiTestDesign
     // Texts (values, arguments) as UTF-8 bytes, so that the host holds any character; else
     // ISO-8859-1, one byte a character.
     bool mbUtf8 = false;
+
+    // The id of the core's parameter n.
+    std::string ParameterId(size_t n) const;
 };
 
 class TgiTestHost

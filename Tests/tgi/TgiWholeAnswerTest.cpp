@@ -187,6 +187,9 @@ TEST(TgiWholeAnswer, AnAnswerThatIsNotTheCallsLosesTheHost)
         // A body whose coding cannot be undone is not read as it is.
         {"a gzip coding", "getValue", WithHeader("Content-Encoding: gzip"), "the answer's Content-Encoding \"gzip\" cannot be read"},
         {"a coding after identity", "getValue", WithHeader("Content-Encoding: identity, X-Compress"), "the answer's Content-Encoding \"X-Compress\" cannot be read"},
+        // A header folded onto the next line is read as one line.
+        {"a gzip coding on the line after its header's", "getValue", WithHeader("Content-Encoding:\r\n gzip"), "the answer's Content-Encoding \"gzip\" cannot be read"},
+        {"a transfer coding on the line after chunked", "getValue", WithHeader("Transfer-Encoding: chunked,\r\n\tgzip"), "the answer's Transfer-Encoding \"gzip\" cannot be read"},
     };
     for (const SpoiltAnswerCase& c : cases)
     {
@@ -204,6 +207,7 @@ TEST(TgiWholeAnswer, AnAnswerWrittenOtherwiseGivesTheSameSession)
         Replace("<value>16</value>", "<value><![CDATA[1]]>&#x0000036;</value>"),
         Replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "\xEF\xBB\xBF<?xml version='1.0'?><?note for people?>"),
         WithHeader("Content-Encoding: Identity , identity"),
+        WithHeader("Content-Encoding:\r\n\tidentity,\r\n identity"),
     };
     for (const auto& edit : edits)
     {
