@@ -453,6 +453,7 @@ TEST(HostLinkRun, A15MiBValueOrProgramCostsABoundedMultipleOfItsSize)
         EXPECT_EQ(run.msOut, "");
         return run.mnMaxRssKiB;
     };
+    peakKiB(FailureDesign()); // the first program on a display holds more than those after it
     const long nWithoutKiB = peakKiB(FailureDesign());
     TgiTestDesign value = FailureDesign();
     value.mParameters[2].second = std::string(kSize, '7');
