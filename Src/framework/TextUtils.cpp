@@ -49,7 +49,6 @@ void Escape(wxString& out, const wxString& text, const Replacement (&list)[N])
 }
 
 const Replacement kHtml[] = {{'"', "&quot;"}, {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
-const Replacement kHtmlText[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}};
 const Replacement kUrlText[] = {{'%', "%25"}, {'&', "%26"}, {'<', "%3C"}, {'>', "%3E"}};
 const Replacement kUrlPath[] = {{' ', "%20"}, {'%', "%25"}, {'.', "%2E"}, {':', "%3A"}};
 
@@ -63,10 +62,10 @@ void TextUtils::EscapeHtml(wxString& out, const wxString& text)
     Escape(out, text, kHtml);
 }
 
-wxString TextUtils::EscapeHtmlText(const wxString& text)
+wxString TextUtils::EscapeHtml(const wxString& text)
 {
     wxString out;
-    Escape(out, text, kHtmlText);
+    Escape(out, text, kHtml);
     return out;
 }
 

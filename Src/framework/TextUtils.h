@@ -12,9 +12,7 @@ class TextUtils
 public:
     // Appends text with '"', '&', '<' and '>' written as HTML entities.
     static void EscapeHtml(wxString& out, const wxString& text);
-    // The text with '&', '<' and '>' written as HTML entities, for a page's text between tags
-    // (where a '"' stands as it is).
-    static wxString EscapeHtmlText(const wxString& text);
+    static wxString EscapeHtml(const wxString& text);
     // Appends text with '%', '&', '<' and '>' written as %XX.
     static void EscapeUrlText(wxString& out, const wxString& text);
     static wxString EscapeUrlText(const wxString& text);

@@ -57,7 +57,8 @@ public:
     // report is written, so that the HTML of a long program's tables is never held whole.
     std::string BuildReportText();
     // The plain-text form of report HTML: "<li>" a three-blank indent, "<hr>" a rule line,
-    // "&gt;", "&lt;", "&amp;" and "&nbsp;" their characters, every other tag dropped.
+    // the entities that TextUtils::EscapeHtml writes and "&nbsp;" their characters, every other
+    // tag dropped.
     static std::string HtmlToText(std::string_view html);
 
     // The generators' texts of the last assembly, made on the first of these calls after it

@@ -154,9 +154,9 @@ wxString AssemblerAnalysis::StoreSection(int minInitWidth) const
 {
     const wxString folder = WorkDirectoryPrefix(CommandLineParam("WorkDirectory"));
     const wxString unique = CommandLineParam("UniqueName");
-    // A file's path as the page shows it, and the log byte for byte: any '<', '>' or '&' in it
-    // is text, not mark-up.
-    const auto shown = [&folder](const wxString& name) { return TextUtils::EscapeHtmlText(folder + name); };
+    // A file's path as the page shows it, and the log byte for byte: any '<', '>', '&' or '"' in
+    // it is text, not mark-up.
+    const auto shown = [&folder](const wxString& name) { return TextUtils::EscapeHtml(folder + name); };
     const bool testbench = Parameters().miTESTBENCH != 0;
     wxString t;
     if (miInsMode == kInsModeSoft) {

@@ -435,7 +435,7 @@ void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString
     case OutputFileResult::Absent:
         return;
     case OutputFileResult::Deleted:
-        AppendProgress("<br>Deleting " + TextUtils::EscapeHtmlText(name));
+        AppendProgress("<br>Deleting " + TextUtils::EscapeHtml(name));
         return;
     case OutputFileResult::Written:
         if (flags & kFileSetListed) {
@@ -443,10 +443,10 @@ void TamselGenerator::WriteOutputBytes(const wxString& directory, const wxString
             mWrittenFlags.Add(flags & ~kFileIncomplete);
         }
         if (flags & kFileIncomplete)
-            AppendProgress("<br>...writing " + TextUtils::EscapeHtmlText(name) +
+            AppendProgress("<br>...writing " + TextUtils::EscapeHtml(name) +
                            " <b>incomplete</b>: it holds only part of the program\n");
         else
-            AppendProgress("<br>...writing " + TextUtils::EscapeHtmlText(name) + " <i>done</i>\n");
+            AppendProgress("<br>...writing " + TextUtils::EscapeHtml(name) + " <i>done</i>\n");
         return;
     case OutputFileResult::Failed:
         break;
@@ -459,7 +459,7 @@ void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const
 {
     // The component file's name holds the host's core name, which may hold '<' or '&'.
     wxString html =
-        (deleting ? "<br>Deleting " : "<br>...writing ") + TextUtils::EscapeHtmlText(name) + " <b>failed</b>: ";
+        (deleting ? "<br>Deleting " : "<br>...writing ") + TextUtils::EscapeHtml(name) + " <b>failed</b>: ";
     TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
     mWriteErrors.Add((deleting ? "could not delete " : "could not write ") +
@@ -468,7 +468,7 @@ void TamselGenerator::TellFileFailure(const wxString& name, bool deleting, const
 
 void TamselGenerator::TellFileKept(const wxString& name, const wxString& reason)
 {
-    wxString html = "<br>...writing " + TextUtils::EscapeHtmlText(name) + " <b>left as it was</b>: ";
+    wxString html = "<br>...writing " + TextUtils::EscapeHtml(name) + " <b>left as it was</b>: ";
     TextUtils::EscapeHtml(html, reason);
     AppendProgress(html + "\n");
     mWriteErrors.Add("left " + TextUtils::OneLine(name) + " as it was: " + reason);

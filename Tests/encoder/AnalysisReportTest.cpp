@@ -241,6 +241,10 @@ TEST(Constraints, SoftStoreBlocksAndFiles)
           "   Simulation RAM image file COL  1 ROW  0 \"d<b>x/a&gt;b/h<hr/u_RAM_01.mem\"\n"
           "   Simulation RAM image file COL  2 ROW  0 \"d<b>x/a&gt;b/h<hr/u_RAM_02.mem\"\n",
           "   Memory content file: \"d<b>x/a&gt;b/h<hr/u_RAM.mem\"\n"}},
+        {"QX", 256, "10",
+         {"<li>Complete memory image file \"q&quot;x&amp;quot;/u_RAM.mem\"\n"},
+         "q\"x&quot;",
+         {"   Complete memory image file \"q\"x&quot;/u_RAM.mem\"\n"}},
     };
     for (const StoreCase& c : cases) {
         AnalysisRig rig(4, 8, 8, c.instructions);

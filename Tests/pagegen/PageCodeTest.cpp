@@ -521,14 +521,17 @@ void StopAtRename(const std::string& target)
         return;
     }
     // A slow rename: it goes on once the other thread has taken the signal (this one holds it
-    // back meanwhile, so that the other is the one to take it), or past a bound.
+    // back meanwhile, so that the other is the one to take it). Should the other not take it,
+    // the run ends without the signal, which the row does not pass: this thread would take it
+    // as it lets it through, and the row would not show the other thread's.
     sigset_t just, previous;
     sigemptyset(&just);
     sigaddset(&just, gRenameStop.mSignal);
     ::pthread_sigmask(SIG_BLOCK, &just, &previous);
     ::kill(::getpid(), gRenameStop.mSignal);
-    WaitFor([] { return !PendingInTheProcess(gRenameStop.mSignal); }, std::chrono::seconds(5),
-            std::chrono::milliseconds(1));
+    if (!WaitFor([] { return !PendingInTheProcess(gRenameStop.mSignal); }, std::chrono::seconds(5),
+                 std::chrono::milliseconds(1)))
+        ::_exit(1);
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 

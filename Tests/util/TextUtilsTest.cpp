@@ -14,6 +14,7 @@ TEST(TextUtils, EscapingReplacesOnlyEachFunctionsOwnCharacters)
     wxString html = "kept|";
     TextUtils::EscapeHtml(html, mixed);
     EXPECT_EQ("kept|x&lt;y&amp;z&gt;&quot;q&quot; 50% a.b:c 'r'\r" + tail, html);
+    EXPECT_EQ("x&lt;y&amp;z&gt;&quot;q&quot; 50% a.b:c 'r'\r" + tail, TextUtils::EscapeHtml(mixed));
 
     wxString url = "kept|";
     TextUtils::EscapeUrlText(url, mixed);
