@@ -46,12 +46,10 @@ std::string ResolvedPath(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (!error) {
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
-        if (!error)
-            return resolved.string();
-    }
-    return std::filesystem::path(path).lexically_normal().string();
+    if (error)
+        return std::filesystem::path(path).lexically_normal().string();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : resolved.string();
 }
 
 bool ReadFileBytes(const wxString& path, std::string& bytes)

@@ -17,8 +17,8 @@ bool NamesOpenFile(const std::string& path, int fd);
 wxString SystemError(const char* what, const std::string& path);
 
 // Where the path leads: absolute and without "." or "..", the symbolic links of its part that
-// stands followed (the last one's too); the path only normalised where that cannot be found out
-// (a folder on the way that the user may not search).
+// stands followed (the last one's too); where the links cannot be followed (a folder on the way
+// that the user may not search), the absolute path only normalised.
 std::string ResolvedPath(const std::string& path);
 
 // Reads the file's bytes unchanged. False (and bytes empty) when it cannot be read.

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -367,4 +368,32 @@ TEST(FileIo, ARemovalOfLeftoversNeverTakesALiveTemporaryFile)
     writing = false;
     removal.join();
     EXPECT_TRUE(written) << error;
+}
+
+// A path is named in full: absolute, without "." or "..", its links followed; where a folder on the
+// way may not be searched, absolute and normalised all the same (as "nobody", from the current folder).
+TEST(FileIo, AResolvedPathIsAbsoluteWhereItsLinksCannotBeFollowed)
+{
+    TempFolder folder;
+    const std::string root = WxToLatin1(folder.Path());
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("real")));
+    ASSERT_EQ(0, ::symlink("real", (root + "/link").c_str()));
+    EXPECT_EQ(std::filesystem::canonical(root).string() + "/real/f", ResolvedPath(root + "/./link/../link/f"));
+
+    std::string reason;
+    const passwd* nobody = UnprivilegedUser(reason);
+    if (!nobody)
+        GTEST_SKIP() << reason;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("shut")));
+    ASSERT_EQ(0, ::chmod(root.c_str(), 0755));
+    ASSERT_EQ(0, ::chmod((root + "/shut").c_str(), 0700));
+    const ChildRun run = RunInChild(
+        [&] {
+            if (::chdir(root.c_str()) != 0)
+                return std::string("could not enter the folder");
+            return ResolvedPath("./shut/../shut/f");
+        },
+        nobody);
+    EXPECT_TRUE(WIFEXITED(run.mStatus) && WEXITSTATUS(run.mStatus) == 0) << run.mStatus;
+    EXPECT_EQ(root + "/shut/f", run.mText);
 }
