@@ -3,7 +3,6 @@
 
 #include "tamsel/AssemblerMarkUp.h"
 
-#include "framework/ByteFormat.h"
 #include "framework/Latin1.h"
 #include "framework/ScriptVariables.h"
 #include "tamsel/MemoryGeometry.h"
@@ -165,7 +164,7 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         if (keepLines) {
             mLineMessages.push_back(msLineMessage);
             if (found != std::string_view::npos)
-                AppendGrowing(msMarked, "\n");
+                AppendMarked("\n");
         }
         if (msLineMessage.empty() &&
             (mbStatementLine || mbLabelLine || (mbCommentLine && mbCommentsToGenerators)))
