@@ -33,10 +33,6 @@ public:
     // The run on bytes: one marked-up line per source line, joined by "\n". The line
     // generators' texts of the run are made when they are first asked for.
     std::string MarkUpBytes(int pass, std::string_view text) override;
-    // Parses one line (without its line end) and appends its marked-up text to the run's;
-    // the per-line fields below stay for the caller.
-    void AssembleLine(std::string_view line);
-
     // Where the "$Uses" variables go after pass 1 (none: they are not published).
     void SetScriptVariables(ScriptVariables* variables);
     // Adds a line generator, which reads this assembler's lines; generators are attached,
@@ -111,6 +107,9 @@ public:
 private:
     // Tables and run.
     std::string Run(int pass, std::string_view text);
+    // Parses one line (without its line end) and appends its marked-up text to the run's,
+    // which only Run hands out; the per-line fields stay for Run's generators.
+    void AssembleLine(std::string_view line);
     void ResetTables();
     void ResetRun();
     void RecordInstructionUse();
