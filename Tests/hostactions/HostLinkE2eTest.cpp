@@ -537,13 +537,6 @@ std::string WithHeaderEntry(const std::string& sBody, const std::string& sConten
     return Inserted(sBody, "<SOAP-ENV:Body", "<SOAP-ENV:Header><t:x xmlns:t=\"urn:t\">" + sContent + "</t:x></SOAP-ENV:Header>");
 }
 
-// The largest id of n, of nLength characters: "p" and n with leading zeros.
-std::string FixedLengthId(size_t n, size_t nLength)
-{
-    const std::string sNumber = std::to_string(n);
-    return "p" + std::string(nLength - 1 - sNumber.size(), '0') + sNumber;
-}
-
 // An answer as large as the cap allows: one whose bulk is what the reader finds hardest, or
 // the largest that a host could honestly give; the real answer's body given the shape's bulk,
 // in nRoom bytes.
@@ -594,7 +587,7 @@ TEST(HostLinkRun, A16MiBAnswerCostsAtMostFourTimesItsSize)
     const CapShape shapes[] = {
         // Honest: taken.
         {"the longest list of ids of 16 characters", "getComponentModelParameterIDs", [](const std::string& sBody, size_t nRoom) {
-             const std::string sItems = Units(nRoom - 20, [](size_t i) { return "<item>" + FixedLengthId(i, 16) + "</item>"; });
+             const std::string sItems = Units(nRoom - 20, [](size_t i) { return "<item>" + TgiNumberedId("p", i, 16) + "</item>"; });
              std::string sList = Inserted(sBody, "</parameterIDs>", sItems);
              TgiMisbehavingProxy::ReplaceFirst(sList, "xsd:string[3]", "xsd:string[" + std::to_string(3 + sItems.size() / 29) + "]");
              return sList;

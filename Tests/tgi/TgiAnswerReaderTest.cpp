@@ -236,24 +236,17 @@ struct ReaderCase
     std::string msOutcome;
 };
 
-// Id n of nLength characters: "i", then n with leading zeros.
-std::string IdOfLength(size_t n, size_t nLength)
-{
-    const std::string sNumber = std::to_string(n);
-    return "i" + std::string(nLength - 1 - sNumber.size(), '0') + sNumber;
-}
-
 // An answer of nCount ids of nLength characters, as a host gives them (made when the case is
 // read), and what reading it gives.
 ReaderCase IdListCase(size_t nCount, size_t nLength)
 {
     std::string sOutcome = "answer: " + std::to_string(nCount);
     for (size_t i = 0; i < nCount; ++i)
-        sOutcome += " [" + IdOfLength(i, nLength) + "]";
+        sOutcome += " [" + TgiNumberedId("i", i, nLength) + "]";
     const Edit list = [nCount, nLength](const std::string&) {
         std::string sItems;
         for (size_t i = 0; i < nCount; ++i)
-            sItems += "<item>" + IdOfLength(i, nLength) + "</item>";
+            sItems += "<item>" + TgiNumberedId("i", i, nLength) + "</item>";
         return IdsBody(" SOAP-ENC:arrayType=\"xsd:string[" + std::to_string(nCount) + "]\"", sItems);
     };
     return {std::to_string(nCount) + " ids of " + std::to_string(nLength) + " characters", "ids", list, sOutcome};

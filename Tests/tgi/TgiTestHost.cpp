@@ -54,23 +54,27 @@ soapStringArrayType NewArray(struct soap* pSoap, const std::vector<std::string>&
 
 size_t (*gDefaultRecv)(struct soap*, char*, size_t) = nullptr;
 
-// The number below nCount whose id (idOf) is sId, a prefix and then digits; nCount for none.
-template <class IdOf>
-size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nCount, IdOf idOf)
+// The number below nCount whose id (TgiNumberedId) is sId; nCount for none.
+size_t ParameterNumber(const std::string& sId, const std::string& sPrefix, size_t nLength, size_t nCount)
 {
     const std::string sDigits = sId.compare(0, sPrefix.size(), sPrefix) == 0 ? sId.substr(sPrefix.size()) : "";
     if (sDigits.empty() || sDigits.size() > 18 || sDigits.find_first_not_of("0123456789") != std::string::npos)
         return nCount;
     const size_t n = std::stoull(sDigits);
-    return n < nCount && idOf(n) == sId ? n : nCount;
+    return n < nCount && TgiNumberedId(sPrefix, n, nLength) == sId ? n : nCount;
 }
 } // namespace
 
-std::string TgiTestDesign::ParameterId(size_t n) const
+std::string TgiNumberedId(const std::string& sPrefix, size_t n, size_t nLength)
 {
     const std::string sNumber = std::to_string(n);
-    const size_t nZeros = mnIdLength > msIdPrefix.size() + sNumber.size() ? mnIdLength - msIdPrefix.size() - sNumber.size() : 0;
-    return msIdPrefix + std::string(nZeros, '0') + sNumber;
+    const size_t nZeros = nLength > sPrefix.size() + sNumber.size() ? nLength - sPrefix.size() - sNumber.size() : 0;
+    return sPrefix + std::string(nZeros, '0') + sNumber;
+}
+
+std::string TgiTestDesign::ParameterId(size_t n) const
+{
+    return TgiNumberedId(msIdPrefix, n, mnIdLength);
 }
 
 size_t TgiTestHostRecv(struct soap* pSoap, char* pBuffer, size_t nLength)
@@ -174,15 +178,12 @@ TgiTestHost::Answer TgiTestHost::Serve(const std::string& sOperation, const std:
     std::lock_guard<std::mutex> lock(mMutex);
     const TgiTestDesign& d = mDesign;
     auto parameter = [&](const std::string& sId) -> std::pair<std::string, std::string>* {
-        const size_t nCore = ParameterNumber(sId, d.msIdPrefix, d.mParameters.size(),
-                                             [&d](size_t n) { return d.ParameterId(n); });
+        const size_t nCore = ParameterNumber(sId, d.msIdPrefix, d.mnIdLength, d.mParameters.size());
         if (nCore < d.mParameters.size())
             return &mDesign.mParameters[nCore];
         for (auto& subsystem : mDesign.mSubsystems)
         {
-            const std::string sPrefix = subsystem.msComponentId + ".p";
-            const size_t n = ParameterNumber(sId, sPrefix, subsystem.mParameters.size(),
-                                             [&sPrefix](size_t nNumber) { return sPrefix + std::to_string(nNumber); });
+            const size_t n = ParameterNumber(sId, subsystem.msComponentId + ".p", 0, subsystem.mParameters.size());
             if (n < subsystem.mParameters.size())
                 return &subsystem.mParameters[n];
         }

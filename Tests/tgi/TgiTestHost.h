@@ -15,6 +15,9 @@
 
 struct soap;
 
+// sPrefix and n, with zeros before n so that the id is at least nLength long.
+std::string TgiNumberedId(const std::string& sPrefix, size_t n, size_t nLength = 0);
+
 struct TgiTestCall
 {
     std::string msOperation;          // "getValue", "init", "nrvTGIExtaddFile", ...
