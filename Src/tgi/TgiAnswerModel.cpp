@@ -44,6 +44,16 @@ bool TgiAnswerBudget::Spike(size_t nBytes)
     return !mbOver;
 }
 
+bool TgiAnswerBudget::Reserve(std::string& bytes, size_t nMore)
+{
+    if (bytes.size() + nMore <= bytes.capacity())
+        return true;
+    if (!Spike(bytes.size() + nMore))
+        return false;
+    bytes.reserve(std::max(2 * bytes.capacity(), bytes.size() + nMore));
+    return true;
+}
+
 size_t TgiAnswerBudget::Limit() const
 {
     // expat takes an element's tag before its start is told: one level more than reached.
@@ -168,16 +178,10 @@ size_t TgiAnswerModel::Bytes() const
 
 bool TgiAnswerModel::Grow(size_t nMore)
 {
-    if (mBytes.size() + nMore <= mBytes.capacity())
+    if (mBudget.Reserve(mBytes, nMore))
         return true;
-    // The old buffer and its larger copy are held at once while it grows.
-    if (!mBudget.Spike(mBytes.size() + nMore))
-    {
-        Stop();
-        return false;
-    }
-    mBytes.reserve(std::max(2 * mBytes.capacity(), mBytes.size() + nMore));
-    return true;
+    Stop();
+    return false;
 }
 
 TgiAnswerModel::Index TgiAnswerModel::Store(const TgiValueMarks& marks)

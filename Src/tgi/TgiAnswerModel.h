@@ -40,6 +40,9 @@ public:
     // A moment that holds nBytes more than is kept (a buffer and its larger copy, both at
     // once): false when they do not fit (the reading is then over from now on).
     bool Spike(size_t nBytes);
+    // Room in bytes for nMore bytes more, its old block and its larger copy counted while both
+    // are held: false, and bytes left as it was, when they do not fit.
+    bool Reserve(std::string& bytes, size_t nMore);
     // Whether the reading went over: a block or a moment that did not fit, or what it keeps.
     bool IsOver() const { return mbOver || mnTaken + mnKept > Limit(); }
     // What may still be held.

@@ -247,15 +247,24 @@ long long Bracketed(std::string_view text)
 class Bindings
 {
 public:
-    void Push(std::string_view prefix, std::string_view ns)
+    // False when the buffer cannot grow within the budget: the declaration is then pushed as
+    // refused, binding nothing, so that its end still pops one.
+    bool Push(std::string_view prefix, std::string_view ns, TgiAnswerBudget& budget)
     {
+        if (!budget.Reserve(mBytes, prefix.size() + ns.size() + 2))
+        {
+            mStarts.push_back(kRefused);
+            return false;
+        }
         mStarts.push_back(static_cast<uint32_t>(mBytes.size()));
         mBytes.append(prefix).push_back('\0');
         mBytes.append(ns).push_back('\0');
+        return true;
     }
     void Pop()
     {
-        mBytes.resize(mStarts.back());
+        if (mStarts.back() != kRefused)
+            mBytes.resize(mStarts.back());
         mStarts.pop_back();
     }
     // The namespace of a prefix in a value (an array's type): none when it is not bound; for
@@ -266,6 +275,8 @@ public:
             return kXmlNamespace;
         for (auto start = mStarts.rbegin(); start != mStarts.rend(); ++start)
         {
+            if (*start == kRefused)
+                continue;
             const char* const pPrefix = mBytes.data() + *start;
             if (std::string_view(pPrefix) == prefix)
                 return std::string_view(pPrefix + prefix.size() + 1);
@@ -275,6 +286,8 @@ public:
     size_t Bytes() const { return mBytes.capacity() + mStarts.capacity() * sizeof(uint32_t); }
 
 private:
+    static constexpr uint32_t kRefused = UINT32_MAX;
+
     std::string mBytes;
     std::vector<uint32_t> mStarts;
 };
@@ -422,8 +435,10 @@ private:
     {
         Parse& parse = *static_cast<Parse*>(pParse);
         ++parse.mnDeclarations;
-        parse.mBindings.Push(pPrefix ? pPrefix : "", pUri ? pUri : "");
-        parse.Account();
+        if (parse.mBindings.Push(pPrefix ? pPrefix : "", pUri ? pUri : "", parse.mBudget))
+            parse.Account();
+        else
+            parse.Stop(TgiAnswerVerdict::kTooLarge);
     }
     static void XMLCALL OnNamespaceEnd(void* pParse, const XML_Char*) { static_cast<Parse*>(pParse)->mBindings.Pop(); }
     static void XMLCALL OnDeclaration(void* pParse, const XML_Char* pVersion, const XML_Char* pEncoding, int)

@@ -618,6 +618,7 @@ TEST(HostLinkRun, A16MiBAnswerCostsAtMostFourTimesItsSize)
          }, TooLarge("getComponentModelParameterIDs")},
         {"long ids", "getValue", beside([](size_t i) { return "<a id=\"" + Base62(i) + std::string(64 * 1024, 'i') + "\"/>"; }), ""},
         {"one id as long as the answer", "getValue", besideOne("<a id=\"", "\"/>"), ""},
+        {"one namespace declaration as long as the answer", "getValue", besideOne("<a id=\"q\" xmlns:q=\"", "\"/>"), ""},
         {"deep nesting of long names", "getValue", [](const std::string& sBody, size_t nRoom) {
              const std::string sName(nRoom / kHostileDepth / 2 - 3, 'e');
              return WithHeaderEntry(sBody, Nested("<" + sName + ">", "</" + sName + ">", kHostileDepth));
