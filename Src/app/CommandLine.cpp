@@ -79,28 +79,10 @@ bool CommandLine::HasHostUrl()
     return TheCommandLineStore().HasHostUrl();
 }
 
-wxString CommandLine::ValueProblem()
+const CommandLineStore& CommandLine::Store()
 {
     Get();
-    return TheCommandLineStore().ValueProblem();
-}
-
-wxString CommandLine::NoValueProblem()
-{
-    Get();
-    return TheCommandLineStore().NoValueProblem();
-}
-
-wxString CommandLine::Refusal()
-{
-    Get();
-    return TheCommandLineStore().Refusal();
-}
-
-wxArrayString CommandLine::NoValueNotes()
-{
-    Get();
-    return TheCommandLineStore().NoValueNotes();
+    return TheCommandLineStore();
 }
 
 void CommandLine::BuildPage(GuiBuilder& S)

@@ -6,6 +6,7 @@
 #include "framework/BasePage.h"
 #include "framework/ModuleStep.h"
 
+class CommandLineStore;
 class wxGrid;
 
 class CommandLine : public BasePage
@@ -22,10 +23,8 @@ public:
     static bool IsUnattended();
     static bool IsVhdl();
     static bool HasHostUrl();
-    static wxString ValueProblem();
-    static wxString NoValueProblem();
-    static wxString Refusal();
-    static wxArrayString NoValueNotes();
+    // The store itself, for what no forward above asks (its refusal, problems and notes).
+    static const CommandLineStore& Store();
 
     // Lays the page out in the frame's page book: a grid of the parameters as they are now.
     void BuildPage(GuiBuilder& S);

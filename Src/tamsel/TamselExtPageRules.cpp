@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 #include "framework/PageRegistry.h"
 #include "framework/ScriptEngine.h"
@@ -21,7 +22,8 @@ void TamselExtPage::DoValidations()
     // An option that refuses the run or leaves the configuration invalid for want of a value,
     // or a number on the command line that is none, has no mark either: it counts as a hidden
     // value's does.
-    for (const wxString& problem : {CommandLine::Refusal(), CommandLine::ValueProblem()})
+    const CommandLineStore& commandLine = CommandLine::Store();
+    for (const wxString& problem : {commandLine.Refusal(), commandLine.ValueProblem()})
         SetUnmarkedValidation(problem.empty(), problem);
     TamselPage::DoValidations();
     // The rules read the program's "$Uses" and "$Min" variables: bring them up to date.
@@ -58,7 +60,7 @@ CloseCheckSteps PageCloseCheckSteps()
     steps.mAskInvalidConfig = [] {
         // What the pages cannot mark, and the options that count as not given.
         wxArrayString reasons = gTamselPage->UnmarkedFailures();
-        WX_APPEND_ARRAY(reasons, CommandLine::NoValueNotes());
+        WX_APPEND_ARRAY(reasons, CommandLine::Store().NoValueNotes());
         return ShowInvalidConfigBox(reasons);
     };
     steps.mDataWidthNote = [] {
@@ -93,7 +95,7 @@ bool ValidatorVerdict()
     }
     // An option whose want of a value leaves the configuration invalid is told, as a
     // generator run tells it with its verdict.
-    const wxString noValue = CommandLine::NoValueProblem();
+    const wxString noValue = CommandLine::Store().NoValueProblem();
     if (!noValue.empty())
         std::fprintf(stderr, "%s\n", WxToLatin1(noValue).c_str());
     return ConfigurationValid();
