@@ -97,7 +97,7 @@ void ExtMessageBox::LayoutMessage(const wxString& message, int flags)
     miFlags = flags;
     GuiBuilder S(this, bmCreate);
     S.StartHorizontalLay(wxEXPAND);
-    mpMessage = S.Prop(1).AddStaticText(message, true);
+    mpMessage = S.Prop(1).AddStaticText(wxControl::EscapeMnemonics(message), true);
     S.EndHorizontalLay();
     if (!msDetail.empty())
         S.AddHtmlText(msDetail.length() < kLongDetail ? 1 : 2, msDetail);
@@ -122,7 +122,7 @@ void ExtMessageBox::WrapMessageToWorkArea()
     const int overflow = ContentSize(GetSizer()).x + frameWidth - WorkArea(this).width;
     if (overflow <= 0)
         return;
-    mpMessage->SetLabel(WrapToWidth(mpMessage, mpMessage->GetLabel(), mpMessage->GetBestSize().x - overflow));
+    mpMessage->SetLabelText(WrapToWidth(mpMessage, mpMessage->GetLabelText(), mpMessage->GetBestSize().x - overflow));
 }
 
 void ExtMessageBox::LayoutInvalidConfig(const wxArrayString& reasons)
@@ -133,7 +133,7 @@ void ExtMessageBox::LayoutInvalidConfig(const wxArrayString& reasons)
     S.AddIcon(InvalidConfigIcon());
     S.AddFixedText(kInvalidConfigText, true);
     S.EndHorizontalLay();
-    if (!reasons.empty()) // values from outside may hold '&', which a label takes for a mnemonic
+    if (!reasons.empty())
         mpMessage = S.AddStaticText(wxControl::EscapeMnemonics(wxJoin(reasons, '\n', '\0')));
     S.StartHorizontalLay(wxALIGN_LEFT); // the answers stand at the left edge, under the icon
     S.Id(wxID_EXIT).AddButton("Yes", wxALIGN_CENTER);
@@ -149,7 +149,7 @@ void ExtMessageBox::LayoutInvalidConfig(const wxArrayString& reasons)
 void ExtMessageBox::SetMessage(const wxString& text)
 {
     if (mpMessage)
-        mpMessage->SetLabel(text);
+        mpMessage->SetLabelText(text);
 }
 
 void ExtMessageBox::OnButton(wxCommandEvent& event)

@@ -156,6 +156,35 @@ TEST(ExtMessageBox, TheDetailPaneGrowsWithLongDetails)
     }
 }
 
+// A message or reason holds its '&' as text, not as a mnemonic: each one shows, also where a
+// reason wider than the screen wraps (a cut between two '&' must not make a mnemonic of them).
+TEST(ExtMessageBox, EveryAmpersandOfAMessageShows)
+{
+    const wxString wide(300, '&');
+    struct Case {
+        const char* name;
+        wxString message;
+        bool question; // the invalid-configuration question with the message as its one reason
+    };
+    const Case cases[] = {
+        {"a message", "Cannot reach the TGI host \"http://h/?a=1&b=2\".", false},
+        {"a reason", "EN_MULT a&b is not one of its choices.", true},
+        {"a reason wider than the screen", wide, true},
+        {"a message wider than the screen", wide, false},
+    };
+    for (const Case& c : cases) {
+        ExtMessageBox* box = new ExtMessageBox("Caption", kMessageBoxStyle, nullptr);
+        if (c.question)
+            box->LayoutInvalidConfig(wxArrayString(1, c.message));
+        else
+            box->LayoutMessage(c.message, wxOK);
+        wxString shown = box->mpMessage->GetLabelText();
+        shown.Replace("\n", "");
+        EXPECT_EQ(c.message, shown) << c.name;
+        box->Destroy();
+    }
+}
+
 TEST(ExtMessageBox, TheInvalidConfigurationQuestion)
 {
     CommandLineStore& store = TheCommandLineStore();
