@@ -17,6 +17,9 @@ extern const wxString gAccentedLetters;  // accented lower-case letters 0xE0-0xF
 class CharFuncs
 {
 public:
+    // A control character: a C0 control (below 0x20), DEL or a C1 control of ISO-8859-1
+    // (0x80 to 0x9F).
+    static constexpr bool IsControl(unsigned code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
     // Every character is A-Z, a-z, 0-9 or '_' (true for "").
     static bool IsIdentifier(const wxString& text);
     // ch when it is an identifier character, else '.'.

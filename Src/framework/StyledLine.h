@@ -6,6 +6,7 @@
 // (style 0); the last lies beyond every index (style 0) and ends the list. A run takes five
 // bytes: a long text of short lines has about two runs a line.
 
+#include "framework/CharFuncs.h"
 #include "framework/MarkUp.h"
 
 #include <algorithm>
@@ -31,6 +32,17 @@ struct StyleRuns
     int RunAt(int i) const;
 };
 
+// Whether the editor draws the character as a mark of one cell rather than as text: a control
+// character (CR among them, which the toolkit lays out as a line break), the soft hyphen (which
+// it lays out without width) and any character beyond the single-byte range. Each of the others
+// takes one cell of the fixed-pitch font, so every character takes one cell and the columns hold.
+inline bool IsDrawnAsMark(wxUniChar c)
+{
+    constexpr unsigned kSoftHyphen = 0xAD;
+    const unsigned code = c.GetValue();
+    return code > 0xFF || code == kSoftHyphen || CharFuncs::IsControl(code);
+}
+
 // Walks the runs of one line, piece by piece (a piece is the part of the line in one run).
 // It reads the line where the whole text holds it and copies a piece only as far as it is
 // asked for: what is drawn of a line costs the width shown, whatever the line's length.
@@ -55,17 +67,26 @@ struct StyledLine
     // The piece's first count characters; all of them when it has no more.
     wxString PieceText(int count = std::numeric_limits<int>::max()) const;
 
-    // The piece as far as it can show in room pixels (room > 0), as measure (a text's width in
-    // pixels) finds it: a start of room / charWidth + 1 characters, enough when no character is
-    // narrower than charWidth, doubled while it is narrower than room, at most the whole piece.
-    // Gives the width of the text it puts into shown.
+    // The piece's character at index i (below PieceLength()).
+    wxUniChar PieceChar(int i) const { return (*mpText)[miLineStart + miPieceStart + i]; }
+
+    // The piece's characters from index from (within the piece) up to the next one drawn as a
+    // mark (IsDrawnAsMark), as far as they can show in room pixels (room > 0), as measure (a
+    // text's width in pixels) finds them: a start of room / charWidth + 1 characters, enough
+    // when no character is narrower than charWidth, doubled while it is narrower than room.
+    // Every character drawn as text takes at least a pixel, so no more than room of them are
+    // ever read or measured, however long the piece and whatever it holds. Gives the width of
+    // the text it puts into shown ("" when the character at from is a mark).
     template <class Measure>
-    int ShownPiece(int room, int charWidth, const Measure& measure, wxString& shown) const
+    int ShownText(int from, int room, int charWidth, const Measure& measure, wxString& shown) const
     {
-        const int length = PieceLength();
+        const int most = std::min(PieceLength() - from, std::max(room, 1));
+        int length = 0;
+        while (length < most && !IsDrawnAsMark(PieceChar(from + length)))
+            ++length;
         int count = std::min(length, room / std::max(charWidth, 1) + 1);
         for (;;) {
-            shown = PieceText(count);
+            shown = mpText->Mid(miLineStart + miPieceStart + from, count);
             const int width = measure(shown);
             if (width >= room || count == length)
                 return width;

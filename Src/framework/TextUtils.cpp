@@ -1,4 +1,5 @@
 #include "framework/TextUtils.h"
+#include "framework/CharFuncs.h"
 #include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 
@@ -183,8 +184,7 @@ std::string TextUtils::OneLine(const std::string& text)
 {
     std::string out = text;
     for (char& c : out) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || (byte >= 0x7F && byte <= 0x9F))
+        if (CharFuncs::IsControl(static_cast<unsigned char>(c)))
             c = '?';
     }
     return out;

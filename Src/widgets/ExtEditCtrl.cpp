@@ -240,17 +240,11 @@ void ExtEditCtrl::DrawLine(wxDC& dc, const wxRect& rect, int line)
     // Only what meets the rectangle is drawn, and a character's width beyond it (a glyph may
     // reach back into it): a line costs the width shown, whatever its length.
     const int limit = rect.GetRight() + 1 + miCharWidth;
-    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).GetWidth(); };
     int x = rect.x + kTextLeft;
-    wxString piece;
     styled.Begin();
     while (x < limit && styled.Next()) {
-        if (styled.PieceLength() == 0)
-            continue;
-        const int width = styled.ShownPiece(limit - x, miCharWidth, measure, piece);
         ApplyStyle(dc, styled.Style());
-        dc.DrawText(piece, x, y0);
-        x += width;
+        x = DrawPiece(dc, styled, x, limit, rect);
     }
     dc.SetTextForeground(*wxBLACK);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -261,6 +255,37 @@ void ExtEditCtrl::DrawLine(wxDC& dc, const wxRect& rect, int line)
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(x, y0, x, y0 + rect.height);
     }
+}
+
+int ExtEditCtrl::DrawPiece(wxDC& dc, const StyledLine& styled, int x, int limit, const wxRect& rect)
+{
+    const auto measure = [&dc](const wxString& text) { return dc.GetTextExtent(text).GetWidth(); };
+    wxString text;
+    for (int at = 0; x < limit && at < styled.PieceLength();) {
+        if (IsDrawnAsMark(styled.PieceChar(at))) {
+            DrawMark(dc, x, rect);
+            x += miCharWidth;
+            ++at;
+            continue;
+        }
+        const int width = styled.ShownText(at, limit - x, miCharWidth, measure, text);
+        dc.DrawText(text, x, rect.y);
+        x += width;
+        at += static_cast<int>(text.length());
+    }
+    return x;
+}
+
+void ExtEditCtrl::DrawMark(wxDC& dc, int x, const wxRect& rect)
+{
+    // A box in the character's cell, in the colours of its style.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(dc.GetTextBackground()));
+    dc.DrawRectangle(x, rect.y, miCharWidth, rect.height);
+    dc.SetPen(wxPen(dc.GetTextForeground()));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const int height = std::max(rect.height / 2, 3);
+    dc.DrawRectangle(x + 1, rect.y + (rect.height - height) / 2, std::max(miCharWidth - 2, 2), height);
 }
 
 void ExtEditCtrl::DrawMessageMarker(wxDC& dc, const wxRect& rect, int line)

@@ -58,6 +58,11 @@ protected:
 
 private:
     void DrawGutter(wxDC& dc, const wxRect& rect);
+    // Draws the current piece of the line from x, in the dc's colours, up to limit or its end:
+    // its text, and a mark in a cell of its own for each character drawn as one. Gives the x
+    // after what it drew. rect is the line's.
+    int DrawPiece(wxDC& dc, const StyledLine& styled, int x, int limit, const wxRect& rect);
+    void DrawMark(wxDC& dc, int x, const wxRect& rect);
     void DrawMessageMarker(wxDC& dc, const wxRect& rect, int line);
     void ApplyStyle(wxDC& dc, int style) const;
 

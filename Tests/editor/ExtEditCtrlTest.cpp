@@ -244,6 +244,47 @@ TEST_F(EditorWindow, StylesArePaintedInTheirColours)
     EXPECT_TRUE(HasColour(PaintLine(0), TextX(0), TextX(0) + w - 1, 50, 50, 50));
 }
 
+// Whether the columns x0 to x1 - 1 of both pictures are the same.
+bool SameColumns(const wxImage& a, const wxImage& b, int x0, int x1)
+{
+    for (int x = x0; x < x1; ++x) {
+        for (int y = 0; y < a.GetHeight(); ++y) {
+            if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                a.GetBlue(x, y) != b.GetBlue(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A character that the toolkit would lay out as a line break or without width, or as a box
+// wider than a cell, is drawn as a mark in a cell of its own: the text on either side shows as
+// it does around a blank, a click after it places the caret where the columns say, and a
+// selected mark takes the selection's colours.
+TEST_F(EditorWindow, AControlCharacterIsAMarkInACellOfItsOwn)
+{
+    SetText("ab cd");
+    const wxImage blank = PaintLine(0);
+    for (const char* mark : {"\r", "\xAD", "\x01", "\t", "\x1B", "\x1F", "\x7F", "\x85", "\x9F"}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(*mark)));
+        SetText(std::string("ab") + mark + "cd");
+        mpEditor->miCaretLine = -1; // no caret in the pictures
+        const wxImage line = PaintLine(0);
+        EXPECT_TRUE(SameColumns(line, blank, TextX(0) - 1, TextX(2) - 1)) << "ab";
+        EXPECT_TRUE(SameColumns(line, blank, TextX(3) - 1, TextX(5) - 1)) << "cd";
+        EXPECT_TRUE(HasColour(line, TextX(2) - 1, TextX(3) - 1, 0, 0, 0)) << "the mark";
+        Click(wxEVT_LEFT_DOWN, TextX(4), 0);
+        EXPECT_EQ(5, mpEditor->miCaret) << "before the d";
+        mpEditor->miSelStart = 3;
+        mpEditor->miSelEnd = 4;
+        mpEditor->UpdateSelectionRuns();
+        mpEditor->miCaretLine = -1;
+        const wxImage selected = PaintLine(0);
+        EXPECT_TRUE(HasColour(selected, TextX(2) - 1, TextX(3) - 1, 50, 50, 50)) << "the selection's background";
+        EXPECT_TRUE(SameColumns(selected, blank, TextX(3) - 1, TextX(5) - 1)) << "cd after the selection";
+    }
+}
+
 TEST_F(EditorWindow, ANewEditorShowsNoInstructionsUntilItsFirstReparse)
 {
     EXPECT_TRUE(mpEditor->mbEmpty);
@@ -308,15 +349,30 @@ long LeastPaintTime(const std::function<void()>& paint)
     return least;
 }
 
+// Every control character, and the soft hyphen, once.
+std::string ControlsAndSoftHyphen()
+{
+    std::string text;
+    for (int code = 0; code < 0xA0; ++code)
+        if (code < 0x20 || code >= 0x7F)
+            text += static_cast<char>(code == '\n' ? '\r' : code);
+    return text + "\xAD";
+}
+
 // A line of 1 MiB, with the caret at its start, in its middle and at its end, is drawn within
 // a few times what a line of its first 800 characters takes, and shows what that short line
-// shows drawn whole, piece by piece, on a line wide enough for all of it.
+// shows drawn whole, piece by piece, on a line wide enough for all of it: whatever characters
+// it holds, among them ones that the toolkit would lay out as a line break or without width.
 TEST_F(EditorWindow, ALineOf1MiBCostsWhatItShows)
 {
+    const std::string controls = ControlsAndSoftHyphen();
     const LineShape shapes[] = {
         {"an expression", "#IF 1", "+1", "~2#IF~0 ~21", "~0+~21"},
         {"a comment", "//", " a comment", "~4//", " a comment"},
         {"a label", "$L", "abel", "~2$L", "abel"},
+        {"a comment of text joined by carriage returns", "//", "ab\rcd", "~4//", "ab\rcd"},
+        {"a comment of soft hyphens", "//", "\xAD", "~4//", "\xAD"},
+        {"a faulty line of control characters", "X", controls, "~3X", controls},
     };
     const size_t kMiB = 1 << 20;
     const int width = mpEditor->GetClientSize().GetWidth();

@@ -102,42 +102,56 @@ TEST(StyledLine, PiecesWithSelectionOverlay)
     }
 }
 
-// A fixed-pitch measure of 8 pixels a character, but 17 for a control character (shown as a
-// box) and none for a soft hyphen; it counts the characters it was given.
+// A measure of 8 pixels a character, but 17 for a 'W' and none for a '.', a glyph the toolkit
+// might find without width; it counts the characters it was given.
 struct CountingMeasure
 {
     int operator()(const wxString& text) const
     {
         int width = 0;
         for (wxUniChar c : text)
-            width += c == 0xAD ? 0 : c < 0x20 ? 17 : 8;
+            width += c == '.' ? 0 : c == 'W' ? 17 : 8;
         miMeasured += static_cast<int>(text.length());
         return width;
     }
     mutable int miMeasured = 0;
 };
 
-// A piece is cut to a start that reaches the room as the measure finds it: no shorter, and no
-// longer than twice the shortest that does or the room's characters of the given width and
-// one; what it measures is never more than three times what it gives. A piece narrower than
-// the room is whole.
-TEST(StyledLine, AShownPieceReachesTheRoomWhateverThePiecesLength)
+// The text of a piece is cut at its next mark and to a start that reaches the room as the
+// measure finds it: no shorter, and no longer than twice the shortest that does or the room's
+// characters of the given width and one. Never more characters than the room has pixels are
+// read or measured, whatever the piece holds: what is measured is at most three times what is
+// given, and what is given at most the room.
+TEST(StyledLine, TheShownTextOfAPieceReachesTheRoomOrTheNextMark)
 {
     const std::string megabyte(1 << 20, 'x');
     const struct
     {
         const char* name;
         std::string line;
+        int from;
         int room;
-        size_t shortest; // the fewest characters of the piece that fill the room; 0: the whole piece
+        std::string text;  // what is given, when it is exact
+        size_t shortest;   // else the fewest characters from the start that fill the room
     } cases[] = {
-        {"a piece narrower than the room", "ABC", 100, 0},
-        {"a piece as wide as the room", "ABCDE", 40, 5},
-        {"a piece of 1 MiB", megabyte, 100, 13},
-        {"a piece of 1 MiB in one character's room", megabyte, 1, 1},
-        {"wider characters", std::string(1000, '\t'), 100, 6},
-        {"characters that take no room, then 1 MiB", std::string(1000, '\xAD') + megabyte, 100, 1013},
-        {"characters that take no room to the line's end", std::string(5000, '\xAD'), 100, 0},
+        {"a piece narrower than the room", "ABC", 0, 100, "ABC", 0},
+        {"a piece as wide as the room", "ABCDE", 0, 40, "", 5},
+        {"a piece of 1 MiB", megabyte, 0, 100, "", 13},
+        {"a piece of 1 MiB in one character's room", megabyte, 0, 1, "", 1},
+        {"the middle of a piece of 1 MiB", megabyte, 1 << 19, 100, "", 13},
+        {"wider characters", std::string(1000, 'W'), 0, 100, "", 6},
+        {"characters without width, then 1 MiB", std::string(1000, '.') + megabyte, 0, 100, std::string(100, '.'),
+         0},
+        {"characters without width to the line's end", std::string(5000, '.'), 0, 100, std::string(100, '.'), 0},
+        {"up to a carriage return", "AB\rCD", 0, 100, "AB", 0},
+        {"after a carriage return", "AB\rCD", 3, 100, "CD", 0},
+        {"a carriage return first", "\rCD", 0, 100, "", 0},
+        {"up to a soft hyphen", "AB\xAD" "CD", 0, 100, "AB", 0},
+        {"up to a tab", "AB\tCD", 0, 100, "AB", 0},
+        {"up to a C1 control", "AB\x85" "CD", 0, 100, "AB", 0},
+        {"up to DEL", "AB\x7F" "CD", 0, 100, "AB", 0},
+        {"1 MiB of carriage returns", std::string(1 << 20, '\r'), 0, 100, "", 0},
+        {"1 MiB, a soft hyphen at its end", megabyte + "\xAD", 0, 100, "", 13},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,13 +161,14 @@ TEST(StyledLine, AShownPieceReachesTheRoomWhateverThePiecesLength)
         ASSERT_TRUE(styled.Next());
         const CountingMeasure measure;
         wxString shown;
-        const int width = styled.ShownPiece(c.room, 8, measure, shown);
-        EXPECT_LE(measure.miMeasured, 3 * static_cast<int>(shown.length()));
+        const int width = styled.ShownText(c.from, c.room, 8, measure, shown);
+        EXPECT_LE(measure.miMeasured, 3 * std::max(static_cast<int>(shown.length()), 1));
+        EXPECT_LE(static_cast<int>(shown.length()), c.room);
         EXPECT_EQ(measure(shown), width);
         const std::string text = WxToLatin1(shown);
-        EXPECT_EQ(0u, c.line.compare(0, text.size(), text)) << "the piece's start";
+        EXPECT_EQ(0, c.line.compare(c.from, text.size(), text)) << "the piece's start";
         if (c.shortest == 0) {
-            EXPECT_EQ(c.line, text);
+            EXPECT_EQ(c.text, text);
             continue;
         }
         EXPECT_GE(width, c.room);

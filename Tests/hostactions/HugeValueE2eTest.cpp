@@ -49,15 +49,16 @@ std::string Numbered(const std::string& sPiece, size_t nNumber)
 }
 
 // The head, the numbered pieces one after another and the tail, as many pieces as fit in
-// kHugeSize bytes.
-std::string Repeated(const std::string& sHead, const std::string& sPiece, const std::string& sTail)
+// nSize bytes.
+std::string Repeated(const std::string& sHead, const std::string& sPiece, const std::string& sTail,
+                     size_t nSize = kHugeSize)
 {
     std::string sText = sHead;
-    sText.reserve(kHugeSize);
+    sText.reserve(nSize);
     for (size_t n = 0;; ++n)
     {
         const std::string sNext = Numbered(sPiece, n);
-        if (sText.size() + sNext.size() + sTail.size() > kHugeSize)
+        if (sText.size() + sNext.size() + sTail.size() > nSize)
             return sText + sTail;
         sText += sNext;
     }
@@ -195,7 +196,7 @@ TEST_P(HugeValueRun, IsToldInOneLineAndPeaksAtABoundedMultipleInTheGeneratorAndT
 INSTANTIATE_TEST_SUITE_P(Values, HugeValueRun, testing::ValuesIn(HugeValueCases()),
                          [](const testing::TestParamInfo<HugeValueCase>& info) { return std::string(info.param.pId); });
 
-// A program that is one line: its start, then numbered pieces up to kHugeSize bytes in all, then
+// A program that is one line: its start, then numbered pieces up to mnSize bytes in all, then
 // its end.
 struct HugeLineCase
 {
@@ -203,10 +204,11 @@ struct HugeLineCase
     std::string msStart;
     std::string msPiece; // '@': its number; number 0 alone, the short program
     std::string msEnd;
+    size_t mnSize = kHugeSize;
 
     std::string HugeProgram() const
     {
-        return Repeated(msStart, msPiece, msEnd);
+        return Repeated(msStart, msPiece, msEnd, mnSize);
     }
     std::string ShortProgram() const { return msStart + Numbered(msPiece, 0) + msEnd; }
 };
@@ -221,6 +223,13 @@ std::vector<HugeLineCase> HugeLineCases()
     return {
         {"OneCommentLine", "//", " comment @", "\n"},
         {"OneLongExpression", "#IF 1", "+1", "\nNOP\n#ENDIF\n"},
+        // Characters that the toolkit lays out as a line break or without width, or as boxes
+        // wider than a cell, as a host may send them (XML takes no other C0 control). Each is
+        // sent as a reference of five or six bytes ("&#xD;"), so that the program is as long
+        // as its answer stays within the cap.
+        {"OneCommentLineOfTextJoinedByCarriageReturns", "//", "ab\rcd", "\n", 8 << 20},
+        {"OneCommentLineOfSoftHyphens", "//", "\xAD", "\n", 5 << 19},
+        {"OneFaultyLineOfControlCharacters", "X", "\t\r\x7F\x80\x85\x9F", "\n", 5 << 19},
     };
 }
 
