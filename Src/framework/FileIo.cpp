@@ -27,6 +27,13 @@ std::string FolderBytes(const wxString& folder)
     return folder.empty() ? std::string(".") : WxToLatin1(folder);
 }
 
+// Whether a look-up's error says that no file stands at the path: nothing there, a folder on
+// the way that is none, or a loop of symbolic links.
+bool SaysNoFile(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
 } // namespace
 
 bool NamesOpenFile(const std::string& path, int fd)
@@ -114,7 +121,13 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
 {
     const std::string bytesPath = WxToLatin1(path);
     struct stat info;
-    if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (::stat(bytesPath.c_str(), &info) != 0) {
+        if (SaysNoFile(errno))
+            return FileDeletion::Absent;
+        error = SystemError("look for", bytesPath);
+        return FileDeletion::Failed;
+    }
+    if (S_ISDIR(info.st_mode))
         return FileDeletion::Absent;
     // As rm asks before it removes a write-protected file, a file that the user made
     // read-only stays (a link goes: its target is not the file at the path).

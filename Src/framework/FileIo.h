@@ -40,8 +40,9 @@ void RemoveLeftoverTemporaryFiles(const wxString& folder);
 enum class FileDeletion
 {
     Deleted,
-    Absent, // no file at the path (a folder there counts as none and stays)
-    Failed  // see the error text
+    Absent, // no file at the path: nothing there, a folder on the way that is none, or a loop
+            // of links (a folder there counts as none and stays)
+    Failed  // see the error text; among the causes, a path that could not be looked up
 };
 // Deletes the file at the path; never a folder, nor a regular file that the user may not write
 // (as rm asks first: "it is write-protected").

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -396,4 +397,44 @@ TEST(FileIo, AResolvedPathIsAbsoluteWhereItsLinksCannotBeFollowed)
         nobody);
     EXPECT_TRUE(WIFEXITED(run.mStatus) && WEXITSTATUS(run.mStatus) == 0) << run.mStatus;
     EXPECT_EQ(root + "/shut/f", run.mText);
+}
+
+// What deleting a path does: where no file can stand, nothing is deleted and that is no failure;
+// a path that cannot be looked up is a failure, never taken for an absent file.
+TEST(FileIo, ADeletionTellsAPathItCannotLookUpFromAnAbsentFile)
+{
+    TempFolder folder;
+    const std::string root = WxToLatin1(folder.Path());
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(folder.File("file"), "x", error)) << error;
+    ASSERT_TRUE(WriteFileWhole(folder.File("plain"), "x", error)) << error;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("folder")));
+    ASSERT_EQ(0, ::symlink("loop", (root + "/loop").c_str()));
+    ASSERT_EQ(0, ::symlink("none", (root + "/nowhere").c_str()));
+    // Longer than a path may be, though each name in it fits.
+    std::string tooLong = root;
+    while (tooLong.size() <= PATH_MAX)
+        tooLong += "/" + std::string(200, 'd');
+    const struct
+    {
+        std::string path;
+        FileDeletion deletion;
+        std::string error;
+    } cases[] = {
+        {root + "/file", FileDeletion::Deleted, ""},
+        {root + "/file", FileDeletion::Absent, ""},
+        {root + "/folder", FileDeletion::Absent, ""},
+        {root + "/loop", FileDeletion::Absent, ""},
+        {root + "/nowhere", FileDeletion::Absent, ""},
+        {root + "/plain/file", FileDeletion::Absent, ""},
+        {tooLong + "/file", FileDeletion::Failed, "Could not look for \"" + tooLong + "/file\": File name too long"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_EQ(c.deletion, DeleteRegularFile(Latin1ToWx(c.path), error)) << c.path;
+        EXPECT_EQ(c.error, WxToLatin1(error)) << c.path;
+    }
+    EXPECT_TRUE(wxFileName::DirExists(folder.File("folder")));
+    struct stat info;
+    EXPECT_EQ(0, ::lstat((root + "/loop").c_str(), &info));
 }
