@@ -1,12 +1,12 @@
 #include "tamsel/MemoryImages.h"
 
+#include "framework/EnvironmentVariables.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HexMaker.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/OutputFiles.h"
-#include "tamsel/PathHelpers.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,13 +1,13 @@
 #include "tamsel/TamselGenerator.h"
 
 #include "framework/CommandLineStore.h"
+#include "framework/EnvironmentVariables.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/MemoryImages.h"
-#include "tamsel/PathHelpers.h"
 #include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
 
