@@ -1,15 +1,20 @@
 #include "framework/CommandLineStore.h"
+#include "framework/EnvironmentVariables.h"
 #include "framework/IntegerText.h"
 #include "framework/Latin1.h"
 #include "framework/OptionTexts.h"
 #include "framework/TextUtils.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <wx/app.h>
 
 namespace {
 // The options whose values are numbers.
 const char* const kNumberKeys[] = {"FamilyInteger"};
+// The options whose values are paths, read with their %NAME% variables expanded.
+const char* const kPathKeys[] = {"WorkDirectory"};
 
 // What an option that the program reads does to the run when it is given without a value.
 enum class WithoutValueEffect {
@@ -171,13 +176,24 @@ wxString CommandLineStore::ValueProblem() const
     return wxString();
 }
 
+bool CommandLineStore::ExpandsToNothing(size_t i) const
+{
+    const bool path = std::find(std::begin(kPathKeys), std::end(kPathKeys), mKeys[i]) != std::end(kPathKeys);
+    return path && !mValues[i].empty() && ExpandPercentVariables(mValues[i]).empty();
+}
+
 wxString CommandLineStore::Refusal() const
 {
-    // In the order given.
+    // In the order given, each key by its first entry.
     for (size_t i = 0; i < mKeys.size(); ++i) {
         const ValueOption* option = FindValueOption(mKeys[i]);
-        if (option && option->effect == WithoutValueEffect::Refused && WithoutValue(mKeys[i]) == static_cast<int>(i))
+        if (!option || option->effect != WithoutValueEffect::Refused || Find(mKeys[i]) != static_cast<int>(i))
+            continue;
+        if (mValues[i].empty())
             return NoValueRefusal(mKeys[i], mFollowedByKey[i]);
+        // A path that expands to nothing would name the root once its '/' is added.
+        if (ExpandsToNothing(i))
+            return EmptyExpansionRefusal(mKeys[i], mValues[i]);
     }
     return wxString();
 }

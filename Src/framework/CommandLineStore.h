@@ -51,7 +51,9 @@ public:
     // (TextUtils::Quoted): "-FamilyInteger 5x is not a whole number."
     wxString ValueProblem() const;
     // The first option that refuses the run, in the order given: "-UniqueName "" is refused:
-    // it has no value."; "" when none does.
+    // it has no value.", or a work directory whose %NAME% variables expand to nothing (which
+    // would be the root): "-WorkDirectory "%EMPTY%" is refused: it expands to nothing."; ""
+    // when none does.
     wxString Refusal() const;
     // "-DesignName has no value" (OptionWithoutValue) when the option was given without
     // one; else "".
@@ -68,6 +70,8 @@ private:
     bool ProgramNameIs(const char* upperName) const;
     // The entry given without a value that the option's lookups use, or -1.
     int WithoutValue(const wxString& key) const;
+    // Whether entry i is a path whose value, given, expands to nothing.
+    bool ExpandsToNothing(size_t i) const;
 
     wxArrayString mKeys;
     wxArrayString mValues;

@@ -27,6 +27,55 @@ std::string FolderBytes(const wxString& folder)
     return folder.empty() ? std::string(".") : WxToLatin1(folder);
 }
 
+// Whether a look-up's error says that no file stands at the path: nothing there, a folder on
+// the way that is none, or a loop of symbolic links.
+bool SaysNoFile(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP;
+}
+
+// The path of the name in the folder as a message shows it.
+std::string PathInFolder(const std::string& folder, const char* name)
+{
+    if (folder.empty() || folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+// Whether the folder open at fd may be searched (its "." looked up in it). When it may not,
+// found holds that failure alone, under no name: every name in it would fail the same way.
+bool IsSearchable(int fd, const std::string& folder, RegularFiles& found)
+{
+    struct stat info;
+    if (::fstatat(fd, ".", &info, 0) == 0)
+        return true;
+    found = RegularFiles();
+    found.mFailures.push_back({wxString(), SystemError("search the folder", folder)});
+    return false;
+}
+
+// Looks the name up in the folder open at fd (a link followed) and adds it to found as a
+// regular file, or as a name that could not be looked up; false when the folder itself
+// could not be searched any more (IsSearchable), which ends the search.
+bool LookUpInFolder(int fd, const std::string& folder, const char* name, RegularFiles& found)
+{
+    struct stat info;
+    if (::fstatat(fd, name, &info, 0) == 0) {
+        if (S_ISREG(info.st_mode))
+            found.mNames.push_back(Latin1ToWx(name));
+        return true;
+    }
+    // Relative to its folder a name never meets the path's limit: ENAMETOOLONG is a name
+    // longer than the file system takes, which no file has.
+    if (SaysNoFile(errno) || errno == ENAMETOOLONG)
+        return true;
+    const wxString reason = SystemError("look for", PathInFolder(folder, name));
+    if (!IsSearchable(fd, folder, found))
+        return false;
+    found.mFailures.push_back({Latin1ToWx(name), reason});
+    return true;
+}
+
 } // namespace
 
 bool NamesOpenFile(const std::string& path, int fd)
@@ -69,23 +118,61 @@ bool ReadFileBytes(const wxString& path, std::string& bytes)
     return ok;
 }
 
-std::vector<wxString> RegularFileNames(const wxString& folder,
-                                       const std::function<bool(const char* name)>& wanted)
+bool ListRegularFiles(const wxString& folder, const std::function<bool(const char* name)>& wanted,
+                      RegularFiles& found)
 {
-    std::vector<wxString> names;
     const std::string path = FolderBytes(folder);
     DIR* dir = ::opendir(path.c_str());
     if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
+        return false;
+    RegularFiles listed;
+    bool searching = IsSearchable(::dirfd(dir), path, listed), whole = true;
+    while (searching) {
+        errno = 0; // readdir tells a failure from the listing's end only by it
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            whole = errno == 0;
+            break;
+        }
         if (wanted && !wanted(entry->d_name))
             continue;
-        struct stat info;
-        if (::stat((path + "/" + entry->d_name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            names.push_back(Latin1ToWx(entry->d_name));
+        if (entry->d_type == DT_REG)
+            listed.mNames.push_back(Latin1ToWx(entry->d_name));
+        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            searching = LookUpInFolder(::dirfd(dir), path, entry->d_name, listed);
     }
     ::closedir(dir);
-    return names;
+    if (whole)
+        found = std::move(listed);
+    return whole;
+}
+
+RegularFiles LookUpRegularFiles(const wxString& folder, const std::vector<std::string>& names)
+{
+    RegularFiles found;
+    const std::string path = FolderBytes(folder);
+    // O_PATH asks no read permission, and each name is then looked up relative to the
+    // folder, however long the folder's path.
+    const int fd = ::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (!SaysNoFile(errno))
+            found.mFailures.push_back({wxString(), SystemError("open the folder", path)});
+        return found;
+    }
+    if (IsSearchable(fd, path, found))
+        for (const std::string& name : names)
+            if (!LookUpInFolder(fd, path, name.c_str(), found))
+                break;
+    ::close(fd);
+    return found;
+}
+
+std::vector<wxString> RegularFileNames(const wxString& folder,
+                                       const std::function<bool(const char* name)>& wanted)
+{
+    RegularFiles found;
+    ListRegularFiles(folder, wanted, found);
+    return found.mNames;
 }
 
 void RemoveLeftoverTemporaryFiles(const wxString& folder)
@@ -114,7 +201,13 @@ FileDeletion DeleteRegularFile(const wxString& path, wxString& error)
 {
     const std::string bytesPath = WxToLatin1(path);
     struct stat info;
-    if (::stat(bytesPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (::stat(bytesPath.c_str(), &info) != 0) {
+        if (SaysNoFile(errno))
+            return FileDeletion::Absent;
+        error = SystemError("look for", bytesPath);
+        return FileDeletion::Failed;
+    }
+    if (S_ISDIR(info.st_mode))
         return FileDeletion::Absent;
     // As rm asks before it removes a write-protected file, a file that the user made
     // read-only stays (a link goes: its target is not the file at the path).

@@ -24,8 +24,38 @@ std::string ResolvedPath(const std::string& path);
 // Reads the file's bytes unchanged. False (and bytes empty) when it cannot be read.
 bool ReadFileBytes(const wxString& path, std::string& bytes);
 
+// A name that could not be looked up, and why (SystemError's text).
+struct LookUpFailure
+{
+    wxString msName; // "" for the folder itself, which could not be opened or searched
+    wxString msReason;
+};
+
+// What a search of a folder found: the names of its regular files (a symbolic link that leads
+// to one counts as one), unsorted, and the names that could not be looked up. A name at which
+// no file can stand is neither: no such file, a folder on the way that is none, a loop of
+// links, or (looked up on its own) a name longer than the folder's file system takes.
+// When the folder itself cannot be searched, the search ends there and the folder is its one
+// failure, not each of its names.
+struct RegularFiles
+{
+    std::vector<wxString> mNames;
+    std::vector<LookUpFailure> mFailures;
+};
+
+// The regular files of the folder ("" is the current one) whose names (bytes) wanted takes,
+// read from the folder's listing: only an entry that the listing does not tell as a regular
+// file is looked up. False, found unchanged, when the folder cannot be listed (no such
+// folder, one the user may not read, or a listing that failed part-way).
+bool ListRegularFiles(const wxString& folder, const std::function<bool(const char* name)>& wanted,
+                      RegularFiles& found);
+// The regular files of the folder among the names (bytes), each looked up on its own in the
+// folder, for a folder that may be searched but not listed. Nothing is found where there is no
+// folder.
+RegularFiles LookUpRegularFiles(const wxString& folder, const std::vector<std::string>& names);
+
 // The names of the regular files in the folder ("" is the current one), unsorted; none when
-// it cannot be read. With wanted, only the names (bytes) it takes are looked at.
+// it cannot be read (ListRegularFiles, failures passed over).
 std::vector<wxString> RegularFileNames(const wxString& folder,
                                        const std::function<bool(const char* name)>& wanted = {});
 
@@ -40,8 +70,9 @@ void RemoveLeftoverTemporaryFiles(const wxString& folder);
 enum class FileDeletion
 {
     Deleted,
-    Absent, // no file at the path (a folder there counts as none and stays)
-    Failed  // see the error text
+    Absent, // no file at the path: nothing there, a folder on the way that is none, or a loop
+            // of links (a folder there counts as none and stays)
+    Failed  // see the error text; among the causes, a path that could not be looked up
 };
 // Deletes the file at the path; never a folder, nor a regular file that the user may not write
 // (as rm asks first: "it is write-protected").

@@ -35,3 +35,8 @@ wxString NoValueRefusal(const wxString& key, bool followedByKey)
 {
     return RefusalStart(key, wxString()) + NoValueReason(followedByKey) + ".";
 }
+
+wxString EmptyExpansionRefusal(const wxString& key, const wxString& value)
+{
+    return RefusalStart(key, value) + "it expands to nothing.";
+}

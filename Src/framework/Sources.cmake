@@ -6,6 +6,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CharFuncs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLineStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditorModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EnvironmentVariables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ExitStatus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FolderLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HelpTopicHook.cpp

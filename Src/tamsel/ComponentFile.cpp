@@ -1,5 +1,6 @@
 #include "tamsel/ComponentFile.h"
 
+#include "framework/EnvironmentVariables.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "ipxact/SpiritComponent.h"

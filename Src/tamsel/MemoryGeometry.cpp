@@ -1,5 +1,7 @@
 #include "tamsel/MemoryGeometry.h"
 
+#include "framework/IntegerText.h"
+#include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/TamselParameters.h"
 
@@ -66,11 +68,33 @@ namespace {
 const char kRamBlockInfix[] = "RAM_";
 const char kRamBlockExtension[] = ".mem";
 
+// Whether the text is a number from 0 to below limit as "%i" writes it (ReadWholeNumber).
+bool IsDecimalBelow(const std::string& text, int limit)
+{
+    int value = 0;
+    return ReadWholeNumber(Latin1ToWx(text), value) && value >= 0 && value < limit;
+}
+
 } // namespace
 
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column)
 {
     return uniqueName + kRamBlockInfix + wxString::Format("%i%i", row, column) + kRamBlockExtension;
+}
+
+bool IsRamBlockFileName(const std::string& name, const std::string& uniqueName, const MemoryGeometry& store)
+{
+    const std::string head = uniqueName + kRamBlockInfix, tail = kRamBlockExtension;
+    if (name.size() < head.size() + tail.size() + 2 || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    // Row and column run together: any split that gives both in range names a block.
+    const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+    for (size_t split = 1; split < digits.size(); ++split)
+        if (IsDecimalBelow(digits.substr(0, split), store.miBlockRows) &&
+            IsDecimalBelow(digits.substr(split), store.miBlockColumns))
+            return true;
+    return false;
 }
 
 wxString RamFileName(const wxString& uniqueName)

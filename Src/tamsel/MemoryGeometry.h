@@ -3,6 +3,7 @@
 // word and, for a RAM store, how many 9-bit RAM blocks it takes. The encoder packs words to it
 // and the memory images are cut by it; the memory-image file names live here too.
 
+#include <string>
 #include <wx/string.h>
 
 class TamselParameterSet;
@@ -43,6 +44,9 @@ constexpr int kInsModeNvm = 2;
 // Memory-image file names for the module's unique name. Rows and columns of 10 and more run
 // together with no separator ("URAM_110.mem" is row 1, column 10 or row 11, column 0).
 wxString RamBlockFileName(const wxString& uniqueName, int row, int column);
+// Whether the name (bytes) is the RamBlockFileName of the unique name (bytes) for a row and
+// a column of the store: read back, not made for every block.
+bool IsRamBlockFileName(const std::string& name, const std::string& uniqueName, const MemoryGeometry& store);
 wxString RamFileName(const wxString& uniqueName);
 wxString NvmHexFileName(const wxString& uniqueName);
 wxString NvmMemFileName(const wxString& uniqueName);

@@ -1,22 +1,21 @@
 #include "tamsel/MemoryImages.h"
 
+#include "framework/EnvironmentVariables.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HexMaker.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/OutputFiles.h"
-#include "tamsel/PathHelpers.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
+#include <iterator>
 
 namespace {
 
 const int kTestbenchUser = 1; // the TESTBENCH selection "User"
 
-// What the images that StaleImageNames finds are, as a failure names them.
+// What the images that FindStaleImages looks for are, as a failure of their folder names them.
 const char kEarlierImages[] = "the images of earlier parameters";
 
 // The block image of words [first, end) of the hex text's words (see FormatRamBlockImage).
@@ -43,39 +42,82 @@ std::string BlockImage(const std::vector<std::string>& words, size_t first, size
     return image;
 }
 
+// The images that a run for the unique name may leave out and that this run did not write:
+// the RAM blocks of the largest store, the joined RAM image and the NVM images.
+class OptionalImages
+{
+public:
+    OptionalImages(const wxString& uniqueName, const std::vector<wxString>& written)
+        : msUnique(WxToLatin1(uniqueName)),
+          mOthers{WxToLatin1(RamFileName(uniqueName)), WxToLatin1(NvmHexFileName(uniqueName)),
+                  WxToLatin1(NvmMemFileName(uniqueName))}
+    {
+        for (const wxString& name : written)
+            mWritten.push_back(WxToLatin1(name));
+        std::sort(mWritten.begin(), mWritten.end());
+    }
+
+    // Whether the name (bytes) is one of them: read back, for a folder's listing.
+    bool Takes(const char* name) const
+    {
+        const bool image = std::find(std::begin(mOthers), std::end(mOthers), name) != std::end(mOthers) ||
+                           IsRamBlockFileName(name, msUnique, Largest());
+        return image && !IsWritten(name);
+    }
+
+    // Every one of their names (bytes), for a folder that cannot be listed.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names(std::begin(mOthers), std::end(mOthers));
+        const wxString unique = Latin1ToWx(msUnique);
+        for (int row = 0; row < Largest().miBlockRows; ++row)
+            for (int column = 0; column < Largest().miBlockColumns; ++column)
+                names.push_back(WxToLatin1(RamBlockFileName(unique, row, column)));
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end()); // two blocks may share a name
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [this](const std::string& name) { return IsWritten(name); }),
+                    names.end());
+        return names;
+    }
+
+private:
+    bool IsWritten(const std::string& name) const
+    {
+        return std::binary_search(mWritten.begin(), mWritten.end(), name);
+    }
+
+    static const MemoryGeometry& Largest()
+    {
+        static const MemoryGeometry largest = LargestRamGeometry();
+        return largest;
+    }
+
+    std::string msUnique;
+    std::string mOthers[3];
+    std::vector<std::string> mWritten; // sorted
+};
+
 } // namespace
 
-std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
-                                      const std::vector<wxString>& written, wxString& error)
+StaleImages FindStaleImages(const wxString& folder, const wxString& uniqueName, const std::vector<wxString>& written)
 {
-    // Every image that a run for the unique name may leave out: the RAM blocks of the
-    // largest store, the joined RAM image and the NVM images.
-    static const MemoryGeometry largest = LargestRamGeometry();
-    std::vector<wxString> names = {RamFileName(uniqueName), NvmHexFileName(uniqueName), NvmMemFileName(uniqueName)};
-    for (int row = 0; row < largest.miBlockRows; ++row)
-        for (int column = 0; column < largest.miBlockColumns; ++column)
-            names.push_back(RamBlockFileName(uniqueName, row, column));
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end()); // two blocks may share a name
-    std::vector<wxString> kept = written;
-    std::sort(kept.begin(), kept.end());
+    const OptionalImages optional(uniqueName, written);
+    const wxString path = ExpandPercentVariables(OutputFilePath(folder, wxString()));
+    RegularFiles found;
+    // Listed wherever the folder can be read: names one by one only where it cannot.
+    if (!ListRegularFiles(path, [&optional](const char* name) { return optional.Takes(name); }, found))
+        found = LookUpRegularFiles(path, optional.Names());
 
-    const std::string path = WxToLatin1(ExpandPercentVariables(OutputFilePath(folder, wxString())));
-    std::vector<wxString> stale;
-    error.clear();
-    for (const wxString& name : names) {
-        if (std::binary_search(kept.begin(), kept.end(), name))
-            continue;
-        const std::string file = path + WxToLatin1(name);
-        struct stat info;
-        if (::stat(file.c_str(), &info) == 0) {
-            if (S_ISREG(info.st_mode))
-                stale.push_back(name);
-        } else if (errno != ENOENT && errno != ENOTDIR) {
-            error = SystemError("look for", file);
-            break;
-        }
-    }
+    StaleImages stale;
+    stale.mNames = std::move(found.mNames);
+    std::sort(stale.mNames.begin(), stale.mNames.end());
+    stale.mFailures = std::move(found.mFailures);
+    for (LookUpFailure& failure : stale.mFailures)
+        if (failure.msName.empty())
+            failure.msName = kEarlierImages; // the folder's own failure
+    std::sort(stale.mFailures.begin(), stale.mFailures.end(),
+              [](const LookUpFailure& a, const LookUpFailure& b) { return a.msName < b.msName; });
     return stale;
 }
 
@@ -141,11 +183,11 @@ bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,
     CeeHexMaker cee;
     write(CArrayFileName(unique), MakeHexImage(cee, wordBits, text), kFileSetOther);
     // Images left from earlier parameters would pass for this run's.
-    wxString error;
-    for (const wxString& name : StaleImageNames(folder, unique, written, error))
+    const StaleImages stale = FindStaleImages(folder, unique, written);
+    for (const wxString& name : stale.mNames)
         writer.WriteOutputFile(folder, name, wxString(), kFileSetSimulation);
-    if (!error.empty())
-        writer.TellFileFailure(kEarlierImages, true, error);
+    for (const LookUpFailure& failure : stale.mFailures)
+        writer.TellFileFailure(failure.msName, true, failure.msReason);
     return true;
 }
 

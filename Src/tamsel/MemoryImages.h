@@ -3,6 +3,7 @@
 // for a RAM store one 9-bit image per RAM block and all of them joined, for an NVM store the
 // Intel HEX image and the flash simulation image, and always the C array body.
 
+#include "framework/FileIo.h"
 #include "tamsel/TamselParameters.h"
 
 #include <cstdint>
@@ -33,20 +34,26 @@ struct MemoryImageSettings
     wxString msWorkDirectory;
 };
 
+// What the search for the images of earlier parameters found.
+struct StaleImages
+{
+    std::vector<wxString> mNames;           // sorted
+    std::vector<LookUpFailure> mFailures;   // by name; a folder that could not be searched is
+                                            // named "the images of earlier parameters"
+};
+
 // The files in the folder that a run for the unique name could write as an image it may
 // leave out (a RAM block of any store, the joined RAM image, an NVM image: only the exact
-// names such a run makes) and that are not among written, sorted. Each name is looked up on
-// its own, so that a folder which the user may search but not list is cleared as well. A name
-// that cannot be looked up (for another reason than its absence) ends the search: error says
-// why ("" when every name was looked up), and the names found until then come back.
-std::vector<wxString> StaleImageNames(const wxString& folder, const wxString& uniqueName,
-                                      const std::vector<wxString>& written, wxString& error);
+// names such a run makes) and that are not among written. Read from the folder's listing;
+// a folder that cannot be listed but may be searched (mode 0333) is searched for each of
+// those names (RegularFiles tells which names are no failure).
+StaleImages FindStaleImages(const wxString& folder, const wxString& uniqueName, const std::vector<wxString>& written);
 
 // Writes the images that the store kind asks for through the writer (flags: simulation for
 // the RAM and NVM simulation images, other for the Intel HEX image and the C array; an empty
 // image deletes its file; RAM images too small for the program also carry kFileIncomplete),
-// then deletes the unique name's images that these parameters do not write (StaleImageNames),
-// and tells the writer when they could not all be looked for.
+// then deletes the unique name's images that these parameters do not write (FindStaleImages),
+// and tells the writer each name that could not be looked up, the search going on.
 // Writes and deletes nothing and returns false when the words of the hex text are wider than
 // an image takes.
 bool WriteMemoryImages(const wxString& hexText, const MemoryGeometry& geometry,

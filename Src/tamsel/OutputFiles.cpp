@@ -1,5 +1,6 @@
 #include "tamsel/OutputFiles.h"
 
+#include "framework/EnvironmentVariables.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "tamsel/PathHelpers.h"

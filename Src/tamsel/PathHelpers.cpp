@@ -1,10 +1,10 @@
 #include "tamsel/PathHelpers.h"
+#include "framework/EnvironmentVariables.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -42,15 +42,6 @@ wxString OwnProgramFile()
 }
 
 } // namespace
-
-bool GetEnvironmentValue(const wxString& name, wxString& value)
-{
-    const char* bytes = std::getenv(WxToLatin1(name).c_str());
-    if (!bytes)
-        return false;
-    value = Latin1ToWx(bytes);
-    return true;
-}
 
 wxString GetHomeDir()
 {
@@ -113,35 +104,6 @@ void AssignSrcFilePath(wxString& target, const wxString& name)
 wxString CopyPath(const wxString& path)
 {
     return path;
-}
-
-wxString ExpandPercentVariables(const wxString& text)
-{
-    wxString result;
-    size_t pos = 0;
-    while (pos < text.length()) {
-        const size_t open = text.find('%', pos);
-        const size_t close = open == wxString::npos ? wxString::npos : text.find('%', open + 1);
-        if (close == wxString::npos) {
-            result += text.Mid(pos);
-            break;
-        }
-        result += text.Mid(pos, open - pos);
-        const wxString name = text.Mid(open + 1, close - open - 1);
-        wxString value;
-        if (!name.empty() && GetEnvironmentValue(name, value)) {
-            result += value;
-            pos = close + 1;
-        } else if (name.empty()) {
-            // "%%" names nothing: keep the first sign, the second may open a name.
-            result += '%';
-            pos = close;
-        } else {
-            result += text.Mid(open, close - open + 1);
-            pos = close + 1;
-        }
-    }
-    return result;
 }
 
 wxString ExpandPathAndCreateFolders(const wxString& path)

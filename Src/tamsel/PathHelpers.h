@@ -25,16 +25,12 @@ void AssignFilePath(wxString& target, const wxString& path);    // as given
 void AssignSrcFilePath(wxString& target, const wxString& name); // base + "/" + name
 wxString CopyPath(const wxString& path);
 
-// The environment variable's value as its bytes; false when it is not set.
-bool GetEnvironmentValue(const wxString& name, wxString& value);
 // The user's home folder: HOME, or where HOME is unset or empty the user's entry in the
 // password file; "" when neither names one.
 wxString GetHomeDir();
 
-// Replaces every %NAME% whose variable is set by its value; others stay as written.
-wxString ExpandPercentVariables(const wxString& text);
-// The path with %NAME% variables expanded (a relative path stays relative), after creating
-// every missing folder of it.
+// The path with %NAME% variables expanded (ExpandPercentVariables; a relative path stays
+// relative), after creating every missing folder of it.
 wxString ExpandPathAndCreateFolders(const wxString& path);
 // The name as one file-name component: every '/', '\\' and control character (0 to 31, 127
 // to 159) becomes '_', and a name of dots alone ("." or "..") becomes as many '_', so that

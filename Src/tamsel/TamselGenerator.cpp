@@ -1,13 +1,13 @@
 #include "tamsel/TamselGenerator.h"
 
 #include "framework/CommandLineStore.h"
+#include "framework/EnvironmentVariables.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/HdlTexts.h"
 #include "tamsel/MemoryImages.h"
-#include "tamsel/PathHelpers.h"
 #include "tamsel/UniqueName.h"
 #include "templates/TemplateRtl.h"
 
@@ -245,9 +245,9 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
-    // A work directory or name given without a value, a name that makes no module name of the
-    // language, a file outside the work folder or a file name too long for it stops the run
-    // before anything is asked or written.
+    // A work directory or name given without a value, a work directory that expands to
+    // nothing, a name that makes no module name of the language, a file outside the work
+    // folder or a file name too long for it stops the run before anything is asked or written.
     run.msStopReason = Refusal(vhdl);
     if (!run.msStopReason.empty()) {
         run.mEnd = GenerationEnd::Refused;

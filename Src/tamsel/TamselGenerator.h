@@ -130,9 +130,10 @@ public:
     void SetWorkFolderWait(std::chrono::milliseconds wait);
 
     // Why a run in the language is refused before anything is asked or written, in one line:
-    // an option that names where or under what name files go given without a value
-    // (CommandLineStore::Refusal; the program's own store only, as a command line's lookup
-    // holds values only), else the unique name (UniqueNameProblem); "" when it is not.
+    // an option that names where or under what name files go given without a value, or a
+    // work directory that expands to nothing (CommandLineStore::Refusal; the program's own
+    // store only, as a command line's lookup holds values only), else the unique name
+    // (UniqueNameProblem); "" when it is not.
     wxString Refusal(bool vhdl) const;
     // One run. A refused run (Refusal) or one whose host check fails writes and deletes nothing, and asks neither the verdict nor the host. An invalid configuration is
     // written all the same and its reason kept. Before the first file the run takes its work

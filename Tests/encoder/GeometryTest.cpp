@@ -1,6 +1,7 @@
 // The instruction store's geometry from the core parameters and the family, and the
 // memory-image file names.
 #include "EncoderTestSupport.h"
+#include "framework/Latin1.h"
 #include "tamsel/MemoryGeometry.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,25 @@ TEST(Geometry, FileNamesFollowTheUniqueName)
     EXPECT_EQ(NvmMemFileName("U"), "UNVM.mem");
     EXPECT_EQ(CArrayFileName("U"), "UMem.c");
     EXPECT_EQ(RamFileName(""), "RAM.mem");
+}
+
+// A listing tells a block image by reading its name back: every name the largest store's
+// blocks get is one, and names a row or column beyond it, or written otherwise, are none.
+TEST(Geometry, ABlockImageNameIsReadBackAsTheNameMakerWritesIt)
+{
+    const MemoryGeometry largest = LargestRamGeometry();
+    for (int row = 0; row < largest.miBlockRows; ++row)
+        for (int column = 0; column < largest.miBlockColumns; ++column)
+            ASSERT_TRUE(IsRamBlockFileName(WxToLatin1(RamBlockFileName("u_", row, column)), "u_", largest))
+                << row << " " << column;
+    for (const char* name : {"u_RAM_07.mem", "u_RAM_2560.mem", "u_RAM_2567.mem", "u_RAM_0.mem", "u_RAM_000.mem",
+                             "u_RAM_010.mem", "u_RAM_-10.mem", "u_RAM_+10.mem", "u_RAM_ 10.mem", "u_RAM_1a.mem",
+                             "u_RAM_00.mem.bak", "u_RAM_00.MEM", "v_RAM_00.mem", "u_RAM00.mem", "u_RAM_.mem",
+                             "u_RAM_99999999999990.mem"})
+        EXPECT_FALSE(IsRamBlockFileName(name, "u_", largest)) << name;
+    // The unique name is read as it is, bytes and all.
+    EXPECT_TRUE(IsRamBlockFileName("\xE9_RAM_2556.mem", "\xE9_", largest));
+    EXPECT_FALSE(IsRamBlockFileName("u_RAM_00.mem", "U_", largest));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "framework/Latin1.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -396,4 +398,131 @@ TEST(FileIo, AResolvedPathIsAbsoluteWhereItsLinksCannotBeFollowed)
         nobody);
     EXPECT_TRUE(WIFEXITED(run.mStatus) && WEXITSTATUS(run.mStatus) == 0) << run.mStatus;
     EXPECT_EQ(root + "/shut/f", run.mText);
+}
+
+namespace {
+
+// What a search found, a name a line: "file NAME", then "failure NAME: REASON" ("@" the folder
+// searched); "not listed" when the listing was refused.
+std::string FoundText(const RegularFiles& found, const std::string& folder)
+{
+    std::vector<wxString> names = found.mNames;
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const wxString& name : names)
+        text += "file " + WxToLatin1(name) + "\n";
+    for (const LookUpFailure& failure : found.mFailures) {
+        std::string reason = WxToLatin1(failure.msReason);
+        for (size_t at = reason.find(folder); at != std::string::npos; at = reason.find(folder))
+            reason.replace(at, folder.size(), "@");
+        text += "failure " + WxToLatin1(failure.msName) + ": " + reason + "\n";
+    }
+    return text;
+}
+
+// A folder of the search test, as "nobody" meets it: its mode, and what each way of searching
+// it finds (FoundText).
+struct SearchedFolderCase
+{
+    const char* name;
+    mode_t mode;
+    const char* listed;
+    const char* lookedUp;
+};
+
+} // namespace
+
+// A folder is searched by its listing, or name by name where it may not be listed: a regular
+// file and a link to one are found; a link to nothing, a loop, a folder, a link to a folder and
+// a name longer than the file system takes are neither files nor failures; a link into a folder
+// that the user may not search is its own failure, and the search goes on; a folder that the user
+// may not search is one failure, not one a name.
+TEST(FileIo, AFolderIsSearchedByItsListingOrNameByNameAsItsModeLets)
+{
+    std::string reason;
+    const passwd* nobody = UnprivilegedUser(reason);
+    if (!nobody)
+        GTEST_SKIP() << reason;
+    const char* const found = "file file\nfile link\nfailure shut: Could not look for \"@/shut\": Permission denied\n";
+    const char* const unsearchable = "failure : Could not search the folder \"@\": Permission denied\n";
+    const SearchedFolderCase cases[] = {
+        {"read and searched", 0755, found, found},
+        {"searched but not read", 0333, "not listed\n", found},
+        {"read but not searched", 0644, unsearchable, unsearchable},
+    };
+    TempFolder folder;
+    const std::string root = WxToLatin1(folder.Path());
+    ASSERT_EQ(0, ::chmod(root.c_str(), 0755));
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("private"), 0700));
+    const std::string longName(300, 'n');
+    const std::vector<std::string> names = {"file", "link", "nowhere", "loop", "folder", "to folder",
+                                            "shut", longName, "missing"};
+    for (const SearchedFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = root + "/" + c.name;
+        ASSERT_EQ(0, ::mkdir(path.c_str(), 0755));
+        wxString error;
+        ASSERT_TRUE(WriteFileWhole(Latin1ToWx(path + "/file"), "x", error)) << error;
+        ASSERT_EQ(0, ::chmod((path + "/file").c_str(), 0644));
+        ASSERT_EQ(0, ::mkdir((path + "/folder").c_str(), 0755));
+        for (const auto& [link, target] : std::vector<std::pair<std::string, std::string>>{
+                 {"link", "file"}, {"nowhere", "none"}, {"loop", "loop"}, {"to folder", "folder"},
+                 {"shut", root + "/private/file"}})
+            ASSERT_EQ(0, ::symlink(target.c_str(), (path + "/" + link).c_str()));
+        ASSERT_EQ(0, ::chmod(path.c_str(), c.mode));
+        const ChildRun run = RunInChild(
+            [&] {
+                RegularFiles listed;
+                const bool whole = ListRegularFiles(Latin1ToWx(path), {}, listed);
+                return (whole ? FoundText(listed, path) : "not listed\n") + "--\n" +
+                       FoundText(LookUpRegularFiles(Latin1ToWx(path), names), path);
+            },
+            nobody);
+        EXPECT_TRUE(WIFEXITED(run.mStatus) && WEXITSTATUS(run.mStatus) == 0) << run.mStatus;
+        EXPECT_EQ(std::string(c.listed) + "--\n" + c.lookedUp, run.mText);
+    }
+    // Without a folder nothing is found, and that is no failure.
+    EXPECT_EQ("", FoundText(LookUpRegularFiles(folder.File("missing"), names), root));
+    RegularFiles unchanged;
+    EXPECT_FALSE(ListRegularFiles(folder.File("missing"), {}, unchanged));
+}
+
+// What deleting a path does: where no file can stand, nothing is deleted and that is no failure;
+// a path that cannot be looked up is a failure, never taken for an absent file.
+TEST(FileIo, ADeletionTellsAPathItCannotLookUpFromAnAbsentFile)
+{
+    TempFolder folder;
+    const std::string root = WxToLatin1(folder.Path());
+    wxString error;
+    ASSERT_TRUE(WriteFileWhole(folder.File("file"), "x", error)) << error;
+    ASSERT_TRUE(WriteFileWhole(folder.File("plain"), "x", error)) << error;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("folder")));
+    ASSERT_EQ(0, ::symlink("loop", (root + "/loop").c_str()));
+    ASSERT_EQ(0, ::symlink("none", (root + "/nowhere").c_str()));
+    // Longer than a path may be, though each name in it fits.
+    std::string tooLong = root;
+    while (tooLong.size() <= PATH_MAX)
+        tooLong += "/" + std::string(200, 'd');
+    const struct
+    {
+        std::string path;
+        FileDeletion deletion;
+        std::string error;
+    } cases[] = {
+        {root + "/file", FileDeletion::Deleted, ""},
+        {root + "/file", FileDeletion::Absent, ""},
+        {root + "/folder", FileDeletion::Absent, ""},
+        {root + "/loop", FileDeletion::Absent, ""},
+        {root + "/nowhere", FileDeletion::Absent, ""},
+        {root + "/plain/file", FileDeletion::Absent, ""},
+        {tooLong + "/file", FileDeletion::Failed, "Could not look for \"" + tooLong + "/file\": File name too long"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_EQ(c.deletion, DeleteRegularFile(Latin1ToWx(c.path), error)) << c.path;
+        EXPECT_EQ(c.error, WxToLatin1(error)) << c.path;
+    }
+    EXPECT_TRUE(wxFileName::DirExists(folder.File("folder")));
+    struct stat info;
+    EXPECT_EQ(0, ::lstat((root + "/loop").c_str(), &info));
 }

@@ -6,9 +6,11 @@
 #include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "support/LookUpRecorder.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -97,6 +99,30 @@ TEST(GeneratorRun, UnwritableWorkDirectoryFailsWithAMessage)
     EXPECT_NE(kRunTimedOut, generator.miStatus);
     EXPECT_NE(std::string::npos, generator.msErr.find("could not write coreparameters_tgi.v"))
         << generator.msErr;
+}
+
+// A run looks for the images of earlier parameters in a folder's listing, not name by name: a
+// default generation into a new folder fails no look-up of an image's name there, and fails
+// at most three look-ups a file it writes (whether each file, and its folder, is there yet).
+TEST(GeneratorRun, ADefaultGenerationLooksUpLittleMoreThanTheFilesItWrites)
+{
+    TempFolder folder;
+    const std::string work = std::string(folder.Path().utf8_str()) + "/work";
+    const LookUpRecording recording(work);
+    const ProgramRun generator = RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work + "/"}, recording.Options());
+    ASSERT_EQ(kExitDone, generator.miStatus) << generator.msErr;
+    const auto contents = FolderContents(work);
+    const size_t files = static_cast<size_t>(std::count_if(
+        contents.begin(), contents.end(), [](const auto& entry) { return entry.second != "<folder>"; }));
+    ASSERT_EQ(6u, files);
+    ASSERT_FALSE(recording.LookUps().empty()) << "the recorder saw no look-up";
+    const std::vector<LookUp> failed = recording.Failed();
+    std::string told;
+    for (const LookUp& lookUp : failed)
+        told += lookUp.msCall + " " + std::to_string(lookUp.miError) + " " + lookUp.msPath + "\n";
+    EXPECT_LE(failed.size(), 3 * files) << told;
+    EXPECT_EQ(std::string::npos, told.find("RAM")) << told;
+    EXPECT_EQ(std::string::npos, told.find("NVM")) << told;
 }
 
 // Waits, within a bound, until what the running program has written on stderr holds the text.

@@ -4,6 +4,7 @@
 // can be reached, without a URL or after a failed host call, the AMB090 data-width note, the
 // validator's verdict, and a host value that is none of its choice's entries.
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -187,7 +188,11 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
          {"-Family", "Kesta4", "-HDL", "-UniqueName"}, {{"TESTMODE", "1x"}},
          "\n-UniqueName \"\" is refused: it has no value.\nTESTMODE 1x is not a whole number."
          "\n-HDL has no value (a value never begins with \"-\"); it counts as not given."},
+        {"-WorkDirectory whose variable is empty", "0", wxID_NO, false, 0, 1,
+         {"-Family", "Kesta4", "-WorkDirectory", "%TAMSEL_CLOSE_EMPTY%"}, {},
+         "\n-WorkDirectory \"%TAMSEL_CLOSE_EMPTY%\" is refused: it expands to nothing."},
     };
+    ::setenv("TAMSEL_CLOSE_EMPTY", "", 1);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.pTitle);

@@ -25,6 +25,7 @@
 #include "framework/ExitStatus.h"
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "support/LookUpRecorder.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "tgi/TgiMisbehavingProxy.h"
@@ -566,6 +567,93 @@ TEST(GeneratorRunWithHost, ImagesOfEarlierParametersAreDeleted)
     EXPECT_EQ((std::vector<std::string>{"./d_core_0_RAM_00.mem", "./d_core_0_RAM_01.mem", "./d_core_0_RAM_02.mem",
                                         "./d_core_0_RAM.mem"}),
               images);
+}
+
+// A fault among the images of earlier parameters, and what a hard run then tells ("@" the work
+// folder); "" when it is no failure.
+struct StaleImageFaultCase
+{
+    const char* pWhat;
+    bool bListed;            // the work folder's listing may be read
+    const char* pLoop;       // a symbolic link to itself of this name, or null
+    const char* pIoError;    // every look-up of this name fails with EIO, or null
+    const char* pLine;
+};
+
+// A soft run of 96 block images, then a hard run, for which every image is stale: one name that
+// cannot be looked up is told in its own line while every other image goes, and the run ends
+// with 1, its component file left as it was; a loop named like the first image is no image and
+// no failure. Alike whether the folder is listed or searched name by name.
+TEST(GeneratorRunWithHost, EveryOtherStaleImageGoesWhenOneNameCannotBeLookedUp)
+{
+    const char* const ioError = "Generation: could not delete d_core_0_RAM_30.mem: Could not look for "
+                                "\"@d_core_0_RAM_30.mem\": Input/output error\n"
+                                "Generation: left d_core_0_Tamsel.cxf as it was: not every file of the run was "
+                                "written\n";
+    const StaleImageFaultCase cases[] = {
+        {"a loop named like the first image, listed", true, "d_core_0_NVM.hex", nullptr, ""},
+        {"a loop named like the first image, name by name", false, "d_core_0_NVM.hex", nullptr, ""},
+        {"an image that cannot be looked up, listed", true, nullptr, "d_core_0_RAM_30.mem", ioError},
+        {"an image that cannot be looked up, name by name", false, nullptr, "d_core_0_RAM_30.mem", ioError},
+    };
+    const auto design = [](const char* pInsMode) {
+        TgiTestDesign soft;
+        soft.mParameters = {{"TMSCODE", "HALT\n"}, {"INSMODE", pInsMode}, {"TESTBENCH", "User"},
+                            {"APB_DWIDTH", "32"}, {"APB_AWIDTH", "12"}, {"ICWIDTH", "12"}, {"INITWIDTH", "16"}};
+        return soft;
+    };
+    for (const StaleImageFaultCase& c : cases)
+    {
+        SCOPED_TRACE(c.pWhat);
+        TempFolder folder;
+        const std::string sWork = WxToLatin1(folder.Path()) + "/";
+        const auto images = [&sWork] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(sWork))
+                if (entry.path().filename().string().find("RAM") != std::string::npos)
+                    names.push_back(entry.path().filename().string());
+            return names;
+        };
+        {
+            TgiTestHost host(design("1"));
+            const ProgramRun soft =
+                RunBuiltProgram("TamselGenerator", HostRunArguments(host.Url(), host.Design(), sWork, {"-Family", "QX"}));
+            ASSERT_EQ(kExitDone, soft.miStatus) << soft.msErr;
+        }
+        ASSERT_EQ(97u, images().size()); // 16 rows of 6 blocks, and all of them joined
+        if (c.pLoop)
+        {
+            ASSERT_EQ(0, ::symlink(c.pLoop, (sWork + c.pLoop).c_str()));
+        }
+        LookUpRecording recording(WxToLatin1(folder.Path()));
+        if (!c.bListed)
+            recording.RefuseListing(sWork);
+        if (c.pIoError)
+            recording.FailWithIoError(c.pIoError);
+        const std::string sComponentFile = sWork + "d_core_0_Tamsel.cxf";
+        const std::string sBefore = ReadTestBytes(sComponentFile);
+
+        TgiTestHost host(design("0"));
+        const ProgramRun hard = RunBuiltProgram(
+            "TamselGenerator", HostRunArguments(host.Url(), host.Design(), sWork, {"-Family", "QX"}), recording.Options());
+        std::string sLine = c.pLine;
+        for (size_t at = sLine.find('@'); at != std::string::npos; at = sLine.find('@'))
+            sLine.replace(at, 1, sWork);
+        EXPECT_EQ(sLine.empty() ? kExitDone : kExitFailed, hard.miStatus);
+        EXPECT_EQ(sLine, hard.msErr);
+        EXPECT_EQ(c.pIoError ? std::vector<std::string>{c.pIoError} : std::vector<std::string>{}, images());
+        if (c.pLoop)
+        {
+            EXPECT_TRUE(std::filesystem::is_symlink(sWork + c.pLoop));
+        }
+        // The component file is written after a whole run, and left as it was after the other.
+        EXPECT_EQ(sLine.empty(), sBefore != ReadTestBytes(sComponentFile));
+        // Name by name only where the folder's listing was refused.
+        const std::vector<LookUp> lookUps = recording.LookUps();
+        const size_t byName = static_cast<size_t>(std::count_if(lookUps.begin(), lookUps.end(),
+                                                                [](const LookUp& l) { return l.msCall == "fstatat"; }));
+        EXPECT_EQ(c.bListed, byName < 100) << byName;
+    }
 }
 
 TEST(GeneratorRunWithHost, AnAcmValueWiderThanItsRowIsToldOnStderrAndInTheLog)

@@ -217,25 +217,28 @@ TEST(MemoryImages, OnlyTheExactNamesARunCouldWriteAreStale)
             ASSERT_TRUE(WriteFileWhole(folder.File(name), "old", error)) << error;
     ASSERT_TRUE(wxMkdir(folder.File("u_RAM_01.mem"))); // a folder is no image
 
+    // Links: one to a regular file is an image, as that file is; one to nothing, a loop and
+    // one to a folder lead to no file and are no failure either.
+    const std::string path = WxToLatin1(folder.Path());
+    ASSERT_EQ(0, ::symlink("u_Mem.c", (path + "/u_RAM_10.mem").c_str()));
+    ASSERT_EQ(0, ::symlink("nowhere", (path + "/u_RAM_11.mem").c_str()));
+    ASSERT_EQ(0, ::symlink("u_RAM_12.mem", (path + "/u_RAM_12.mem").c_str()));
+    ASSERT_EQ(0, ::symlink("u_RAM_01.mem", (path + "/u_RAM_13.mem").c_str()));
+
     std::vector<wxString> expected;
     for (const std::string& name : images)
         if (name != "u_RAM_56.mem")
             expected.push_back(name);
-    EXPECT_EQ(expected, StaleImageNames(folder.Path(), "u_", {"u_RAM_56.mem"}, error));
-    EXPECT_EQ("", error);
-    EXPECT_TRUE(StaleImageNames(folder.File("missing"), "u_", {}, error).empty());
-    EXPECT_EQ("", error);
+    expected.insert(expected.begin() + 4, "u_RAM_10.mem");
+    const StaleImages stale = FindStaleImages(folder.Path(), "u_", {"u_RAM_56.mem"});
+    EXPECT_EQ(expected, stale.mNames);
+    EXPECT_TRUE(stale.mFailures.empty());
 
-    // A name that cannot be looked up is told, and its images are told as not deleted.
-    ASSERT_EQ(0, ::symlink("loop", WxToLatin1(folder.File("loop")).c_str()));
-    EXPECT_TRUE(StaleImageNames(folder.File("loop"), "u_", {}, error).empty());
-    const wxString lookup =
-        "Could not look for \"" + folder.File("loop/u_NVM.hex") + "\": Too many levels of symbolic links";
-    EXPECT_EQ(lookup, error);
-    RecordingWriter writer;
-    MemoryImageSettings settings;
-    settings.msUniqueName = "u_";
-    settings.msWorkDirectory = folder.File("loop");
-    EXPECT_TRUE(WriteMemoryImages("01 02 03\n", Geometry(kInsModeHard, 1, 3, 4), settings, writer));
-    EXPECT_EQ(std::vector<wxString>{"could not delete the images of earlier parameters: " + lookup}, writer.mFailures);
+    // A folder that is missing, or a loop, holds no image.
+    ASSERT_EQ(0, ::symlink("loop", (path + "/loop").c_str()));
+    for (const char* empty : {"missing", "loop"}) {
+        const StaleImages none = FindStaleImages(folder.File(empty), "u_", {});
+        EXPECT_TRUE(none.mNames.empty()) << empty;
+        EXPECT_TRUE(none.mFailures.empty()) << empty;
+    }
 }

@@ -3,6 +3,7 @@
 #include "framework/CommandLineStore.h"
 #include "framework/Latin1.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -184,12 +185,15 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
 // Every option that the program reads takes a value, and a number on the command line is taken
 // strictly, as a host's value is. An option given without a value counts as not given and is
 // told in its note, but for three: "-FamilyInteger" followed by a key leaves the configuration
-// invalid, "-UniqueName" and "-WorkDirectory" refuse the run.
+// invalid, "-UniqueName" and "-WorkDirectory" refuse the run, and so does a "-WorkDirectory"
+// whose variables expand to nothing.
 TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
 {
     const char* const noFamily = "-FamilyInteger has no value (a value never begins with \"-\").";
     const char* const keyAfter = " (a value never begins with \"-\")";
     const std::string kLongNumber = std::string(100000, '7') + "x";
+    ::setenv("TAMSEL_T_EMPTY", "", 1);
+    ::unsetenv("TAMSEL_T_UNSET");
     const struct {
         Args args;
         std::string problem;
@@ -235,6 +239,16 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         {{"/bin/Tamsel", "-Family", "-WorkDirectory", "", "-UniqueName"}, "",
          "-WorkDirectory \"\" is refused: it has no value.",
          std::string("-Family has no value") + keyAfter + "; it counts as not given.|"},
+        // A work directory that expands to nothing is refused as one without a value, quoted as
+        // given; one that expands to something is used as it reads, and an unset variable stays.
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%"}, "",
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%\" is refused: it expands to nothing."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%%TAMSEL_T_EMPTY%", "-UniqueName"}, "",
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%%TAMSEL_T_EMPTY%\" is refused: it expands to nothing."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%sub/"}, ""},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_UNSET%"}, ""},
+        {{"/bin/Tamsel", "-WorkDirectory", "out/", "-WorkDirectory", "%TAMSEL_T_EMPTY%"}, ""},
+        {{"/bin/Tamsel", "-UniqueName", "%TAMSEL_T_EMPTY%"}, ""},
         // Each told apart, in the order given; a key given twice counts by its first entry.
         {{"/bin/Tamsel", "-FamilyInteger", "5x", "-Die", "-Family", "QX"}, "-FamilyInteger 5x is not a whole number.", "",
          std::string("-Die has no value") + keyAfter + "; it counts as not given.|"},

@@ -216,9 +216,10 @@ std::vector<std::string> Names(const std::string& folder)
 
 // An option given without a value in the runs that nobody watches, each told in one line: one
 // that names where files go refuses the run, which writes nothing anywhere (not even into the
-// current folder, which it would otherwise write into); one that names the host's instance
-// leaves the instance unknown before the host is asked anything (status 3); every other counts
-// as not given, told first.
+// current folder, which it would otherwise write into), and so does a work directory whose
+// variables expand to nothing (else the root); one that names the host's instance leaves the
+// instance unknown before the host is asked anything (status 3); every other counts as not
+// given, told first.
 TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
 {
     TgiTestHost host;
@@ -231,13 +232,17 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
     const std::string refused = "-WorkDirectory \"\" is refused: it has no value";
     const std::string unknown = "TGI Host: The instance \"\" in the design \"MyDesign\" on the TGI host \"" +
                                 host.Url() + "\" is not looked for: -InstanceName has no value.\n";
+    const std::string expandsToNothing = "-WorkDirectory \"%TAMSEL_EMPTY%\" is refused: it expands to nothing.\n";
     const struct {
         const char* program;
         std::vector<std::string> arguments;
         int status;
         std::string err;
+        std::vector<std::string> variables = {}; // "NAME=value"
     } cases[] = {
         {"TamselGenerator", {"-WorkDirectory", ""}, kExitFailed, refused + ".\n"},
+        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, expandsToNothing, {"TAMSEL_EMPTY="}},
+        {"TamselValidator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, expandsToNothing, {"TAMSEL_EMPTY="}},
         {"TamselGenerator", {"-HDL", "VHDL", "-WorkDirectory"}, kExitFailed, refused + ".\n"},
         {"TamselGenerator", {"-WorkDirectory", "-HDL", "VHDL"}, kExitFailed,
          refused + " (a value never begins with \"-\").\n"},
@@ -254,7 +259,9 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + CommandText(c.arguments));
-        const ProgramRun run = RunBuiltProgram(c.program, c.arguments);
+        RunOptions options;
+        options.mSetVariables = c.variables;
+        const ProgramRun run = RunBuiltProgram(c.program, c.arguments, options);
         EXPECT_EQ(c.status, run.miStatus);
         EXPECT_EQ(c.err, run.msErr);
         EXPECT_EQ(std::vector<std::string>{"Tamsel.log"}, Names(current));
@@ -267,6 +274,14 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
     EXPECT_EQ(kExitDone, run.miStatus);
     EXPECT_EQ("-Family has no value; it counts as not given.\n-Die has no value; it counts as not given.\n", run.msErr);
     EXPECT_FALSE(ReadBytes(work + "Tamsel.log").empty());
+    // A work directory that expands to something is taken as it reads: here a folder of the
+    // current one.
+    RunOptions empty;
+    empty.mSetVariables = {"TAMSEL_EMPTY="};
+    const ProgramRun sub = RunBuiltProgram("TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%sub/"}, empty);
+    EXPECT_EQ(kExitDone, sub.miStatus);
+    EXPECT_EQ("", sub.msErr);
+    EXPECT_FALSE(ReadBytes(current + "/sub/Tamsel.log").empty());
 }
 
 // Unattended runs: stderr holds a line for each real problem and nothing else.

@@ -69,32 +69,6 @@ TEST(PathHelpers, ProgramFoundOnThePathUsesItsOwnFile)
     }
 }
 
-TEST(PathHelpers, ExpandsOnlyPercentVariablesThatAreSet)
-{
-    wxSetEnv("TAMSEL_T_A", "one");
-    wxSetEnv("TAMSEL_T_B", "/two");
-    wxSetEnv("TAMSEL_T_EMPTY", "");
-    wxUnsetEnv("TAMSEL_T_UNSET");
-    // Values are bytes: a folder named in UTF-8 or in ISO-8859-1 keeps its name.
-    ::setenv("TAMSEL_T_UTF8", "/tmp/d\xC3\xA9j\xC3\xA0", 1);
-    ::setenv("TAMSEL_T_LATIN1", "\xE9t\xE9", 1);
-    const char* const cases[][2] = {
-        {"%TAMSEL_T_A%", "one"},
-        {"x%TAMSEL_T_A%y%TAMSEL_T_B%z", "xoney/twoz"},
-        {"a%TAMSEL_T_EMPTY%b", "ab"},
-        {"%TAMSEL_T_UNSET%/f", "%TAMSEL_T_UNSET%/f"},
-        {"%TAMSEL_T_UNSET%TAMSEL_T_A%", "%TAMSEL_T_UNSET%TAMSEL_T_A%"},
-        {"100%", "100%"},
-        {"%%TAMSEL_T_A%", "%one"},
-        {"$TAMSEL_T_A/${TAMSEL_T_A}", "$TAMSEL_T_A/${TAMSEL_T_A}"},
-        {"%TAMSEL_T_UTF8%/out", "/tmp/d\xC3\xA9j\xC3\xA0/out"},
-        {"%TAMSEL_T_LATIN1%/%TAMSEL_T_A%", "\xE9t\xE9/one"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Latin1ToWx(c[1]), ExpandPercentVariables(c[0])) << c[0];
-}
-
 TEST(PathHelpers, TheHomeFolderIsTakenAsItsBytes)
 {
     const bool bHomeSet = std::getenv("HOME") != nullptr;
