@@ -1,6 +1,7 @@
 #include "tamsel/HdlSpelling.h"
 
 #include "framework/ByteFormat.h"
+#include "framework/CharFuncs.h"
 
 #include <iterator>
 
@@ -114,7 +115,7 @@ std::string CommentText(std::string_view text, const CommentRules& rules)
 bool IsVhdlRefusedInComment(unsigned code)
 {
     const bool formatEffector = code >= '\t' && code <= '\r';
-    return (code < 0x20 && !formatEffector) || (code >= 0x7F && code <= 0x9F);
+    return CharFuncs::IsControl(code) && !formatEffector;
 }
 
 bool IsVerilogRefusedInComment(unsigned)

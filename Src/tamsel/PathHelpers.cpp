@@ -1,4 +1,5 @@
 #include "tamsel/PathHelpers.h"
+#include "framework/CharFuncs.h"
 #include "framework/EnvironmentVariables.h"
 #include "framework/Latin1.h"
 #include "framework/TextUtils.h"
@@ -191,7 +192,7 @@ wxString SafeFileNameComponent(const wxString& name)
     bool bDotsOnly = true;
     for (auto it = safe.begin(); it != safe.end(); ++it) {
         const wxUniChar::value_type c = (*it).GetValue();
-        if (c == '/' || c == '\\' || c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        if (c == '/' || c == '\\' || CharFuncs::IsControl(c))
             *it = '_';
         bDotsOnly = bDotsOnly && c == '.';
     }

@@ -1,12 +1,18 @@
 # Sourced by the scripts that drive the frame. Every wait is for a condition, within a bound.
+# The sanitized build runs the program several times slower: its test environment sets
+# TAMSEL_WAIT_SCALE, by which every bound here that the caller does not give grows.
 
-# Runs the command until it succeeds, every 50 ms for five seconds at most (WAIT_SECONDS when
-# set), while the program (PID) runs; whether it succeeded.
+# Prints the count times the scale.
+# Usage: scaled COUNT
+scaled() { echo $(($1 * ${TAMSEL_WAIT_SCALE:-1})); }
+
+# Runs the command until it succeeds, every 50 ms for five seconds (scaled) at most, or
+# WAIT_SECONDS as given, while the program (PID) runs; whether it succeeded.
 # Usage: [WAIT_SECONDS=N] wait_until PID COMMAND [ARGUMENT...]
 wait_until() {
   local program="$1"
   shift
-  for _ in $(seq 1 $((${WAIT_SECONDS:-5} * 20))); do
+  for _ in $(seq 1 $((${WAIT_SECONDS:-$(scaled 5)} * 20))); do
     "$@" && return 0
     kill -0 "$program" 2>/dev/null || return 1
     sleep 0.05
@@ -15,11 +21,11 @@ wait_until() {
 }
 
 # Prints the id of the first visible window whose title matches, waiting up to ten seconds
-# while the program runs; prints nothing when none came.
+# (scaled) while the program runs; prints nothing when none came.
 # Usage: wait_for_window TITLE_PATTERN PID
 wait_for_window() {
   local found=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "$(scaled 100)"); do
     found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$found" ] && break
     kill -0 "$2" 2>/dev/null || break
@@ -33,11 +39,11 @@ wait_for_window() {
 picture() { xwd -silent -id "$1" 2>/dev/null | md5sum; }
 
 # Prints the window's picture once it holds still (three looks 100 ms apart agree: queued
-# input may still be arriving), waiting up to five seconds.
+# input may still be arriving), waiting up to five seconds (scaled).
 # Usage: still_picture WINDOW
 still_picture() {
   local last="" now="" same=0
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$(scaled 50)"); do
     now=$(picture "$1")
     if [ "$now" = "$last" ]; then
       same=$((same + 1))
@@ -66,13 +72,13 @@ focus_window() {
   wait_until "$2" has_focus "$1"
 }
 
-# Presses the frame's Cancel button until the program ends, then waits for it and prints its exit code. Cancel sits in the bottom-right
+# Presses the frame's Cancel button until the program ends (40 s at most, scaled), then waits for it and prints its exit code. Cancel sits in the bottom-right
 # corner, inside the row's and the button's borders; a loaded machine may still be laying the
 # frame out when it first shows, so it clicks until the program ends.
 # Usage: press_cancel WINDOW PID
 press_cancel() {
   local window="$1" pid="$2"
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 "$(scaled 20)"); do
     eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null)" || break
     xdotool windowraise "$window" 2>/dev/null
     xdotool mousemove --window "$window" $((WIDTH - 50)) $((HEIGHT - 25)) click 1 2>/dev/null

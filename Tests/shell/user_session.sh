@@ -55,11 +55,11 @@ for argument in "$@"; do
   previous="$argument"
 done
 
-# The visible window whose title matches, other than the frame; waits up to five seconds.
+# The visible window whose title matches, other than the frame; waits up to five seconds (scaled).
 box=""
 find_box() {
   box=""
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$(scaled 50)"); do
     box=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "${frame:-none}" | head -1)
     [ -n "$box" ] && return 0
     kill -0 "$pid" 2>/dev/null || return 1
