@@ -95,8 +95,9 @@ int StyledLine::PieceLength() const
     return std::max(std::min(miPieceEnd, miLineLength) - miPieceStart, 0);
 }
 
-wxString StyledLine::PieceText(int count) const
+wxString StyledLine::PieceText(int from, int count) const
 {
-    const int length = std::min(PieceLength(), std::max(count, 0));
-    return length > 0 ? mpText->Mid(miLineStart + miPieceStart, length) : wxString();
+    from = std::clamp(from, 0, PieceLength());
+    const int length = std::min(PieceLength() - from, std::max(count, 0));
+    return length > 0 ? mpText->Mid(miLineStart + miPieceStart + from, length) : wxString();
 }

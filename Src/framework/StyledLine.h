@@ -64,8 +64,8 @@ struct StyledLine
     int Style() const { return mpRuns->mStyles[miRun]; }
     // The piece's characters, cut at the line's end.
     int PieceLength() const;
-    // The piece's first count characters; all of them when it has no more.
-    wxString PieceText(int count = std::numeric_limits<int>::max()) const;
+    // The piece's count characters from index from; all the rest when it has no more.
+    wxString PieceText(int from = 0, int count = std::numeric_limits<int>::max()) const;
 
     // The piece's character at index i (below PieceLength()).
     wxUniChar PieceChar(int i) const { return (*mpText)[miLineStart + miPieceStart + i]; }
@@ -86,7 +86,7 @@ struct StyledLine
             ++length;
         int count = std::min(length, room / std::max(charWidth, 1) + 1);
         for (;;) {
-            shown = mpText->Mid(miLineStart + miPieceStart + from, count);
+            shown = PieceText(from, count);
             const int width = measure(shown);
             if (width >= room || count == length)
                 return width;
