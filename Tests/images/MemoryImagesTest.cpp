@@ -5,6 +5,7 @@
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/MemoryImages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -229,7 +230,8 @@ TEST(MemoryImages, OnlyTheExactNamesARunCouldWriteAreStale)
     for (const std::string& name : images)
         if (name != "u_RAM_56.mem")
             expected.push_back(name);
-    expected.insert(expected.begin() + 4, "u_RAM_10.mem");
+    expected.push_back("u_RAM_10.mem");
+    std::sort(expected.begin(), expected.end());
     const StaleImages stale = FindStaleImages(folder.Path(), "u_", {"u_RAM_56.mem"});
     EXPECT_EQ(expected, stale.mNames);
     EXPECT_TRUE(stale.mFailures.empty());

@@ -169,53 +169,46 @@ static int IsCreation(int flags)
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
-static mode_t ModeOf(int flags, va_list arguments)
+// The mode that a creating open takes as its third argument; 0 for any other open.
+#define CREATION_MODE(flags, mode)                                                                         \
+    mode_t mode = 0;                                                                                       \
+    if (IsCreation(flags)) {                                                                               \
+        va_list arguments;                                                                                 \
+        va_start(arguments, flags);                                                                        \
+        mode = (mode_t)va_arg(arguments, int);                                                             \
+        va_end(arguments);                                                                                 \
+    }
+
+// Every open goes through its real *at form, which does the same.
+static int Open(const char* call, int dirfd, const char* path, int flags, mode_t mode, __typeof__(&openat) real)
 {
-    return IsCreation(flags) ? (mode_t)va_arg(arguments, int) : 0;
+    if (IsCreation(flags))
+        return real(dirfd, path, flags, mode);
+    LOOK_UP(call, dirfd, path, int, -1, real(dirfd, path, flags, mode));
 }
 
 int open(const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (IsCreation(flags))
-        return REAL(open)(path, flags, mode);
-    LOOK_UP("open", AT_FDCWD, path, int, -1, REAL(open)(path, flags, mode));
+    CREATION_MODE(flags, mode);
+    return Open("open", AT_FDCWD, path, flags, mode, REAL(openat));
 }
 
 int open64(const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (IsCreation(flags))
-        return REAL(open64)(path, flags, mode);
-    LOOK_UP("open", AT_FDCWD, path, int, -1, REAL(open64)(path, flags, mode));
+    CREATION_MODE(flags, mode);
+    return Open("open", AT_FDCWD, path, flags, mode, REAL(openat64));
 }
 
 int openat(int dirfd, const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (IsCreation(flags))
-        return REAL(openat)(dirfd, path, flags, mode);
-    LOOK_UP("openat", dirfd, path, int, -1, REAL(openat)(dirfd, path, flags, mode));
+    CREATION_MODE(flags, mode);
+    return Open("openat", dirfd, path, flags, mode, REAL(openat));
 }
 
 int openat64(int dirfd, const char* path, int flags, ...)
 {
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    if (IsCreation(flags))
-        return REAL(openat64)(dirfd, path, flags, mode);
-    LOOK_UP("openat", dirfd, path, int, -1, REAL(openat64)(dirfd, path, flags, mode));
+    CREATION_MODE(flags, mode);
+    return Open("openat", dirfd, path, flags, mode, REAL(openat64));
 }
 
 static DIR* OpenListing(const char* path)
