@@ -25,6 +25,7 @@ set(FRAMEWORK_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ValidationMarkState.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValuesFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VirtualDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XmlCharacters.cpp
 )
 set(FRAMEWORK_GUI_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BasePage.cpp

@@ -3,18 +3,13 @@
 
 #include "framework/FileIo.h"
 #include "framework/Latin1.h"
+#include "framework/XmlCharacters.h"
 
 const char* const gsXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>";
 const char* const gsComponentEnd = "</component>";
 
 namespace
 {
-
-// A control character that XML 1.0 allows nowhere, not even as a character reference.
-bool IsForbiddenInXml(unsigned char nByte)
-{
-    return nByte < 0x20 && nByte != '\t' && nByte != '\n' && nByte != '\r';
-}
 
 // Element content and attribute values: the XML specials become entities, a byte above 127
 // (an ISO-8859-1 character) a character reference, and a control character that XML
@@ -35,7 +30,7 @@ std::string Escaped(const std::string& sText)
         default:
             if (nByte >= 0x80)
                 sOut += "&#" + std::to_string(nByte) + ";";
-            else if (IsForbiddenInXml(nByte))
+            else if (XmlCannotCarry(nByte))
                 sOut += '?';
             else
                 sOut += c;
