@@ -146,3 +146,4 @@ constexpr const char* kMsgLabelUndefined = "Label %s not defined";
 constexpr const char* kMsgLabelLater = "Label %s not defined until later";
 constexpr const char* kMsgLabelAboveLimit = "Value specified by %s more than %i";
 constexpr const char* kMsgLabelTwice = "Label %s defined more than once";
+constexpr const char* kMsgUncarriedCharacter = "Control character %s cannot be sent to a host (XML 1.0 cannot carry it)";

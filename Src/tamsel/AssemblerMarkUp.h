@@ -110,6 +110,8 @@ private:
     // Parses one line (without its line end) and appends its marked-up text to the run's,
     // which only Run hands out; the per-line fields stay for Run's generators.
     void AssembleLine(std::string_view line);
+    // The line just assembled holds the character of that code, which no host can store.
+    void TellUncarriedCharacter(unsigned char code);
     void ResetTables();
     void ResetRun();
     void RecordInstructionUse();

@@ -5,6 +5,8 @@
 
 #include "framework/Latin1.h"
 #include "framework/ScriptVariables.h"
+#include "framework/XmlCharacters.h"
+#include "tamsel/AssemblerText.h"
 #include "tamsel/MemoryGeometry.h"
 #include "tamsel/RtlGenerator.h"
 
@@ -156,11 +158,18 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
     const bool keepLines = !mbFeedGenerators;
     if (keepLines)
         msMarked.reserve(2 * text.size() + 16); // a short statement's line doubles with its switches
+    // The characters that no host can store, found in one pass over the text: most texts
+    // hold none.
+    size_t uncarried = FindXmlUncarried(text);
     size_t start = 0;
     for (;;) {
         const size_t found = text.find('\n', start);
         const size_t end = found == std::string_view::npos ? text.size() : found;
         AssembleLine(text.substr(start, end - start));
+        if (uncarried < end) {
+            TellUncarriedCharacter(static_cast<unsigned char>(text[uncarried]));
+            uncarried = FindXmlUncarried(text, end);
+        }
         if (keepLines) {
             mLineMessages.push_back(msLineMessage);
             if (found != std::string_view::npos)
@@ -185,6 +194,14 @@ std::string AssemblerMarkUp::Run(int pass, std::string_view text)
         SummariseInstructionUse();
     }
     return result;
+}
+
+void AssemblerMarkUp::TellUncarriedCharacter(unsigned char code)
+{
+    // No host could store the program, nor give it back: the line is faulty whatever it
+    // holds, and its message names the character instead of what the parse made of it.
+    msLineMessage.clear();
+    SetLineMessage(UncarriedCharacterMessage(code));
 }
 
 void AssemblerMarkUp::AddUsedForm(size_t slot, std::string_view form)

@@ -1,7 +1,12 @@
 #include "tamsel/AssemblerText.h"
 
+#include "framework/MarkUp.h"
 #include "framework/NameValidator.h"
 #include "framework/TextUtils.h"
+#include "framework/XmlCharacters.h"
+#include "tamsel/AssemblerLanguage.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -67,4 +72,19 @@ std::string FormatMessage(const char* format, std::string_view name)
 std::string FormatMessage(const char* format, int value)
 {
     return FormatMessage(format, std::string_view(), value);
+}
+
+std::string UncarriedCharacterMessage(unsigned char code)
+{
+    return FormatMessage(kMsgUncarriedCharacter, CharacterCodeText(code));
+}
+
+std::string UncarriedCharacterReason(std::string_view program)
+{
+    const size_t at = FindXmlUncarried(program);
+    if (at == std::string_view::npos)
+        return std::string();
+    const auto line = static_cast<int>(std::count(program.begin(), program.begin() + at, '\n'));
+    return "Program line " + std::to_string(ShownLineNumber(line)) + ": " +
+           UncarriedCharacterMessage(static_cast<unsigned char>(program[at])) + ".";
 }

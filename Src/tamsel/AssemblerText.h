@@ -33,3 +33,10 @@ size_t NameLength(std::string_view text);
 std::string FormatMessage(const char* format, std::string_view name);
 std::string FormatMessage(const char* format, int value);
 std::string FormatMessage(const char* format, std::string_view name, int value);
+
+// The message of a line that holds the character of that code, which no host can store
+// (XmlCannotCarry).
+std::string UncarriedCharacterMessage(unsigned char code);
+// The program's first line that holds such a character, as OK's question names it: "Program
+// line 3: " and the line's message; "" when no line holds one.
+std::string UncarriedCharacterReason(std::string_view program);

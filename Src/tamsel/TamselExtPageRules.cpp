@@ -58,8 +58,13 @@ CloseCheckSteps PageCloseCheckSteps()
     };
     steps.mIsProgramValid = [] { return !gTamselProgramPage || gTamselProgramPage->IsProgramValid(); };
     steps.mAskInvalidConfig = [] {
-        // What the pages cannot mark, and the options that count as not given.
+        // What the pages cannot mark, a character in the program that no host can store
+        // (its line is marked, but OK's refusal to write it must say why), and the options
+        // that count as not given.
         wxArrayString reasons = gTamselPage->UnmarkedFailures();
+        if (gTamselProgramPage)
+            if (const wxString uncarried = gTamselProgramPage->UncarriedCharacterReason(); !uncarried.empty())
+                reasons.Add(uncarried);
         WX_APPEND_ARRAY(reasons, CommandLine::Store().NoValueNotes());
         return ShowInvalidConfigBox(reasons);
     };

@@ -7,6 +7,7 @@
 #include "framework/ValidationMarkState.h"
 #include "tamsel/AssemblerAnalysis.h"
 #include "tamsel/AssemblerMarkUp.h"
+#include "tamsel/AssemblerText.h"
 #include "tamsel/TamselPage.h"
 #include "widgets/ExtEditCtrl.h"
 #include "widgets/ExtHtmlWindow.h"
@@ -148,6 +149,11 @@ bool TamselProgramPage::IsProgramValid()
     if (gnValidationFailures != 0)
         return false;
     return gAssemblerMarkUp.mbNoLineMessage;
+}
+
+wxString TamselProgramPage::UncarriedCharacterReason() const
+{
+    return mpEditor ? Latin1ToWx(::UncarriedCharacterReason(WxToLatin1(mpEditor->mText))) : wxString();
 }
 
 void TamselProgramPage::OnProgramChanged(wxCommandEvent&)

@@ -34,6 +34,9 @@ public:
     void ShowReport();
     // The program part of the close check: no validation failure and no line message.
     bool IsProgramValid();
+    // The first line that holds a character no host can store, as OK's question names it;
+    // "" when none does.
+    wxString UncarriedCharacterReason() const;
 
     void OnProgramChanged(wxCommandEvent& event);
     void OnFormat(wxCommandEvent& event);

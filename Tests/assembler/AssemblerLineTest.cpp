@@ -118,6 +118,20 @@ const LineCase kLineCases[] = {
 
     // A switch character typed in the source must not read as a style switch.
     {"// x\xAC" "2", "{4}// x?2{0}", "// x\xAC" "2", ""},
+
+    // A character that no host can store makes the line faulty, wherever it stands, and its
+    // message names it, over what the parse made of it. Tab, CR, DEL, the C1 controls and the
+    // soft hyphen can be stored: only the language's own rules apply to them.
+    {"// a\x0C" "b", "{4}// a\x0C" "b{0}", "// a\x0C" "b",
+     "Control character 0x0C cannot be sent to a host (XML 1.0 cannot carry it)"},
+    {"// \x01", "{4}// \x01{0}", "// \x01", "Control character 0x01 cannot be sent to a host (XML 1.0 cannot carry it)"},
+    {"NOP\x1F", "{2}NOP{0}{3}\x1F{0}", "NOP", "Control character 0x1F cannot be sent to a host (XML 1.0 cannot carry it)"},
+    {"DATA '\x0B'", "{2}DATA{0} {2}'\x0B'{0}", "DATA '\x0B'",
+     "Control character 0x0B cannot be sent to a host (XML 1.0 cannot carry it)"},
+    {"DATA '\t'", "{2}DATA{0} {2}'\t'{0}", "DATA '\t'", ""},
+    {"DATA '\x9F'", "{2}DATA{0} {2}'\x9F'{0}", "DATA '\x9F'", ""},
+    {"// \t\r\x7F\x85\xAD", "{4}// \t\r\x7F\x85\xAD{0}", "// \t\r\x7F\x85\xAD", ""},
+    {"NOP\r", "{2}NOP{0}{3}\r{0}", "NOP", "Extra characters at end of line"},
 };
 
 class AssemblerLine : public testing::TestWithParam<LineCase>

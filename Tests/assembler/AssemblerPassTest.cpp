@@ -4,6 +4,7 @@
 #include "AssemblerTestSupport.h"
 
 #include "framework/Latin1.h"
+#include "tamsel/AssemblerText.h"
 #include "tamsel/MemoryGeometry.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,13 @@ const ProgramCase kProgramCases[] = {
      "1: Label FWD not defined until later|3: Symbol F not defined", 1, "$FWD", 0},
     {"IfDivisorNamesLaterSymbol", "#IF 1/X\nNOP\n#ENDIF\n$L NOP\nDEF X 1",
      "1: Symbol X not defined until later|3: #endif without #if", 2, "$L", 1},
+
+    // A character that no host can store is told in an inactive block too; a comment that
+    // holds one, being a faulty line, moves no label.
+    {"UncarriedCharacterInInactiveBlock", "#IF 0\n// \x0C\n#ENDIF\n$L NOP",
+     "2: Control character 0x0C cannot be sent to a host (XML 1.0 cannot carry it)", 1, "$L", 0},
+    {"UncarriedCharacterInComment", "NOP\n// \x02\n$L NOP\nJUMP $L",
+     "2: Control character 0x02 cannot be sent to a host (XML 1.0 cannot carry it)", 3, "$L", 1},
 };
 
 class AssemblerProgram : public testing::TestWithParam<ProgramCase>
@@ -239,6 +247,23 @@ TEST(AssemblerPasses, MarkUpTextKeepsEveryByte)
     assembler.MarkUpText(0, text);
     const wxString marked = assembler.MarkUpText(1, text);
     EXPECT_EQ(WxToLatin1(marked), "\xAC" "4// caf\xE9\xAC" "0\n\xAC" "2NOP\xAC" "0");
+}
+
+// OK's question names the first line that holds a character no host can store.
+TEST(AssemblerPasses, TheReasonNamesTheFirstLineWithAnUncarriedCharacter)
+{
+    const struct
+    {
+        const char* pProgram;
+        const char* pReason;
+    } cases[] = {
+        {"NOP\nHALT\n", ""},
+        {"// \t\r\x7F\x85\xAD\nHALT", ""},
+        {"\x0C", "Program line 1: Control character 0x0C cannot be sent to a host (XML 1.0 cannot carry it)."},
+        {"NOP\r\n\nHALT // \x01\n\x02", "Program line 3: Control character 0x01 cannot be sent to a host (XML 1.0 cannot carry it)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UncarriedCharacterReason(c.pProgram), c.pReason) << c.pProgram;
 }
 
 TEST(AssemblerPasses, TheGlobalAssemblerIsTheMarkUpEngine)

@@ -1,5 +1,6 @@
 #include "RandomProgram.h"
 
+#include "framework/XmlCharacters.h"
 #include "tamsel/AssemblerLanguage.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ private:
     std::string Condition();
     std::string Definition(Symbol& symbol);
     std::string Comment();
+    char LineByte();
     std::string InactiveText();
     std::string LabelPrefix();
     bool Inactive() const;
@@ -235,12 +237,18 @@ std::string ProgramMaker::NonZeroNumber(long long limit)
     return std::to_string(mRandom.Between(1, static_cast<int>(high)));
 }
 
-// Every byte but the line feed; its value is the byte as a signed 8-bit number.
+// Any byte that a line can hold and a host can store: not the line feed, nor a C0 control
+// that XML cannot carry (which makes its line faulty); those are drawn as a tab.
+char ProgramMaker::LineByte()
+{
+    const auto byte = static_cast<unsigned char>(mRandom.Below(256));
+    return byte == '\n' || XmlCannotCarry(byte) ? '\t' : static_cast<char>(byte);
+}
+
+// Every byte of a line; its value is the byte as a signed 8-bit number.
 std::string ProgramMaker::Character(uint32_t* value)
 {
-    unsigned char byte = static_cast<unsigned char>(mRandom.Below(256));
-    if (byte == '\n')
-        byte = '\t';
+    const auto byte = static_cast<unsigned char>(LineByte());
     if (value)
         *value = static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(byte)));
     return std::string("'") + static_cast<char>(byte) + "'";
@@ -461,25 +469,21 @@ std::string ProgramMaker::Definition(Symbol& symbol)
     return CaseOf("DEF") + Gap() + symbol.msName + Gap() + symbol.msValue;
 }
 
-// "//" and any bytes but the line feed.
+// "//" and any bytes of a line.
 std::string ProgramMaker::Comment()
 {
     std::string text = "//";
-    for (int n = mRandom.Between(0, 30); n > 0; --n) {
-        const char byte = static_cast<char>(mRandom.Below(256));
-        text += byte == '\n' ? ' ' : byte;
-    }
+    for (int n = mRandom.Between(0, 30); n > 0; --n)
+        text += LineByte();
     return text;
 }
 
-// Any bytes but the line feed that begin neither a label, a directive nor a comment.
+// Any bytes of a line that begin neither a label, a directive nor a comment.
 std::string ProgramMaker::InactiveText()
 {
     std::string text = CaseOf("never read ");
-    for (int n = mRandom.Between(0, 20); n > 0; --n) {
-        const char byte = static_cast<char>(mRandom.Below(256));
-        text += byte == '\n' ? '\t' : byte;
-    }
+    for (int n = mRandom.Between(0, 20); n > 0; --n)
+        text += LineByte();
     return text;
 }
 

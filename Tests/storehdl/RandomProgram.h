@@ -5,7 +5,7 @@
 // expressions of every primary and operator (divisors and shift amounts that name labels and
 // symbols defined further down among them), labels and symbols of every legal shape and
 // case, conditional blocks (nested, with #ELSE, with inactive lines that are no statements),
-// DATA, character operands of every byte value, comments of any bytes and
+// DATA, character operands of every byte value a host can store, comments of any such bytes and
 // #INCLUDE "ACMTABLE". Most programs assemble without a line message; the same seed always
 // gives the same program.
 
