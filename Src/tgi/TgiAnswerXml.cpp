@@ -11,6 +11,7 @@
 
 #include <expat.h>
 
+#include "framework/XmlCharacters.h"
 #include "tgi/TgiAnswerModel.h"
 
 namespace
@@ -397,6 +398,8 @@ public:
         return bRead ? TgiAnswerVerdict::kAnswer : TgiAnswerVerdict::kNotThisAnswer;
     }
 
+    unsigned long UncarriedCharacter() const { return mnUncarried; }
+
 private:
     // Where an element stands, for what its content may be.
     enum class Zone
@@ -465,8 +468,86 @@ private:
             XML_StopParser(mParser, XML_FALSE);
     }
 
-    // expat refused the bytes or a block: not well-formed, or over the budget.
-    void StopOnError() { Stop(mBudget.IsOver() ? TgiAnswerVerdict::kTooLarge : TgiAnswerVerdict::kNotSoap); }
+    // expat refused the bytes or a block: over the budget, or not well-formed, which a
+    // character that XML cannot carry is told by.
+    void StopOnError()
+    {
+        if (mStopped)
+            return; // a handler stopped it, for its own reason
+        if (mBudget.IsOver())
+        {
+            Stop(TgiAnswerVerdict::kTooLarge);
+            return;
+        }
+        const std::optional<unsigned long> uncarried = UncarriedAtError();
+        mnUncarried = uncarried.value_or(0);
+        Stop(uncarried ? TgiAnswerVerdict::kUncarried : TgiAnswerVerdict::kNotSoap);
+    }
+
+    // The character that XML 1.0 cannot carry where expat stopped inside the root element,
+    // if that is why: a character reference to one (expat stops at its "&"), or one written
+    // as it is (expat stops at it; in UTF-8 U+FFFE and U+FFFF are three bytes, the others
+    // one). Outside the root, bytes that XML refuses are no answer at all.
+    std::optional<unsigned long> UncarriedAtError() const
+    {
+        if (mOpen.empty())
+            return std::nullopt;
+        const XML_Error error = XML_GetErrorCode(mParser);
+        int nOffset = 0;
+        int nSize = 0;
+        const char* const pContext = XML_GetInputContext(mParser, &nOffset, &nSize);
+        if (!pContext || nOffset < 0 || nOffset >= nSize)
+            return std::nullopt;
+        const std::string_view at(pContext + nOffset, static_cast<size_t>(nSize - nOffset));
+        std::optional<unsigned long> code;
+        if (error == XML_ERROR_BAD_CHAR_REF)
+            code = ReferencedCode(at);
+        else if (error == XML_ERROR_INVALID_TOKEN)
+            code = WrittenCode(at);
+        return code && XmlCannotCarry(*code) ? code : std::nullopt;
+    }
+
+    // The code of the reference "&#NNN;" or "&#xHHH;" at the text's start, within Unicode.
+    static std::optional<unsigned long> ReferencedCode(std::string_view text)
+    {
+        const bool bHex = text.substr(0, 3) == "&#x";
+        if (!bHex && text.substr(0, 2) != "&#")
+            return std::nullopt;
+        unsigned long code = 0;
+        for (size_t i = bHex ? 3 : 2; i < text.size(); ++i)
+        {
+            if (text[i] == ';')
+                return code;
+            const int nDigit = DigitValue(text[i], bHex ? 16 : 10);
+            if (nDigit < 0)
+                return std::nullopt;
+            code = code * (bHex ? 16 : 10) + static_cast<unsigned long>(nDigit);
+            if (code > 0x10FFFF)
+                return std::nullopt; // no character at all
+        }
+        return std::nullopt;
+    }
+
+    static int DigitValue(char c, int nBase)
+    {
+        const int nValue = c >= '0' && c <= '9'   ? c - '0'
+                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                  : -1;
+        return nValue < nBase ? nValue : -1;
+    }
+
+    // The code of the character written at the text's start, in UTF-8, when it is one that
+    // XML cannot carry.
+    static std::optional<unsigned long> WrittenCode(std::string_view text)
+    {
+        const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+        if (byte(0) < 0x80)
+            return byte(0);
+        if (text.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBF && (byte(2) == 0xBE || byte(2) == 0xBF))
+            return 0xFFFEul + (byte(2) - 0xBE);
+        return std::nullopt;
+    }
 
     // Room at the end of expat's buffer for nLength bytes; null when there is none.
     char* ExpatBuffer(size_t nLength)
@@ -744,6 +825,7 @@ private:
     Bindings mBindings;
     std::vector<Open> mOpen;
     std::optional<TgiAnswerVerdict> mStopped; // why the answer is not read further
+    unsigned long mnUncarried = 0;            // for kUncarried, the character
     std::string mPending; // bytes that wait for expat (see Add)
     size_t mnFed = 0;       // the bytes expat was given
     size_t mnUnfinished = 0; // of them, those of the token it holds unfinished
@@ -768,4 +850,9 @@ void TgiAnswerReader::Add(const char* pData, size_t nLength)
 TgiAnswerVerdict TgiAnswerReader::Finish(TgiAnswerValues& values)
 {
     return mpParse->Finish(values);
+}
+
+unsigned long TgiAnswerReader::UncarriedCharacter() const
+{
+    return mpParse->UncarriedCharacter();
 }

@@ -38,6 +38,8 @@ enum class TgiAnswerVerdict
     kNotSoap,       // not well-formed XML 1.0 in UTF-8, beyond the bounds of its shape, or its root is no Envelope
     kNotThisAnswer, // well-formed, but not the answer of this form
     kTooLarge,      // reading it would hold more than its budget allows (TgiAnswerBudget)
+    kUncarried,     // not well-formed for a character, written or referenced, that XML 1.0 cannot carry
+                    // (TgiAnswerReader::UncarriedCharacter)
 };
 
 // What an answer gives, in UTF-8: the child's text ("" when it is nil or left out; a boolean
@@ -89,6 +91,8 @@ public:
     void Add(const char* pData, size_t nLength);
     // The body has ended: the verdict, and for an answer or a fault its values.
     TgiAnswerVerdict Finish(TgiAnswerValues& values);
+    // For kUncarried, the code of the character that XML 1.0 cannot carry.
+    unsigned long UncarriedCharacter() const;
 
 private:
     class Parse;

@@ -19,6 +19,7 @@
 
 #include "stdsoap2.h"
 #include "framework/TextUtils.h"
+#include "framework/XmlCharacters.h"
 #include "tgi/TgiAnswerHead.h"
 #include "tgi/TgiAnswerModel.h"
 #include "tgi/TgiAnswerXml.h"
@@ -186,9 +187,10 @@ TgiHostLink::TgiHostLink(struct soap* pSoap, const std::string& sUrl, const TgiW
 }
 
 bool TgiHostLink::BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
-                            bool bOptional)
+                            bool bOptional, const std::string* pElement)
 {
     msCall = pCall;
+    msElement = pElement ? *pElement : std::string();
     mbOptional = bOptional;
     mbLastFailed = true; // a call that is not sent has failed too
     if (!msFailure.empty())
@@ -230,6 +232,8 @@ bool TgiHostLink::EndCall(int nSent)
         Fail(sCall + "the request could not be sent");
     else if (mnReceived == 0)
         Fail(sCall + "the host closed the connection without answering");
+    else if (mVerdict == TgiAnswerVerdict::kUncarried)
+        Lose("The TGI host \"" + TextUtils::Quoted(msUrl) + "\" answered " + CallText() + ": " + msAnswerProblem + ".");
     else if (!msAnswerProblem.empty())
         Fail(sCall + msAnswerProblem);
     else if (mVerdict == TgiAnswerVerdict::kFault)
@@ -264,9 +268,25 @@ void TgiHostLink::RefuseLastAnswer(const std::string& sWhy)
     mRecord.Add(RefusalLine(TextUtils::OneLine(sWhy)));
 }
 
+bool TgiHostLink::MaySend(const std::string& sUnsendable)
+{
+    if (sUnsendable.empty())
+        return true;
+    mbLastFailed = true;
+    if (!mbOptional)
+        mRecord.Add("The TGI host \"" + TextUtils::Quoted(msUrl) + "\" was not sent " + CallText() + ": " + sUnsendable +
+                    ".");
+    return false;
+}
+
 std::string TgiHostLink::RefusalLine(const std::string& sWords) const
 {
     return "The TGI host \"" + TextUtils::Quoted(msUrl) + "\" refused " + msCall + ": " + sWords + ".";
+}
+
+std::string TgiHostLink::CallText() const
+{
+    return msElement.empty() ? msCall : msCall + " for \"" + TextUtils::Quoted(msElement) + "\"";
 }
 
 void TgiHostLink::RecordFailure(const std::string& sLine)
@@ -324,6 +344,9 @@ std::string TgiHostLink::AnswerProblem()
     if (!mAnswer.Coding().empty())
         return "the answer's " + mAnswer.CodingHeader() + " \"" + HostWords(mAnswer.Coding()) + "\" cannot be read";
     mVerdict = mpReader->Finish(mValues);
+    if (mVerdict == TgiAnswerVerdict::kUncarried)
+        return "it holds the character " + CharacterCodeText(mpReader->UncarriedCharacter()) +
+               ", which XML 1.0 cannot carry";
     if (mAnswer.Status() == 500 && mVerdict != TgiAnswerVerdict::kFault)
         return sStatus;
     if (mVerdict == TgiAnswerVerdict::kNotSoap)

@@ -7,9 +7,11 @@
 // no answer in time, a broken connection), when an answer cannot be read (cut short,
 // larger than kTgiAnswerCap, an HTTP status other than 200 (or 500 with a fault), a
 // Content-Encoding or Transfer-Encoding that cannot be undone, not a SOAP answer to the call,
-// or too large to read within 4 times its size), and when it refuses init. Any other SOAP fault fails its call only. The transport
-// only ever uses a socket: an address that is not an http://host[:port]/ URL is refused
-// before anything is sent, and nothing ever goes to standard input or output.
+// too large to read within 4 times its size, or holding a character that XML 1.0 cannot
+// carry, which its line names), and when it refuses init. Any other SOAP fault fails its call
+// only, and so does a call whose arguments hold such a character: it is never sent. The
+// transport only ever uses a socket: an address that is not an http://host[:port]/ URL is
+// refused before anything is sent, and nothing ever goes to standard input or output.
 
 #include <chrono>
 #include <functional>
@@ -61,11 +63,15 @@ public:
     TgiHostLink& operator=(const TgiHostLink&) = delete;
 
     // Before a message: the call's name as the user reads it, the form of its answer, the
-    // bound of the answer, and whether the run can do without the answer (its fault is then
-    // not recorded). False when the host is no longer waited for, and the message is then
-    // not sent.
+    // bound of the answer, whether the run can do without the answer (its fault is then
+    // not recorded), and the element the call is about, if any, which its lines name. False
+    // when the host is no longer waited for, and the message is then not sent.
     bool BeginCall(const char* pCall, const TgiAnswerForm& form, std::chrono::milliseconds answerBound,
-                   bool bOptional = false);
+                   bool bOptional = false, const std::string* pElement = nullptr);
+    // After BeginCall: true when the message may be sent. Else sUnsendable says what in it the
+    // host could not read: the message is not sent and the call fails, and the calls after it
+    // are still sent.
+    bool MaySend(const std::string& sUnsendable);
     // After the library sent the message, with its return code: takes the answer off the
     // connection and reads it. True when the call succeeded. A fault fails the call; an
     // answer that is missing or cannot be read loses the host.
@@ -106,6 +112,8 @@ private:
     void Fail(const std::string& sCause);
     // The line of the current call refused, in sWords (single-byte, one line).
     std::string RefusalLine(const std::string& sWords) const;
+    // The current call as a line names it: "getValue for "p3"", or "init".
+    std::string CallText() const;
 
     struct soap* mpSoap;
     std::string msUrl;
@@ -120,6 +128,7 @@ private:
 
     // The call under way, or the last one.
     std::string msCall;
+    std::string msElement; // the element the call is about, or ""
     bool mbOptional = false;
     bool mbLastFailed = false;
     std::chrono::milliseconds mAnswerBound{0};

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 #include <sys/socket.h>
 
 #include "framework/Latin1.h" // before the SOAP header, whose platform macros wx would redefine
+#include "framework/XmlCharacters.h"
 #include "TgiSoapH.h"
 
 const char* const gsTgiApiVersion = "1.4";
@@ -75,6 +77,58 @@ std::string PairsText(const TgiNameValuePairs& pairs)
         sText += pair.first + ";" + pair.second + ";";
     return sText;
 }
+
+// An argument as the check before sending sees it: its name in the message, and the code of
+// its first character that XML 1.0 cannot carry (-1 for none).
+struct ArgumentCheck
+{
+    const char* mpName;
+    long mnUncarried;
+};
+
+long Uncarried(const std::string& sText)
+{
+    const size_t nAt = FindXmlUncarried(sText);
+    return nAt == std::string::npos ? -1 : static_cast<unsigned char>(sText[nAt]);
+}
+long Uncarried(bool)
+{
+    return -1;
+}
+long Uncarried(const TgiStringList& items)
+{
+    for (const std::string& sItem : items)
+        if (const long nCode = Uncarried(sItem); nCode >= 0)
+            return nCode;
+    return -1;
+}
+long Uncarried(const Vlnv& vlnv)
+{
+    return Uncarried(VlnvText(vlnv));
+}
+long Uncarried(const TgiNameValuePairs& pairs)
+{
+    return Uncarried(PairsText(pairs));
+}
+
+// Why a message with these arguments cannot be sent: a character that XML 1.0 cannot carry,
+// not even as a reference, would make the request one that no host can read, or one that a
+// lenient host keeps and can never give back. "" when nothing keeps it back.
+std::string UnsendableArguments(std::initializer_list<ArgumentCheck> arguments)
+{
+    for (const ArgumentCheck& argument : arguments)
+        if (argument.mnUncarried >= 0)
+            return std::string("its ") + argument.mpName + " holds the character " +
+                   CharacterCodeText(static_cast<unsigned long>(argument.mnUncarried)) + ", which XML 1.0 cannot carry";
+    return std::string();
+}
+
+// The checks of a column's arguments: TGI_WALK(CHECK, column).
+#define TGI_WALK_CHECK_A(type, name) , ArgumentCheck{#name, Uncarried(name)} TGI_WALK_CHECK_B
+#define TGI_WALK_CHECK_B(type, name) , ArgumentCheck{#name, Uncarried(name)} TGI_WALK_CHECK_A
+#define TGI_WALK_CHECK_A_END
+#define TGI_WALK_CHECK_B_END
+#define TGI_UNSENDABLE(args) UnsendableArguments({TGI_ARGS_REST(_ TGI_WALK(CHECK, args))})
 
 // A generator's answer: its severity from how the text begins.
 TgiGeneratorResult GeneratorResult(const std::string& sText)
@@ -160,12 +214,14 @@ void TgiclientGsoapImpl::ForgetCall()
 template <class Request>
 bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, const char*, Request*), Request& request,
                                        std::string& answer, const char* pCall, const char* pAnswerElement,
-                                       const char* pAnswerChild, bool bOptional)
+                                       const char* pAnswerChild, bool bOptional, const std::string* pElement,
+                                       const std::string& sUnsendable)
 {
     answer.clear();
     // The answer's one child is optional.
     if (!mLink.BeginCall(pCall, AnswerForm(mpSoap, "ns4", pAnswerElement, pAnswerChild, true), mLink.Bounds().mAnswer,
-                         bOptional))
+                         bOptional, pElement) ||
+        !mLink.MaySend(sUnsendable))
         return false;
     request.soap = mpSoap;
     const bool bAnswered = mLink.EndCall(send(mpSoap, msUrl.c_str(), "", &request));
@@ -199,9 +255,11 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
         const char* const pOperation = #operation;                                                                 \
         const std::string* const pElement = FirstString(nullptr TGI_WALK(FIRST, args));                           \
         (void)pOperation, (void)pElement;                                                                          \
-        const bool bSent = mLink.BeginCall(                                                                        \
-            #operation, AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false, TGI_FORM_##kind),          \
-            mLink.Bounds().mAnswer);                                                                               \
+        const bool bSent =                                                                                         \
+            mLink.BeginCall(#operation,                                                                            \
+                            AnswerForm(mpSoap, "ns2", #operation "Response", #answer, false, TGI_FORM_##kind),     \
+                            mLink.Bounds().mAnswer, false, pElement) &&                                            \
+            mLink.MaySend(TGI_UNSENDABLE(args));                                                                   \
         TgiAnswerValues values =                                                                                   \
             bSent && mLink.EndCall(soap_send_ns2__##operation(mpSoap, msUrl.c_str(), "" TGI_WALK(SEND, args)))      \
                 ? mLink.TakeValues()                                                                               \
@@ -239,7 +297,8 @@ bool TgiclientGsoapImpl::SendExtension(int (*send)(struct soap*, const char*, co
         std::string sAnswer;                                                                                      \
         const bool bAnswered =                                                                                    \
             SendExtension(soap_send___ns4__nrvTGIExt##operation, request, sAnswer, #operation,                     \
-                          "nrvTGIExt" #operation "Response", #answer, TGI_OPTIONAL_##need);                       \
+                          "nrvTGIExt" #operation "Response", #answer, TGI_OPTIONAL_##need,                        \
+                          FirstString(nullptr TGI_WALK(FIRST, args)), TGI_UNSENDABLE(args));                      \
         (void)bAnswered;                                                                                          \
         return TGI_EXT_CONVERT_##kind(bAnswered, sAnswer);                                                        \
     }

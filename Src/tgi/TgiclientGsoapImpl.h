@@ -49,11 +49,12 @@ public:
 private:
     // Sends one extension message (pCall, answered by pAnswerElement); answer is its answer
     // child pAnswerChild, "" when absent. True when the call succeeded. An optional call's
-    // fault is not recorded: the run does without its answer.
+    // fault is not recorded: the run does without its answer. pElement is the element the call
+    // is about, if any; the message is not sent when sUnsendable says why.
     template <class Request>
     bool SendExtension(int (*send)(struct soap*, const char*, const char*, Request*), Request& request,
                        std::string& answer, const char* pCall, const char* pAnswerElement, const char* pAnswerChild,
-                       bool bOptional = false);
+                       bool bOptional, const std::string* pElement, const std::string& sUnsendable);
 
     // Frees what the library made for the last call (its request's lists), once it is over.
     void ForgetCall();

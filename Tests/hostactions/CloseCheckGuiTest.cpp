@@ -21,12 +21,15 @@
 #include "framework/MessageBoxHook.h"
 #include "framework/ValidationMark.h"
 #include "tamsel/HostActions_ui.h"
+#include "tamsel/AssemblerMarkUp.h"
 #include "tamsel/TamselPage.h"
+#include "tamsel/TamselProgramPage.h"
 #include "tgi/RawHttpResponder.h"
 #include "tgi/TgiMisbehavingProxy.h"
 #include "tgi/ShuttleTgi.h"
 #include "tgi/TgiTestHost.h"
 #include "widgets/BookControls.h"
+#include "widgets/ExtEditCtrl.h"
 
 namespace
 {
@@ -250,6 +253,75 @@ TEST_F(CloseCheckTest, OkSendsAnUnchangedProgramBackAsTheHostSentIt)
     EXPECT_EQ(expected, host.Design().mParameters);
 }
 
+// A line pasted into the program, holding one character: a C0 control that no host can
+// store is marked on its line while the user types, named among the question's reasons, and
+// nothing is written; every other character is written, and read back exactly.
+TEST_F(CloseCheckTest, OkWritesNoCharacterThatAHostCannotStoreAndReadsBackEveryOther)
+{
+    const wxString question = "Validation|The configuration settings are invalid \nand cannot be saved. Do you want "
+                              "to \ndiscard the configuration settings and \nclose the configurator?";
+    const struct
+    {
+        char c;
+        const char* pCode; // the code named, or null for a character a host can store
+    } characters[] = {{'\x0C', "0x0C"}, {'\t', nullptr}, {'\r', nullptr}, {'\x7F', nullptr}, {'\x85', nullptr}, {'\xAD', nullptr}};
+    const std::string placements[] = {"// a%b", "DATA '%'"};
+    CommandLine::SetParam("Family", "Kesta4");
+    gAnswer = wxID_NO; // stay
+    for (const auto& character : characters)
+        for (const std::string& sPlacement : placements)
+        {
+            std::string sLine = sPlacement;
+            sLine[sLine.find('%')] = character.c;
+            const std::string sProgram = "NOP\n" + sLine + "\nHALT\n";
+            SCOPED_TRACE(sProgram);
+            TgiTestDesign design;
+            design.mParameters = {{"INSMODE", "0"}, {"APB_DWIDTH", "8"}, {"TMSCODE", "HALT\n"}};
+            TgiTestHost host(design);
+            CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+            Start();
+            ASSERT_NE(nullptr, gTamselProgramPage);
+            ExtEditCtrl* const pEditor = gTamselProgramPage->mpEditor;
+            // As a paste leaves it, with the editor's notice of a changed text.
+            pEditor->mText = Latin1ToWx(sProgram);
+            pEditor->Reparse();
+            wxCommandEvent notice(wxEVT_BUTTON, kEditTextChangedId);
+            notice.SetEventObject(pEditor);
+            gTamselProgramPage->GetEventHandler()->ProcessEvent(notice);
+            const std::string sMessage = character.pCode ? std::string("Control character ") + character.pCode +
+                                                               " cannot be sent to a host (XML 1.0 cannot carry it)"
+                                                         : std::string();
+            EXPECT_EQ(sMessage, WxToLatin1(gAssemblerMarkUp.GetLineMessage(1)));
+
+            gBoxes.clear();
+            EXPECT_EQ(character.pCode == nullptr, PressOk());
+            if (character.pCode)
+            {
+                ASSERT_EQ(1u, gBoxes.size());
+                EXPECT_EQ(WxToLatin1(question + "\nProgram line 2: " + Latin1ToWx(sMessage) + "."), WxToLatin1(gBoxes[0]));
+                EXPECT_EQ(0u, SetValueCalls(host));
+                EXPECT_EQ(design.mParameters, host.Design().mParameters);
+                EXPECT_EQ(Latin1ToWx(sProgram), pEditor->mText); // kept as pasted
+                gpTheFrame->Destroy();
+                wxTheApp->ProcessIdle();
+            }
+            else
+            {
+                EXPECT_TRUE(gBoxes.empty());
+                EXPECT_EQ(sProgram, HostValue(host, "TMSCODE"));
+                // Read back by the next run under the host, exactly.
+                DeleteTgiClient();
+                Start();
+                EXPECT_TRUE(gBoxes.empty());
+                ASSERT_NE(nullptr, gTamselProgramPage);
+                EXPECT_EQ(Latin1ToWx(sProgram), gTamselProgramPage->mpEditor->mText);
+                gpTheFrame->Destroy();
+                wxTheApp->ProcessIdle();
+            }
+            DeleteTgiClient();
+        }
+}
+
 TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
 {
     const struct
@@ -322,6 +394,10 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         {"a value refused at start", {"getValue", M::kFault}, "MyInstance", "\" refused getValue: refused by the proxy.", true, 0},
         {"garbage for a value at start", {"getValue", M::kGarbage}, "MyInstance",
          "\": getValue: the answer is not a SOAP answer.", true, 0},
+        {"a control character in a value at start",
+         {"getValue", M::kEdited, false, 1,
+          [](const std::string& sAnswer) { return TgiMisbehavingProxy::ReplaceInBody(sAnswer, "<value>0", "<value>0&#xC;"); }},
+         "MyInstance", "\" answered getValue for \"p0\": it holds the character 0x0C, which XML 1.0 cannot carry.", true, 0},
         {"an unknown instance", {"none"}, "Nobody",
          "\" refused getComponentInstanceID: it knows no instance \"Nobody\" in the design \"MyDesign\". 1 further call failed.", true, 0},
         {"init refused", {"init", M::kFault}, "MyInstance", "\" refused init: refused by the proxy.", true, 0},
@@ -349,8 +425,8 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         CommandLine::SetParam("Family", "Kesta4");
         const auto start = std::chrono::steady_clock::now();
         Start();
-        const bool bRefused = c.msBox.rfind("\" refused", 0) == 0;
-        const wxString box = "TGI Host|" + wxString(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + url +
+        const bool bHostFirst = c.msBox.rfind("\" ", 0) == 0; // what the host did, not why it was not reached
+        const wxString box = "TGI Host|" + wxString(bHostFirst ? "The TGI host \"" : "Cannot reach the TGI host \"") + url +
                              Latin1ToWx(c.msBox) + c.pConsequence;
         EXPECT_EQ(c.bAtStart ? std::vector<wxString>{box} : std::vector<wxString>{}, gBoxes)
             << (gBoxes.empty() ? std::string() : WxToLatin1(gBoxes[0]));

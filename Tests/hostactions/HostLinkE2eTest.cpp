@@ -159,6 +159,12 @@ std::string NotSoap(const std::string& sCall)
     return "\": " + sCall + ": the answer is not a SOAP answer.";
 }
 
+// The line end of a call whose answer holds a character that XML 1.0 cannot carry.
+std::string Uncarried(const std::string& sCall, const char* pCode)
+{
+    return "\" answered " + sCall + ": it holds the character " + pCode + ", which XML 1.0 cannot carry.";
+}
+
 std::string NotItsAnswer(const std::string& sCall)
 {
     return "\": " + sCall + ": the answer is not an answer to " + sCall + ".";
@@ -203,11 +209,18 @@ const std::vector<FailureCase>& FailureCases()
         {"the ids a byte at a time", {"getComponentModelParameterIDs", M::kTrickle}, "MyInstance", "", false},
         {"the component file's answer a byte at a time", {"nrvTGIExtaddFile", M::kTrickle}, "MyInstance", "", true},
         {"a NUL referenced in the program", Edited("getValue", 2, Replace("<value>HALT", "<value>HA&#0;LT")), "MyInstance",
-         NotSoap("getValue"), false},
+         Uncarried("getValue for \"p1\"", "0x00"), false},
+        {"a form feed referenced in the program", Edited("getValue", 2, Replace("<value>HALT", "<value>HA&#xC;LT")),
+         "MyInstance", Uncarried("getValue for \"p1\"", "0x0C"), false},
+        {"a control character referenced in the parameter ids", Edited("getComponentModelParameterIDs", 1, Replace("p1</item>", "p&#1;</item>")),
+         "MyInstance", Uncarried("getComponentModelParameterIDs for \"comp-core\"", "0x01"), false},
+        {"an instance name holding a control character", {"none"}, "My\x01Instance",
+         "\" was not sent getComponentInstanceID for \"MyDesign\": its instanceName holds the character 0x01, which XML 1.0 "
+         "cannot carry. 2 further calls failed.", false},
         {"an undefined entity in a value", Edited("getValue", 1, Replace("<value>16", "<value>16&bogus;")), "MyInstance",
          NotSoap("getValue"), false},
         {"a raw control character in a value", Edited("getValue", 1, Replace("<value>16", "<value>16\x01")), "MyInstance",
-         NotSoap("getValue"), false},
+         Uncarried("getValue for \"p0\"", "0x01"), false},
         {"a damaged tag of a name", Edited("getValueAttribute", 1, Replace("<value>APB_DWIDTH", "<valu6>APB_DWIDTH")),
          "MyInstance", NotSoap("getValueAttribute"), false},
         {"a damaged parameter id list", Edited("getComponentModelParameterIDs", 1, Replace("</item>", "</iem>")),
@@ -267,8 +280,10 @@ const std::vector<FailureCase>& FailureCases()
 
 std::string ExpectedLine(const FailureCase& c, const std::string& sUrl)
 {
-    const bool bRefused = c.msLine.rfind("\" refused", 0) == 0;
-    return "TGI Host: " + std::string(bRefused ? "The TGI host \"" : "Cannot reach the TGI host \"") + sUrl + c.msLine + "\n";
+    // A line that tells what the host did, or what it was not sent, names the host first; one
+    // that tells why it could not be reached, after it.
+    const bool bHostFirst = c.msLine.rfind("\" ", 0) == 0;
+    return "TGI Host: " + std::string(bHostFirst ? "The TGI host \"" : "Cannot reach the TGI host \"") + sUrl + c.msLine + "\n";
 }
 
 // A failure case's run, in a copy of the earlier generation, through the proxy before the host.
@@ -323,6 +338,13 @@ TEST(HostLinkRun, AFailedHostCallEndsTheRunWithStatus3OneLineAndTheFolderUntouch
             EXPECT_EQ(kExitHostFailure, run.miStatus);
             EXPECT_EQ(failure.msExpectedLine, run.msErr);
             EXPECT_TRUE(failure.mbFolderKept);
+            // A call that the run did not send never reached the host.
+            const std::string sUnsent = "\" was not sent ";
+            if (c.msLine.rfind(sUnsent, 0) == 0)
+            {
+                const std::string sCall = c.msLine.substr(sUnsent.size(), c.msLine.find(' ', sUnsent.size()) - sUnsent.size());
+                EXPECT_EQ(0, std::count(failure.mProxyCalls.begin(), failure.mProxyCalls.end(), sCall)) << sCall;
+            }
             // An answer without end costs a few times the answer cap at most, over what a run
             // that failed at once holds.
             if (nQuickFailureRssKiB == 0)

@@ -14,6 +14,7 @@
 #include "RawHttpResponder.h"
 #include "TgiMisbehavingProxy.h"
 #include "TgiTestHost.h"
+#include "framework/XmlCharacters.h"
 #include "tgi/TgiclientGsoapImpl.h"
 
 namespace
@@ -76,10 +77,13 @@ const std::map<std::string, std::string>& RealBodies()
 }
 
 // What a reading gives, as one text.
-std::string Outcome(TgiAnswerVerdict verdict, const TgiAnswerValues& values, TgiAnswerKind kind)
+std::string Outcome(const TgiAnswerReader& reader, TgiAnswerVerdict verdict, const TgiAnswerValues& values,
+                    TgiAnswerKind kind)
 {
     switch (verdict)
     {
+    case TgiAnswerVerdict::kUncarried:
+        return "holds " + CharacterCodeText(reader.UncarriedCharacter());
     case TgiAnswerVerdict::kNotSoap:
         return "not SOAP";
     case TgiAnswerVerdict::kNotThisAnswer:
@@ -111,7 +115,7 @@ std::string Read(const TgiAnswerForm& form, const std::string& sBody, size_t nFi
     }
     TgiAnswerValues values;
     const TgiAnswerVerdict verdict = reader.Finish(values);
-    return Outcome(verdict, values, form.mKind);
+    return Outcome(reader, verdict, values, form.mKind);
 }
 
 // Read whole, 7 bytes at a time and a byte at a time: the same outcome.
@@ -378,16 +382,31 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"an attribute of 3 MiB beside the value", "value", LongToken("<ns2:getValueResponse", " t=\"", 3 * kMiB, "\""), kClean},
         {"an attribute of 15 MiB beside the value", "value", LongToken("<ns2:getValueResponse", " t=\"", 15 * kMiB, "\""), kClean},
 
+        // A character that XML 1.0 cannot carry, written or referenced: told by its code.
+        {"a form feed referenced in a value", "value", Replace("<value>16", "<value>1&#xC;6"), "holds 0x0C"},
+        {"a NUL referenced in a value", "value", Replace("<value>16", "<value>1&#0;6"), "holds 0x00"},
+        {"a NUL referenced with leading zeros", "value", Replace("<value>16", "<value>1&#x0000000;6"), "holds 0x00"},
+        {"a control character referenced", "value", Replace("<value>16", "<value>16&#1;"), "holds 0x01"},
+        {"a control character referenced in hex", "value", Replace("<value>16", "<value>16&#x1F;"), "holds 0x1F"},
+        {"a control character referenced in an item", "ids", Replace("p1</item>", "p&#x1;</item>"), "holds 0x01"},
+        {"a control character referenced in a fault's string", "value", Replace(kValueAnswer, "<SOAP-ENV:Fault><faultcode>c</faultcode><faultstring>a&#x0B;b</faultstring></SOAP-ENV:Fault>"), "holds 0x0B"},
+        {"a control character referenced in an attribute", "value", Replace("<value", "<value a=\"&#x2;\""), "holds 0x02"},
+        {"a surrogate referenced", "value", Replace("<value>16", "<value>16&#xD800;"), "holds 0xD800"},
+        {"U+FFFE referenced", "value", Replace("<value>16", "<value>16&#65534;"), "holds 0xFFFE"},
+        {"a raw control character", "value", Replace("<value>16", "<value>16\x01"), "holds 0x01"},
+        {"a raw form feed after a long value", "value", Replace("<value>16", "<value>" + std::string(100000, 'x') + "\x0C"), "holds 0x0C"},
+        {"a raw U+FFFF", "value", Replace("<value>16", "<value>16\xEF\xBF\xBF"), "holds 0xFFFF"},
+        {"a control character in a tag", "value", Replace("<value>16", "<value\x17" "16"), "holds 0x17"},
+        {"a control character in a comment", "value", Replace("<value>16", "<value><!-- \x1B -->16"), "holds 0x1B"},
+        // Outside the root element such bytes are no answer at all.
+        {"a control character before the root", "value", [](const std::string& sBody) { return "\x01" + sBody; }, kNotSoap},
+        {"a control character after the root", "value", Replace("</SOAP-ENV:Envelope>", "</SOAP-ENV:Envelope>\x0C"), kNotSoap},
+
         // Not well-formed XML 1.0 in UTF-8, or beyond its bounds.
-        {"a NUL referenced in a value", "value", Replace("<value>16", "<value>1&#0;6"), kNotSoap},
-        {"a NUL referenced with leading zeros", "value", Replace("<value>16", "<value>1&#x0000000;6"), kNotSoap},
         {"an undefined entity", "value", Replace("<value>16", "<value>16&bogus;"), kNotSoap},
         {"an entity declared in a DTD", "value", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY w \"16\">]><SOAP-ENV:Envelope"), kNotSoap},
         {"a DTD without declarations", "value", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope><SOAP-ENV:Envelope"), kNotSoap},
-        {"a control character referenced", "value", Replace("<value>16", "<value>16&#1;"), kNotSoap},
-        {"a control character referenced in hex", "value", Replace("<value>16", "<value>16&#x1F;"), kNotSoap},
         {"a reference beyond Unicode", "value", Replace("<value>16", "<value>16&#x110000;"), kNotSoap},
-        {"a raw control character", "value", Replace("<value>16", "<value>16\x01"), kNotSoap},
         {"a byte that is no UTF-8", "value", Replace("<value>16", "<value>16\xff"), kNotSoap},
         {"Latin-1 in place of UTF-8", "value", Replace("<value>16", "<value>16\xe9"), kNotSoap},
         {"an overlong UTF-8 form", "value", Replace("<value>16", "<value>16\xc0\xaf"), kNotSoap},
@@ -395,7 +414,6 @@ TEST(TgiAnswerReader, ReadsWhatXmlReadsAndRefusesTheRest)
         {"a UTF-8 sequence cut short", "value", Replace("<value>16", "<value>16\xe2\x82"), kNotSoap},
         {"a UTF-16 byte-order mark", "value", [](const std::string& sBody) { return "\xFF\xFE" + sBody; }, kNotSoap},
         {"a damaged start tag of a name", "name", Replace("<value>APB_DWIDTH", "<valu6>APB_DWIDTH"), kNotSoap},
-        {"a control character in a tag", "value", Replace("<value>16", "<value\x17" "16"), kNotSoap},
         {"a misspelt start tag", "value", Replace("<value>16", "<vaue>16"), kNotSoap},
         {"a damaged end tag", "value", Replace("16</value>", "16</valu>"), kNotSoap},
         {"a damaged item of the parameter ids", "ids", Replace("</item>", "</iem>"), kNotSoap},

@@ -125,7 +125,10 @@ testing::AssertionResult LostCleanly(const ProxiedSession& session)
 {
     const std::string& sClean = CleanSession();
     const size_t nFailure = session.msText.rfind("failure ");
-    if (session.msText.find("failure Cannot reach the TGI host \"" + session.msProxyUrl + "\": ", nFailure) != nFailure)
+    const bool bLost =
+        session.msText.find("failure Cannot reach the TGI host \"" + session.msProxyUrl + "\": ", nFailure) == nFailure ||
+        session.msText.find("failure The TGI host \"" + session.msProxyUrl + "\" answered ", nFailure) == nFailure;
+    if (!bLost)
         return testing::AssertionFailure() << "the host is not lost:\n" << session.msText;
     for (size_t nAt = 0, nEnd = 0; nAt < nFailure; nAt = nEnd + 1)
     {
@@ -138,13 +141,16 @@ testing::AssertionResult LostCleanly(const ProxiedSession& session)
     return testing::AssertionSuccess();
 }
 
-// A session that lost the host on sCall, for the cause given.
+// A session that lost the host on sCall, for the cause given; a cause that begins with '"' is
+// the rest of a line that names the host first, after its address.
 void ExpectLost(const ProxiedSession& session, const std::string& sCall, const std::string& sCause)
 {
     EXPECT_TRUE(session.mbMisbehaved);
     EXPECT_TRUE(LostCleanly(session));
-    EXPECT_EQ(session.msText.substr(session.msText.rfind("failure ")),
-              "failure Cannot reach the TGI host \"" + session.msProxyUrl + "\": " + sCall + ": " + sCause + ".");
+    const std::string sLine = sCause.rfind('"', 0) == 0
+                                  ? "The TGI host \"" + session.msProxyUrl + sCause
+                                  : "Cannot reach the TGI host \"" + session.msProxyUrl + "\": " + sCall + ": " + sCause + ".";
+    EXPECT_EQ(session.msText.substr(session.msText.rfind("failure ")), "failure " + sLine);
 }
 
 struct SpoiltAnswerCase
@@ -180,7 +186,10 @@ std::function<std::string(const std::string&)> WithHeader(const std::string& sLi
 TEST(TgiWholeAnswer, AnAnswerThatIsNotTheCallsLosesTheHost)
 {
     const SpoiltAnswerCase cases[] = {
-        {"a NUL referenced in a value", "getValue", Replace("<value>16", "<value>1&#0;6"), "the answer is not a SOAP answer"},
+        {"a NUL referenced in a value", "getValue", Replace("<value>16", "<value>1&#0;6"),
+         "\" answered getValue for \"p0\": it holds the character 0x00, which XML 1.0 cannot carry."},
+        {"garbage", "getValue", [](const std::string& sAnswer) { return TgiMisbehavingProxy::WithBody(sAnswer, "\x01garbage"); },
+         "the answer is not a SOAP answer"},
         {"an entity declared in a DTD", "getValue", Replace("<SOAP-ENV:Envelope", "<!DOCTYPE SOAP-ENV:Envelope [<!ENTITY w \"16\">]><SOAP-ENV:Envelope"), "the answer is not a SOAP answer"},
         {"the answer in a foreign namespace", "getValue", Replace("xmlns:ns2=\"urn:spirit:tgi\"", "xmlns:ns2=\"urn:not:tgi\""), "the answer is not an answer to getValue"},
         {"text between items", "getComponentModelParameterIDs", Replace("</item><item>", "</item>junk<item>"), "the answer is not an answer to getComponentModelParameterIDs"},

@@ -1,5 +1,6 @@
 // The SOAP client against a real TGI server on the loopback: what goes on the wire for
 // every operation, and what comes back.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -212,6 +213,84 @@ TEST(TgiclientGsoapImplTest, CarriesSingleByteTextBothWays)
     EXPECT_EQ(client.getValue("p0"), "caf\xe9 <&> \"q\"");
     EXPECT_TRUE(client.setValue("p0", "\xb5s & <b>"));
     EXPECT_EQ(host.Design().mParameters[0].second, "\xb5s & <b>");
+}
+
+// A character that XML 1.0 cannot carry, not even as a reference, is never sent: the call
+// fails with a line naming it, and the host is still asked the calls after it. Every other
+// character goes to the host and comes back exactly.
+TEST(TgiclientGsoapImplTest, NeverSendsACharacterThatXmlCannotCarry)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"TMSCODE", "HALT"}};
+    const struct
+    {
+        std::string sValue;
+        const char* pCode; // the character named, or null for a value that is sent
+    } cases[] = {
+        {std::string("a\0b", 3), "0x00"}, {"// \x01", "0x01"}, {"NOP\n// \x0C", "0x0C"}, {"\x1F", "0x1F"},
+        {"// \t\r\n\x7F\x85\x9F\xAD\xFF", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sValue);
+        TgiTestHost host(design);
+        TgiclientGsoapImpl client(host.Url());
+        EXPECT_EQ(c.pCode == nullptr, client.setValue("p0", c.sValue));
+        EXPECT_FALSE(client.IsHostLost());
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(c.pCode ? 0 : 1, std::count(operations.begin(), operations.end(), "setValue"));
+        if (c.pCode)
+        {
+            EXPECT_EQ("The TGI host \"" + host.Url() + "\" was not sent setValue for \"p0\": its value holds the character " +
+                          c.pCode + ", which XML 1.0 cannot carry.",
+                      client.HostFailure());
+            EXPECT_EQ("HALT", host.Design().mParameters[0].second);
+        }
+        else
+        {
+            EXPECT_EQ("", client.HostFailure());
+            EXPECT_EQ(c.sValue, host.Design().mParameters[0].second);
+        }
+        // The calls after it are still sent.
+        EXPECT_EQ(c.pCode ? "HALT" : c.sValue, client.getValue("p0"));
+    }
+
+    // An extension's argument, and a list's item.
+    TgiTestHost host(design);
+    const std::string sUrl = host.Url();
+    {
+        TgiclientGsoapImpl client(sUrl);
+        client.addFile("core.cxf", "/work/\x1B/core.cxf", "CXF");
+        EXPECT_EQ("The TGI host \"" + sUrl + "\" was not sent addFile for \"core.cxf\": its filePath holds the character 0x1B, "
+                  "which XML 1.0 cannot carry.",
+                  client.HostFailure());
+    }
+    {
+        TgiclientGsoapImpl client(sUrl);
+        client.addComponentInstance("MyDesign", {"maker", "lib\x02", "Tamsel", "2.1"}, "i", "", "");
+        EXPECT_EQ("The TGI host \"" + sUrl + "\" was not sent addComponentInstance for \"MyDesign\": its vlnvValue holds the "
+                  "character 0x02, which XML 1.0 cannot carry.",
+                  client.HostFailure());
+    }
+    const std::vector<std::string> operations = host.Operations();
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+    EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "addComponentInstance"));
+}
+
+// A host that kept such a character answers it as a reference, which XML 1.0 does not allow:
+// the answer is refused, and its line names the call, its element and the character.
+TEST(TgiclientGsoapImplTest, AnAnswerHoldingACharacterThatXmlCannotCarryIsToldByIt)
+{
+    TgiTestDesign design;
+    design.mParameters = {{"APB_DWIDTH", "16"}, {"TMSCODE", "NOP\n// \x0C\nHALT"}};
+    TgiTestHost host(design);
+    TgiclientGsoapImpl client(host.Url());
+    EXPECT_EQ("16", client.getValue("p0"));
+    EXPECT_EQ("", client.getValue("p1"));
+    EXPECT_TRUE(client.IsHostLost());
+    EXPECT_EQ("The TGI host \"" + host.Url() + "\" answered getValue for \"p1\": it holds the character 0x0C, which XML 1.0 "
+              "cannot carry.",
+              client.HostFailure());
 }
 
 TEST(TgiclientGsoapImplTest, TextThisSideCannotHoldGoesBackAsItCameUntilItIsChanged)
