@@ -245,8 +245,8 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
-    // A work directory or name given without a value, a work directory that expands to
-    // nothing, a name that makes no module name of the language, a file outside the work
+    // A work directory or name given without a value, a work directory that names an empty
+    // variable, a name that makes no module name of the language, a file outside the work
     // folder or a file name too long for it stops the run before anything is asked or written.
     run.msStopReason = Refusal(vhdl);
     if (!run.msStopReason.empty()) {

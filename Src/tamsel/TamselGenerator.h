@@ -131,7 +131,7 @@ public:
 
     // Why a run in the language is refused before anything is asked or written, in one line:
     // an option that names where or under what name files go given without a value, or a
-    // work directory that expands to nothing (CommandLineStore::Refusal; the program's own
+    // work directory that names an empty variable (CommandLineStore::Refusal; the program's own
     // store only, as a command line's lookup holds values only), else the unique name
     // (UniqueNameProblem); "" when it is not.
     wxString Refusal(bool vhdl) const;
