@@ -337,6 +337,8 @@ wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
         return "the wait for the work folder \"" + shown + "\" was given up: nothing was written.";
     case WorkFolder::State::Gone:
         return "the work folder \"" + shown + "\" was removed before this run could lock it: nothing was written.";
+    case WorkFolder::State::Unsearchable:
+        return "nothing was written: " + folder.Reason();
     default:
         return wxString();
     }
