@@ -16,7 +16,8 @@ public:
         Locked,
         Busy,    // another holder kept it past the bound
         GivenUp, // the wait was given up
-        Gone,    // no folder stands at the path (removed, or replaced by something else); see the error text
+        Gone,    // no folder stands at the path (removed, or replaced by something else), or another
+                 // was put in its place at every try until the bound; see the error text
         Unsearchable, // the folder may not be searched (or looked up), so no file can go into it;
                       // see the error text: "Could not search the folder "PATH": Permission denied"
         Failed   // the folder could not be opened or locked, but may be searched (no read permission, a

@@ -29,7 +29,8 @@ public:
         Unmade,   // could not be made (Reason): each file that goes there fails with it
         Busy,     // another run held it past the wait: the run writes nothing
         GivenUp,  // the wait was given up: the run writes nothing
-        Gone,     // removed (or replaced by a file) before the lock was taken: the run writes nothing
+        Gone,     // removed (or replaced by a file, or by folder after folder until the wait's end)
+                  // before the lock was taken: the run writes nothing
         Unsearchable, // may not be searched (Reason), so no file can go there: the run writes nothing
     };
 
