@@ -176,10 +176,10 @@ wxString CommandLineStore::ValueProblem() const
     return wxString();
 }
 
-bool CommandLineStore::ExpandsToNothing(size_t i) const
+wxString CommandLineStore::EmptyVariable(size_t i) const
 {
     const bool path = std::find(std::begin(kPathKeys), std::end(kPathKeys), mKeys[i]) != std::end(kPathKeys);
-    return path && !mValues[i].empty() && ExpandPercentVariables(mValues[i]).empty();
+    return path ? FirstEmptyPercentVariable(mValues[i]) : wxString();
 }
 
 wxString CommandLineStore::Refusal() const
@@ -191,9 +191,11 @@ wxString CommandLineStore::Refusal() const
             continue;
         if (mValues[i].empty())
             return NoValueRefusal(mKeys[i], mFollowedByKey[i]);
-        // A path that expands to nothing would name the root once its '/' is added.
-        if (ExpandsToNothing(i))
-            return EmptyExpansionRefusal(mKeys[i], mValues[i]);
+        // A path with an empty variable names another folder than the one meant: "%E%/" the
+        // root, "%E%sub/" a folder of the current one, "%E%" the root once its '/' is added.
+        const wxString variable = EmptyVariable(i);
+        if (!variable.empty())
+            return EmptyVariableRefusal(mKeys[i], mValues[i], variable);
     }
     return wxString();
 }

@@ -51,9 +51,10 @@ public:
     // (TextUtils::Quoted): "-FamilyInteger 5x is not a whole number."
     wxString ValueProblem() const;
     // The first option that refuses the run, in the order given: "-UniqueName "" is refused:
-    // it has no value.", or a work directory whose %NAME% variables expand to nothing (which
-    // would be the root): "-WorkDirectory "%EMPTY%" is refused: it expands to nothing."; ""
-    // when none does.
+    // it has no value.", or a work directory with a %NAME% whose variable is set but empty,
+    // whatever stands around it (which would name another folder than the one meant: "%E%/"
+    // the root): "-WorkDirectory "%E%/" is refused: the variable E is empty."; "" when none
+    // does. A variable that is not set stays as written.
     wxString Refusal() const;
     // "-DesignName has no value" (OptionWithoutValue) when the option was given without
     // one; else "".
@@ -70,8 +71,8 @@ private:
     bool ProgramNameIs(const char* upperName) const;
     // The entry given without a value that the option's lookups use, or -1.
     int WithoutValue(const wxString& key) const;
-    // Whether entry i is a path whose value, given, expands to nothing.
-    bool ExpandsToNothing(size_t i) const;
+    // The first variable, set but empty, that entry i names when it is a path; else "".
+    wxString EmptyVariable(size_t i) const;
 
     wxArrayString mKeys;
     wxArrayString mValues;

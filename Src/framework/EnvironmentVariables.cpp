@@ -13,7 +13,11 @@ bool GetEnvironmentValue(const wxString& name, wxString& value)
     return true;
 }
 
-wxString ExpandPercentVariables(const wxString& text)
+namespace {
+
+// The text with its %NAME%s expanded; firstEmpty, when given, gets the name of the first
+// whose variable is set but empty.
+wxString Expand(const wxString& text, wxString* firstEmpty)
 {
     wxString result;
     size_t pos = 0;
@@ -28,6 +32,8 @@ wxString ExpandPercentVariables(const wxString& text)
         const wxString name = text.Mid(open + 1, close - open - 1);
         wxString value;
         if (!name.empty() && GetEnvironmentValue(name, value)) {
+            if (value.empty() && firstEmpty && firstEmpty->empty())
+                *firstEmpty = name;
             result += value;
             pos = close + 1;
         } else if (name.empty()) {
@@ -40,4 +46,18 @@ wxString ExpandPercentVariables(const wxString& text)
         }
     }
     return result;
+}
+
+} // namespace
+
+wxString ExpandPercentVariables(const wxString& text)
+{
+    return Expand(text, nullptr);
+}
+
+wxString FirstEmptyPercentVariable(const wxString& text)
+{
+    wxString name;
+    Expand(text, &name);
+    return name;
 }

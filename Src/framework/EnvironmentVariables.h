@@ -7,5 +7,9 @@
 // The environment variable's value as its bytes; false when it is not set.
 bool GetEnvironmentValue(const wxString& name, wxString& value);
 
-// Replaces every %NAME% whose variable is set by its value; others stay as written.
+// Replaces every %NAME% whose variable is set by its value; others stay as written. "%%"
+// names nothing: its first sign stays, and its second may open a name.
 wxString ExpandPercentVariables(const wxString& text);
+// The name of the first %NAME% of the text, read as ExpandPercentVariables reads them, whose
+// variable is set but empty; "" when there is none.
+wxString FirstEmptyPercentVariable(const wxString& text);

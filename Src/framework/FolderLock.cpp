@@ -14,6 +14,24 @@ namespace {
 // The turn of a wait: the holder is asked again, and the waiter's mGoesOn called, this often.
 constexpr std::chrono::milliseconds kWaitTurn{50};
 
+// One turn of a wait; false when the waiter gives the wait up.
+bool TakeTurn(const FolderLock::Wait& wait)
+{
+    std::this_thread::sleep_for(kWaitTurn);
+    return !wait.mGoesOn || wait.mGoesOn();
+}
+
+// Why no file can go into the folder at the path: it may not be searched ("P/." is looked up
+// in it, as a file in it would be), or cannot be looked up for another reason than that
+// nothing stands there. "" when it may be searched, or when no folder stands there.
+wxString SearchFailure(const std::string& path)
+{
+    struct stat info;
+    if (::lstat((path + "/.").c_str(), &info) == 0 || errno == ENOENT || errno == ENOTDIR)
+        return wxString();
+    return SystemError("search the folder", path);
+}
+
 } // namespace
 
 FolderLock::~FolderLock()
@@ -49,7 +67,15 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, const Wait& wait, w
         if (fd < 0) {
             const bool gone = errno == ENOENT || errno == ENOTDIR;
             error = SystemError("open the folder", path);
-            return gone ? Outcome::Gone : Outcome::Failed;
+            if (gone)
+                return Outcome::Gone;
+            // A folder that may not be read may still be searched and written: only the lock
+            // is lost. One that may not be searched takes no file at all.
+            const wxString unsearchable = SearchFailure(path);
+            if (unsearchable.empty())
+                return Outcome::Failed;
+            error = unsearchable;
+            return Outcome::Unsearchable;
         }
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int reason = errno;
@@ -66,8 +92,7 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, const Wait& wait, w
                 ::close(fd);
                 return Outcome::Busy;
             }
-            std::this_thread::sleep_for(kWaitTurn);
-            if (wait.mGoesOn && !wait.mGoesOn()) {
+            if (!TakeTurn(wait)) {
                 ::close(fd);
                 return Outcome::GivenUp;
             }
@@ -77,10 +102,19 @@ FolderLock::Outcome FolderLock::Lock(const wxString& folder, const Wait& wait, w
             miFd = fd;
             return Outcome::Locked;
         }
-        // Removed or replaced while this waited: the folder there now, if any, is locked instead.
         ::close(fd);
-        if (std::chrono::steady_clock::now() >= end)
-            return Outcome::Busy;
+        error = SearchFailure(path);
+        if (!error.empty())
+            return Outcome::Unsearchable;
+        // Removed or replaced while this waited: the folder there now, if any, is locked
+        // instead, a turn later. A folder replaced again and again until the bound has gone
+        // from under the run as one removed has.
+        if (std::chrono::steady_clock::now() >= end) {
+            error = "the folder was replaced while the lock was taken";
+            return Outcome::Gone;
+        }
+        if (!TakeTurn(wait))
+            return Outcome::GivenUp;
     }
 }
 

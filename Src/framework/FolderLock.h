@@ -16,9 +16,12 @@ public:
         Locked,
         Busy,    // another holder kept it past the bound
         GivenUp, // the wait was given up
-        Gone,    // no folder stands at the path (removed, or replaced by something else); see the error text
-        Failed   // the folder could not be opened or locked (no read permission, a file system without
-                 // locks); see the error text
+        Gone,    // no folder stands at the path (removed, or replaced by something else), or another
+                 // was put in its place at every try until the bound; see the error text
+        Unsearchable, // the folder may not be searched (or looked up), so no file can go into it;
+                      // see the error text: "Could not search the folder "PATH": Permission denied"
+        Failed   // the folder could not be opened or locked, but may be searched (no read permission, a
+                 // file system without locks); see the error text
     };
 
     // How a lock waits for another holder: at most mBound; mBegins is called once, when
@@ -41,7 +44,9 @@ public:
     // Takes the lock on the folder ("" is the current one), waiting as told for another
     // holder to release it; a lock held before is released first. Once locked, the folder
     // must still be the one at the path (device and inode): when another took its place
-    // meanwhile, the lock is taken on that one, within the same bound.
+    // meanwhile, the lock is taken on that one a turn later, within the same bound. Only
+    // another holder, and a folder removed or replaced meanwhile, are waited for; every
+    // other failure ends the call at once.
     Outcome Lock(const wxString& folder, const Wait& wait, wxString& error);
     void Release();
 

@@ -36,7 +36,7 @@ wxString NoValueRefusal(const wxString& key, bool followedByKey)
     return RefusalStart(key, wxString()) + NoValueReason(followedByKey) + ".";
 }
 
-wxString EmptyExpansionRefusal(const wxString& key, const wxString& value)
+wxString EmptyVariableRefusal(const wxString& key, const wxString& value, const wxString& variable)
 {
-    return RefusalStart(key, value) + "it expands to nothing.";
+    return RefusalStart(key, value) + "the variable " + TextUtils::Quoted(variable) + " is empty.";
 }

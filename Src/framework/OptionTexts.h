@@ -1,7 +1,7 @@
 #pragma once
 // The words in which a run tells a command-line option given without a value: one place for
 // every line that tells one (the command line's own, the unique name's and the work
-// directory's refusals, the host's address), and of a value that expands to none.
+// directory's refusals, the host's address), and of a value that names an empty variable.
 //
 // An option has no value when it is the last argument, when only "" follows it, or when the
 // argument after it begins with "-" and so starts a key of its own (followedByKey).
@@ -21,6 +21,7 @@ wxString NoValueNote(const wxString& key, bool followedByKey);
 wxString RefusalStart(const wxString& key, const wxString& value);
 // An option refused for want of a value: "-WorkDirectory "" is refused: it has no value."
 wxString NoValueRefusal(const wxString& key, bool followedByKey);
-// An option whose value, its %NAME% variables expanded, is empty, refused as one without a
-// value is: "-WorkDirectory "%EMPTY%" is refused: it expands to nothing."
-wxString EmptyExpansionRefusal(const wxString& key, const wxString& value);
+// An option whose value names, as %NAME%, a variable that is set but empty, which would leave
+// the value naming another folder than the one meant: "-WorkDirectory "%E%/" is refused: the
+// variable E is empty." (the name quoted as the value is).
+wxString EmptyVariableRefusal(const wxString& key, const wxString& value, const wxString& variable);

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/TheFrame.h"
+#include "framework/CommandLineStore.h"
 #include "framework/ExitStatus.h"
 #include "framework/GuiBuilder.h"
 #include "framework/Latin1.h"
@@ -158,6 +159,12 @@ void WriteBackToHost()
 
 namespace
 {
+// The component file's name, as the pane tells it.
+wxString CxfName()
+{
+    return ComponentFileName(CommandLine::Param("UniqueName"), CommandLine::Param("VLNV_N"));
+}
+
 bool WriteAndAnnounceCxf()
 {
     ComponentFileInputs inputs;
@@ -171,8 +178,7 @@ bool WriteAndAnnounceCxf()
     if (WriteCxf(inputs, error))
         return true;
     if (gGenerationLink.mTellWriteFailure)
-        gGenerationLink.mTellWriteFailure(
-            ComponentFileName(inputs.msUniqueName, inputs.msVlnvName), error);
+        gGenerationLink.mTellWriteFailure(CxfName(), error);
     return false;
 }
 } // namespace
@@ -193,12 +199,19 @@ bool GenCxf(CxfOccasion occasion)
         // The old file, with the files of a whole run, stays: one listing only part of them
         // would stand for the whole run.
         if (gGenerationLink.mTellFileKept)
-            gGenerationLink.mTellFileKept(
-                ComponentFileName(CommandLine::Param("UniqueName"), CommandLine::Param("VLNV_N")),
-                "not every file of the run was written");
+            gGenerationLink.mTellFileKept(CxfName(), "not every file of the run was written");
         return false;
     case CxfOccasion::OnItsOwn:
         break;
+    }
+    // A work directory or unique name that refuses a run names no place for the file either
+    // (an empty variable's "%E%/" the root).
+    const wxString refusal = CommandLine::Store().Refusal();
+    if (!refusal.empty())
+    {
+        if (gGenerationLink.mTellWriteFailure)
+            gGenerationLink.mTellWriteFailure(CxfName(), refusal);
+        return false;
     }
     const wxBusyCursor busy;
     const WorkFolder folder = gGenerationLink.mTakeWorkFolder ? gGenerationLink.mTakeWorkFolder() : WorkFolder();

@@ -74,8 +74,9 @@ enum class CxfOccasion
 // Writes and announces the component file of the last run's files; only with a host. After a
 // run the run holds the work folder already; after one that could not write every file the
 // component file is left as it was, which is told through the generation link as a file of
-// the run. On its own the file takes the work folder as a run does, and writes nothing when it
-// does not get it. False when the file was not written (a failure told through the link).
+// the run. On its own the file is refused as a run is (a work directory or unique name that the
+// command line refuses, told as the file's failure), takes the work folder as a run does, and
+// writes nothing when it does not get it. False when the file was not written (a failure told through the link).
 bool GenCxf(CxfOccasion occasion);
 void SetFrameTitle(TheFrame* frame);
 void Stringify();

@@ -245,8 +245,8 @@ GenerationOutcome TamselGenerator::Run(bool vhdl)
 
     const wxDateTime now = wxDateTime::Now();
     SetProgress("Starting Generating at " + now.Format("%x") + " " + now.Format("%X") + "<br>\n");
-    // A work directory or name given without a value, a work directory that expands to
-    // nothing, a name that makes no module name of the language, a file outside the work
+    // A work directory or name given without a value, a work directory that names an empty
+    // variable, a name that makes no module name of the language, a file outside the work
     // folder or a file name too long for it stops the run before anything is asked or written.
     run.msStopReason = Refusal(vhdl);
     if (!run.msStopReason.empty()) {
@@ -337,6 +337,8 @@ wxString TamselGenerator::FolderNotTakenReason(const WorkFolder& folder) const
         return "the wait for the work folder \"" + shown + "\" was given up: nothing was written.";
     case WorkFolder::State::Gone:
         return "the work folder \"" + shown + "\" was removed before this run could lock it: nothing was written.";
+    case WorkFolder::State::Unsearchable:
+        return "nothing was written: " + folder.Reason();
     default:
         return wxString();
     }

@@ -68,8 +68,8 @@ enum class GenerationEnd
     FilesFailed, // a file could not be written or deleted (mWriteErrors); the others were
     Refused,     // the work directory or the unique name was refused: nothing was written (msStopReason)
     HostLost,    // the host failed before the first file: nothing was written
-    FolderNotTaken, // another run held the work folder past the wait, the wait was given up, or
-                    // the folder was removed: nothing was written (msStopReason)
+    FolderNotTaken, // another run held the work folder past the wait, the wait was given up, the
+                    // folder was removed, or it may not be searched: nothing was written (msStopReason)
 };
 
 // What a run leaves its caller: how it ended, and its work folder, held (locked) for as long
@@ -131,7 +131,7 @@ public:
 
     // Why a run in the language is refused before anything is asked or written, in one line:
     // an option that names where or under what name files go given without a value, or a
-    // work directory that expands to nothing (CommandLineStore::Refusal; the program's own
+    // work directory that names an empty variable (CommandLineStore::Refusal; the program's own
     // store only, as a command line's lookup holds values only), else the unique name
     // (UniqueNameProblem); "" when it is not.
     wxString Refusal(bool vhdl) const;
@@ -144,8 +144,8 @@ public:
     GenerationOutcome RunGeneration(bool vhdl);
     // Takes the work folder (WorkFolder::Take) with its RTL folder cleared too. A wait for
     // another run is told in the pane at once, and the pane's GoOnWaiting may give it up; a
-    // folder not taken (held past the wait, the wait given up, the folder removed) is told
-    // there in red; a folder whose lock cannot be opened or taken is written unlocked, which
+    // folder not taken (held past the wait, the wait given up, the folder removed, or one
+    // that may not be searched) is told there in red; a folder whose lock cannot be opened or taken is written unlocked, which
     // the pane tells; one that cannot be made fails each file with its reason. Also taken for
     // the component file alone.
     WorkFolder TakeWorkFolder();

@@ -44,6 +44,10 @@ WorkFolder WorkFolder::Take(const wxString& folder, const std::vector<wxString>&
     case FolderLock::Outcome::Gone:
         taken.mState = State::Gone;
         return taken;
+    case FolderLock::Outcome::Unsearchable:
+        taken.mState = State::Unsearchable;
+        taken.msReason = error;
+        return taken;
     }
     // Holding the folder, the run clears what stopped runs left in it; a live writer's
     // temporary file is locked by its writer and stays.

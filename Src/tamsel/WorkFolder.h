@@ -29,7 +29,9 @@ public:
         Unmade,   // could not be made (Reason): each file that goes there fails with it
         Busy,     // another run held it past the wait: the run writes nothing
         GivenUp,  // the wait was given up: the run writes nothing
-        Gone,     // removed (or replaced by a file) before the lock was taken: the run writes nothing
+        Gone,     // removed (or replaced by a file, or by folder after folder until the wait's end)
+                  // before the lock was taken: the run writes nothing
+        Unsearchable, // may not be searched (Reason), so no file can go there: the run writes nothing
     };
 
     WorkFolder() = default;
@@ -40,10 +42,14 @@ public:
                            const FolderLock::Wait& wait);
 
     State GetState() const { return mState; }
-    // Why the folder is Unlocked or Unmade: the failed call's message.
+    // Why the folder is Unlocked, Unmade or Unsearchable: the failed call's message.
     const wxString& Reason() const { return msReason; }
     // Whether the run goes on to write (to fail each file when the folder is Unmade).
-    bool LetsTheRunWrite() const { return mState != State::Busy && mState != State::GivenUp && mState != State::Gone; }
+    bool LetsTheRunWrite() const
+    {
+        return mState != State::Busy && mState != State::GivenUp && mState != State::Gone &&
+               mState != State::Unsearchable;
+    }
 
 private:
     State mState = State::NotTaken;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -196,6 +197,43 @@ TEST(GeneratorRun, AWaitForTheWorkFolderIsToldAtOnceAndAgainWhenTheRunGivesUp)
         EXPECT_EQ(waiting + "Generation: another run has been writing into the work folder \"" + work +
                       "\" for more than 1 s: nothing was written.\n",
                   generator.msErr);
+        EXPECT_TRUE(FolderContents(work).empty());
+    }
+}
+
+// A work folder that its user may not search (read but not searched, or neither) can take no
+// file: the run says so at once in one line with the folder and the reason, ends with 1 and
+// writes nothing. It neither waits out the wait for the folder nor blames another run: only a
+// run that holds the folder is waited for. Run as a user without the superuser's rights, whom
+// the folder's mode binds.
+TEST(GeneratorRun, AWorkFolderThatMayNotBeSearchedIsToldAtOnce)
+{
+    std::string reason;
+    RunOptions options;
+    options.mpUser = UnprivilegedUser(reason);
+    if (!options.mpUser)
+        GTEST_SKIP() << reason;
+    const std::pair<const char*, mode_t> cases[] = {
+        {"read and written, not searched", 0666},
+        {"read, not searched", 0444},
+        {"written, not searched", 0222},
+        {"neither read, written nor searched", 0000},
+    };
+    TempFolder folder;
+    const std::string top = std::string(folder.Path().utf8_str());
+    ASSERT_EQ(0, ::chmod(top.c_str(), 0755));
+    for (const auto& [name, mode] : cases) {
+        SCOPED_TRACE(name);
+        const std::string work = top + "/" + name;
+        ASSERT_EQ(0, ::mkdir(work.c_str(), 0700));
+        ASSERT_EQ(0, ::chown(work.c_str(), options.mpUser->pw_uid, options.mpUser->pw_gid));
+        ASSERT_EQ(0, ::chmod(work.c_str(), mode));
+        const ProgramRun generator =
+            RunBuiltProgram("TamselGenerator", {"-WorkDirectory", work + "/", "-UniqueName", "x_"}, options);
+        EXPECT_EQ(kExitFailed, generator.miStatus);
+        EXPECT_EQ("Generation: nothing was written: Could not search the folder \"" + work + "/\": Permission denied\n",
+                  generator.msErr);
+        EXPECT_LT(generator.mElapsed, std::chrono::seconds(5)) << generator.mElapsed.count() << " ms";
         EXPECT_TRUE(FolderContents(work).empty());
     }
 }

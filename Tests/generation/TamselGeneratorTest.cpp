@@ -1003,25 +1003,32 @@ TEST_F(TamselGeneratorAsNobody, AWriteProtectedFileIsKeptAndTold)
 }
 
 // A work folder of its own as nobody writes it: the folder's mode, nobody's files in it before
-// the run, and the run's one problem line ("@" the folder; "" for none).
+// the run, the run's one problem line ("@" the folder; "" for none), and whether it writes.
 struct NobodysFolderCase
 {
     const char* name;
     mode_t mode;
-    std::vector<std::pair<std::string, mode_t>> files; // each gone after the run
+    std::vector<std::pair<std::string, mode_t>> files; // each gone after a run that writes, kept else
     const char* line;
+    bool written = true;
 };
 
 // A work folder that the user may write into but not read (mode 0333) cannot be opened for
 // its lock: the run writes every file all the same, unlocked, says that runs into the folder
 // are not kept apart, lists its files as a whole run does, and deletes the images of earlier
 // parameters by their names. A leftover temporary file of the user's own goes, even one that
-// the user may write but not read.
+// the user may write but not read. One that the user may read but not search (0444) takes no
+// file: the run says so in its one line and neither writes nor deletes anything.
 TEST_F(TamselGeneratorAsNobody, AWorkFolderOfItsOwnIsClearedAndWrittenAsItsModeLets)
 {
     const char* const unlocked = "Generation: runs into the work folder are not kept apart: Could not open the folder "
                                  "\"@\": Permission denied";
     const NobodysFolderCase cases[] = {
+        {"read but not searched, with an image of earlier parameters",
+         0444,
+         {{"x_RAM.mem", 0644}},
+         "Generation: nothing was written: Could not search the folder \"@\": Permission denied",
+         false},
         {"written into but not read", 0333, {}, unlocked},
         {"written into but not read, with images of earlier parameters",
          0333,
@@ -1055,12 +1062,14 @@ TEST_F(TamselGeneratorAsNobody, AWorkFolderOfItsOwnIsClearedAndWrittenAsItsModeL
         std::string line = c.line;
         if (!line.empty())
             line.replace(line.find('@'), 1, work + "/").append("\n");
-        EXPECT_EQ("written\n" + line + "6 files listed\n", child.mText);
-        EXPECT_TRUE(g.Exists(std::string(c.name) + "/coreparameters_tgi.vhd"));
-        EXPECT_TRUE(g.Exists(std::string(c.name) + "/rtl/vhdl/core/acmtable.vhd"));
+        EXPECT_EQ(std::string(c.written ? "written\n" : "not written\n") + line + (c.written ? "6" : "0") +
+                      " files listed\n",
+                  child.mText);
+        EXPECT_EQ(c.written, g.Exists(std::string(c.name) + "/coreparameters_tgi.vhd"));
+        EXPECT_EQ(c.written, g.Exists(std::string(c.name) + "/rtl/vhdl/core/acmtable.vhd"));
         for (const auto& [file, mode] : c.files) {
             struct stat info;
-            EXPECT_NE(0, ::lstat((work + "/" + file).c_str(), &info)) << file;
+            EXPECT_EQ(c.written, ::lstat((work + "/" + file).c_str(), &info) != 0) << file;
         }
     }
 }

@@ -192,8 +192,8 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
          "\n-UniqueName \"\" is refused: it has no value.\nTESTMODE 1x is not a whole number."
          "\n-HDL has no value (a value never begins with \"-\"); it counts as not given."},
         {"-WorkDirectory whose variable is empty", "0", wxID_NO, false, 0, 1,
-         {"-Family", "Kesta4", "-WorkDirectory", "%TAMSEL_CLOSE_EMPTY%"}, {},
-         "\n-WorkDirectory \"%TAMSEL_CLOSE_EMPTY%\" is refused: it expands to nothing."},
+         {"-Family", "Kesta4", "-WorkDirectory", "%TAMSEL_CLOSE_EMPTY%/"}, {},
+         "\n-WorkDirectory \"%TAMSEL_CLOSE_EMPTY%/\" is refused: the variable TAMSEL_CLOSE_EMPTY is empty."},
     };
     ::setenv("TAMSEL_CLOSE_EMPTY", "", 1);
     for (const Case& c : cases)

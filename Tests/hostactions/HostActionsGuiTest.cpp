@@ -195,6 +195,45 @@ TEST_F(HostFrameTest, GenCxfWritesAndAnnouncesOnlyWithAHost)
     const std::vector<std::string> operations = host.Operations();
     EXPECT_EQ(1, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
 }
+// "Do: Gen Cxf" is refused as a run is: a work directory that names an empty variable, or a
+// unique name given without a value, writes no component file and tells why as the file's
+// failure. Were either taken, the file would land in the test's own folder.
+TEST_F(HostFrameTest, GenCxfIsRefusedAsARunIs)
+{
+    TempFolder folder;
+    ::setenv("TAMSEL_CXF_EMPTY", "", 1);
+    const struct
+    {
+        wxString work;
+        const char* pUniqueName;
+        wxString refusal;
+    } cases[] = {
+        {"%TAMSEL_CXF_EMPTY%" + folder.Path() + "/", "d_core_0_",
+         "-WorkDirectory \"%TAMSEL_CXF_EMPTY%" + folder.Path() + "/\" is refused: the variable TAMSEL_CXF_EMPTY is empty."},
+        {folder.Path() + "/", "", "-UniqueName \"\" is refused: it has no value."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.refusal);
+        SetOptions("", c.pUniqueName, c.work);
+        Start();
+        auto* page = dynamic_cast<TamselGeneratorPage*>(TamselGenerator::Get()->Pane());
+        ASSERT_NE(nullptr, page);
+        TgiTestHost host;
+        CommandLine::SetParam("url", Latin1ToWx(host.Url()));
+        RunCommand("Do: Gen Cxf");
+        EXPECT_TRUE(FolderContents(WxToLatin1(folder.Path())).empty());
+        const wxString shown = page->mpProgressPane->ToText();
+        EXPECT_NE(wxNOT_FOUND, shown.Find(" failed: " + c.refusal)) << shown;
+        const std::vector<std::string> operations = host.Operations();
+        EXPECT_EQ(0, std::count(operations.begin(), operations.end(), "nrvTGIExtaddFile"));
+        gpTheFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        DeleteTgiClient();
+    }
+    ::unsetenv("TAMSEL_CXF_EMPTY");
+}
+
 // "Do: Gen Cxf" writes into the work folder as a run does: it waits for another run there,
 // saying so, writes nothing past the wait, and lets the folder go after. Without a host it has
 // nothing to write and does not wait.

@@ -186,13 +186,16 @@ TEST(HostVlnv, WithoutAReaderTheDefaultsStay)
 // strictly, as a host's value is. An option given without a value counts as not given and is
 // told in its note, but for three: "-FamilyInteger" followed by a key leaves the configuration
 // invalid, "-UniqueName" and "-WorkDirectory" refuse the run, and so does a "-WorkDirectory"
-// whose variables expand to nothing.
+// that names an empty variable.
 TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
 {
     const char* const noFamily = "-FamilyInteger has no value (a value never begins with \"-\").";
     const char* const keyAfter = " (a value never begins with \"-\")";
     const std::string kLongNumber = std::string(100000, '7') + "x";
     ::setenv("TAMSEL_T_EMPTY", "", 1);
+    ::setenv("TAMSEL_T_A", "/a", 1);
+    ::setenv("TAMSEL_T_B", "b", 1);
+    ::setenv("TAMSEL_T_\n", "", 1);
     ::unsetenv("TAMSEL_T_UNSET");
     const struct {
         Args args;
@@ -239,14 +242,26 @@ TEST(CommandLineValues, AnOptionWithoutAValueAndANumberThatIsNoneAreTold)
         {{"/bin/Tamsel", "-Family", "-WorkDirectory", "", "-UniqueName"}, "",
          "-WorkDirectory \"\" is refused: it has no value.",
          std::string("-Family has no value") + keyAfter + "; it counts as not given.|"},
-        // A work directory that expands to nothing is refused as one without a value, quoted as
-        // given; one that expands to something is used as it reads, and an unset variable stays.
+        // A work directory that names a variable set but empty is refused, quoted as given,
+        // whatever stands around the variable: it would name another folder than the one meant
+        // (the root for "%E%/"). An unset variable stays as written.
         {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%"}, "",
-         "-WorkDirectory \"%TAMSEL_T_EMPTY%\" is refused: it expands to nothing."},
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%\" is refused: the variable TAMSEL_T_EMPTY is empty."},
         {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%%TAMSEL_T_EMPTY%", "-UniqueName"}, "",
-         "-WorkDirectory \"%TAMSEL_T_EMPTY%%TAMSEL_T_EMPTY%\" is refused: it expands to nothing."},
-        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%sub/"}, ""},
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%%TAMSEL_T_EMPTY%\" is refused: the variable TAMSEL_T_EMPTY is empty."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%/"}, "",
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%/\" is refused: the variable TAMSEL_T_EMPTY is empty."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_EMPTY%sub/"}, "",
+         "-WorkDirectory \"%TAMSEL_T_EMPTY%sub/\" is refused: the variable TAMSEL_T_EMPTY is empty."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_A%/%TAMSEL_T_EMPTY%/%TAMSEL_T_B%/"}, "",
+         "-WorkDirectory \"%TAMSEL_T_A%/%TAMSEL_T_EMPTY%/%TAMSEL_T_B%/\" is refused: the variable TAMSEL_T_EMPTY "
+         "is empty."},
+        // The variable's name is quoted as the value is, on one line.
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_\n%/"}, "",
+         "-WorkDirectory \"%TAMSEL_T_?%/\" is refused: the variable TAMSEL_T_? is empty."},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_A%/%TAMSEL_T_B%/"}, ""},
         {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_UNSET%"}, ""},
+        {{"/bin/Tamsel", "-WorkDirectory", "%TAMSEL_T_UNSET%/"}, ""},
         {{"/bin/Tamsel", "-WorkDirectory", "out/", "-WorkDirectory", "%TAMSEL_T_EMPTY%"}, ""},
         {{"/bin/Tamsel", "-UniqueName", "%TAMSEL_T_EMPTY%"}, ""},
         // Each told apart, in the order given; a key given twice counts by its first entry.

@@ -1,6 +1,7 @@
 // The tests' one runner of programs: arguments, environment and streams as given, every
 // status as the program ends, and a run past its bound ended with all it started.
 #include "support/ProgramRun.h"
+#include "support/TestSupport.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -47,6 +48,22 @@ TEST(ProgramRun, PassesArgumentsEnvironmentAndStreamsAsGiven)
     }
     for (const char* pName : {"TAMSEL_RUN_KEPT", "TAMSEL_RUN_UNSET", "TAMSEL_RUN_SET"})
         unsetenv(pName);
+}
+
+// A run as another user has that user's ids and group alone, none of this process's groups,
+// and not the test's display, which is not open to that user.
+TEST(ProgramRun, RunsAsTheUserGiven)
+{
+    std::string reason;
+    RunOptions options;
+    options.mpUser = UnprivilegedUser(reason);
+    if (!options.mpUser)
+        GTEST_SKIP() << reason;
+    const ProgramRun run =
+        RunProgram({"/bin/sh", "-c", "id -u; id -g; id -G; echo \"${DISPLAY-none} ${XAUTHORITY-none}\""}, options);
+    EXPECT_EQ(0, run.miStatus) << run.msErr;
+    const std::string uid = std::to_string(options.mpUser->pw_uid), gid = std::to_string(options.mpUser->pw_gid);
+    EXPECT_EQ(uid + "\n" + gid + "\n" + gid + "\nnone none\n", run.msOut);
 }
 
 // A process of the run, its id in its first line of output, is gone once the run is.

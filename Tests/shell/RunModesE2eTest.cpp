@@ -216,10 +216,12 @@ std::vector<std::string> Names(const std::string& folder)
 
 // An option given without a value in the runs that nobody watches, each told in one line: one
 // that names where files go refuses the run, which writes nothing anywhere (not even into the
-// current folder, which it would otherwise write into), and so does a work directory whose
-// variables expand to nothing (else the root); one that names the host's instance leaves the
-// instance unknown before the host is asked anything (status 3); every other counts as not
-// given, told first.
+// current folder, which it would otherwise write into), and so does a work directory that names
+// an empty variable (else the root, or a folder of the current one); one that names the host's
+// instance leaves the instance unknown before the host is asked anything (status 3); every
+// other counts as not given, told first. The runs that write nothing run as a user without the
+// superuser's rights where the suite has them, so that a run that failed to refuse could not
+// write into the root either.
 TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
 {
     TgiTestHost host;
@@ -232,7 +234,9 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
     const std::string refused = "-WorkDirectory \"\" is refused: it has no value";
     const std::string unknown = "TGI Host: The instance \"\" in the design \"MyDesign\" on the TGI host \"" +
                                 host.Url() + "\" is not looked for: -InstanceName has no value.\n";
-    const std::string expandsToNothing = "-WorkDirectory \"%TAMSEL_EMPTY%\" is refused: it expands to nothing.\n";
+    const auto emptyVariable = [](const std::string& value) {
+        return "-WorkDirectory \"" + value + "\" is refused: the variable TAMSEL_EMPTY is empty.\n";
+    };
     const struct {
         const char* program;
         std::vector<std::string> arguments;
@@ -241,8 +245,17 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
         std::vector<std::string> variables = {}; // "NAME=value"
     } cases[] = {
         {"TamselGenerator", {"-WorkDirectory", ""}, kExitFailed, refused + ".\n"},
-        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, expandsToNothing, {"TAMSEL_EMPTY="}},
-        {"TamselValidator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, expandsToNothing, {"TAMSEL_EMPTY="}},
+        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, emptyVariable("%TAMSEL_EMPTY%"),
+         {"TAMSEL_EMPTY="}},
+        {"TamselValidator", {"-WorkDirectory", "%TAMSEL_EMPTY%"}, kExitFailed, emptyVariable("%TAMSEL_EMPTY%"),
+         {"TAMSEL_EMPTY="}},
+        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%/"}, kExitFailed, emptyVariable("%TAMSEL_EMPTY%/"),
+         {"TAMSEL_EMPTY="}},
+        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%sub/"}, kExitFailed, emptyVariable("%TAMSEL_EMPTY%sub/"),
+         {"TAMSEL_EMPTY="}},
+        {"TamselGenerator", {"-WorkDirectory", "%TAMSEL_HERE%/%TAMSEL_EMPTY%/%TAMSEL_WORK%/"}, kExitFailed,
+         emptyVariable("%TAMSEL_HERE%/%TAMSEL_EMPTY%/%TAMSEL_WORK%/"),
+         {"TAMSEL_HERE=" + current, "TAMSEL_EMPTY=", "TAMSEL_WORK=work"}},
         {"TamselGenerator", {"-HDL", "VHDL", "-WorkDirectory"}, kExitFailed, refused + ".\n"},
         {"TamselGenerator", {"-WorkDirectory", "-HDL", "VHDL"}, kExitFailed,
          refused + " (a value never begins with \"-\").\n"},
@@ -257,10 +270,13 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
         {"TamselGenerator", {"-url", host.Url(), "-DesignName", "MyDesign", "-WorkDirectory", work, "-InstanceName"},
          kExitHostFailure, unknown},
     };
+    std::string reason;
+    const passwd* unprivileged = UnprivilegedUser(reason); // none: this user cannot write into the root
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + CommandText(c.arguments));
         RunOptions options;
         options.mSetVariables = c.variables;
+        options.mpUser = unprivileged;
         const ProgramRun run = RunBuiltProgram(c.program, c.arguments, options);
         EXPECT_EQ(c.status, run.miStatus);
         EXPECT_EQ(c.err, run.msErr);
@@ -274,14 +290,6 @@ TEST(RunModes, AnOptionWithoutAValueIsToldInOneLine)
     EXPECT_EQ(kExitDone, run.miStatus);
     EXPECT_EQ("-Family has no value; it counts as not given.\n-Die has no value; it counts as not given.\n", run.msErr);
     EXPECT_FALSE(ReadBytes(work + "Tamsel.log").empty());
-    // A work directory that expands to something is taken as it reads: here a folder of the
-    // current one.
-    RunOptions empty;
-    empty.mSetVariables = {"TAMSEL_EMPTY="};
-    const ProgramRun sub = RunBuiltProgram("TamselGenerator", {"-WorkDirectory", "%TAMSEL_EMPTY%sub/"}, empty);
-    EXPECT_EQ(kExitDone, sub.miStatus);
-    EXPECT_EQ("", sub.msErr);
-    EXPECT_FALSE(ReadBytes(current + "/sub/Tamsel.log").empty());
 }
 
 // Unattended runs: stderr holds a line for each real problem and nothing else.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,20 +29,36 @@ std::string VariableName(const std::string& sEntry)
     return sEntry.substr(0, sEntry.find('='));
 }
 
-// The test's environment without the variables the options take out or set, then the set ones.
+// The test's environment without the variables the options take out or set (and the test's
+// display for another user), then the set ones.
 std::vector<std::string> RunEnvironment(const RunOptions& options)
 {
+    std::vector<std::string> unset = options.mUnsetVariables;
+    if (options.mpUser)
+        unset.insert(unset.end(), {"DISPLAY", "XAUTHORITY"});
     std::vector<std::string> entries;
     for (char** pEntry = environ; *pEntry; ++pEntry)
     {
         const std::string sName = VariableName(*pEntry);
         const auto isNamed = [&sName](const std::string& sOther) { return VariableName(sOther) == sName; };
-        if (std::none_of(options.mUnsetVariables.begin(), options.mUnsetVariables.end(), isNamed) &&
+        if (std::none_of(unset.begin(), unset.end(), isNamed) &&
             std::none_of(options.mSetVariables.begin(), options.mSetVariables.end(), isNamed))
             entries.push_back(*pEntry);
     }
     entries.insert(entries.end(), options.mSetVariables.begin(), options.mSetVariables.end());
     return entries;
+}
+
+// The words that run the program: as the options' user, through setpriv, which switches to
+// the user's own ids and group before it starts the program in its place (same process).
+std::vector<std::string> RunWords(const std::vector<std::string>& args, const RunOptions& options)
+{
+    if (!options.mpUser)
+        return args;
+    std::vector<std::string> words = {"/usr/bin/setpriv", "--reuid=" + std::to_string(options.mpUser->pw_uid),
+                                      "--regid=" + std::to_string(options.mpUser->pw_gid), "--clear-groups", "--"};
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
 }
 
 // The null-terminated pointer list that exec takes; valid while the strings are.
@@ -121,7 +138,8 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
-    const std::vector<char*> argv = ExecList(args);
+    const std::vector<std::string> words = RunWords(args, options);
+    const std::vector<char*> argv = ExecList(words);
     const std::vector<std::string> environment = RunEnvironment(options);
     const std::vector<char*> envp = ExecList(environment);
 
@@ -134,7 +152,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const RunOptions& op
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     if (spawnError != 0)
-        ADD_FAILURE() << args[0] << " did not start: " << std::strerror(spawnError);
+        ADD_FAILURE() << words[0] << " did not start: " << std::strerror(spawnError);
     else
     {
         if (whileRunning)

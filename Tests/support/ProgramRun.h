@@ -10,6 +10,8 @@
 #include <sys/types.h>
 #include <vector>
 
+struct passwd;
+
 // The status of a run that its bound ended: no exit status of any program.
 constexpr int kRunTimedOut = -2;
 
@@ -19,6 +21,11 @@ struct RunOptions
     std::vector<std::string> mUnsetVariables; // names taken out of the test's environment
     std::vector<std::string> mSetVariables;   // "NAME=value", set after those are taken out
     int mErrorDescriptor = -1; // where standard error goes instead (msErr then stays empty)
+    // The user the program runs as instead, with that user's group alone (setpriv switches to
+    // them, which needs the superuser: UnprivilegedUser); null: this process's own. The test's
+    // display is not open to that user, so such a run goes without it (DISPLAY and XAUTHORITY
+    // taken out): a generator or validator run then brings its own.
+    const passwd* mpUser = nullptr;
 };
 
 struct ProgramRun
