@@ -2,6 +2,7 @@
 
 #include "framework/ByteFormat.h"
 #include "framework/CharFuncs.h"
+#include "framework/XmlCharacters.h"
 
 #include <iterator>
 
@@ -156,9 +157,7 @@ std::string HdlIdentifierFault(bool vhdl, std::string_view text)
         std::string fault = "holds ";
         if (c >= ' ' && c < 0x7F)
             return fault + "'" + c + "'";
-        fault += "the byte 0x";
-        AppendHex(fault, static_cast<unsigned char>(c), 2);
-        return fault;
+        return fault + "the byte " + CharacterCodeText(static_cast<unsigned char>(c));
     }
     return std::string();
 }

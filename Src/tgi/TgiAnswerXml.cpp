@@ -11,6 +11,7 @@
 
 #include <expat.h>
 
+#include "framework/IntegerText.h"
 #include "framework/XmlCharacters.h"
 #include "tgi/TgiAnswerModel.h"
 
@@ -507,34 +508,17 @@ private:
         return code && XmlCannotCarry(*code) ? code : std::nullopt;
     }
 
-    // The code of the reference "&#NNN;" or "&#xHHH;" at the text's start, within Unicode.
+    // The code of the reference "&#NNN;" or "&#xHHH;" at the text's start (as expat has read
+    // it: digits, then ";"), within Unicode.
     static std::optional<unsigned long> ReferencedCode(std::string_view text)
     {
         const bool bHex = text.substr(0, 3) == "&#x";
         if (!bHex && text.substr(0, 2) != "&#")
             return std::nullopt;
-        unsigned long code = 0;
-        for (size_t i = bHex ? 3 : 2; i < text.size(); ++i)
-        {
-            if (text[i] == ';')
-                return code;
-            const int nDigit = DigitValue(text[i], bHex ? 16 : 10);
-            if (nDigit < 0)
-                return std::nullopt;
-            code = code * (bHex ? 16 : 10) + static_cast<unsigned long>(nDigit);
-            if (code > 0x10FFFF)
-                return std::nullopt; // no character at all
-        }
-        return std::nullopt;
-    }
-
-    static int DigitValue(char c, int nBase)
-    {
-        const int nValue = c >= '0' && c <= '9'   ? c - '0'
-                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                           : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                  : -1;
-        return nValue < nBase ? nValue : -1;
+        const IntegerScan scan = ScanInteger(text.substr(bHex ? 3 : 2), bHex ? 16 : 10);
+        if (!scan.HasDigits() || scan.mMagnitude > 0x10FFFF)
+            return std::nullopt; // no character at all
+        return static_cast<unsigned long>(scan.mMagnitude);
     }
 
     // The code of the character written at the text's start, in UTF-8, when it is one that

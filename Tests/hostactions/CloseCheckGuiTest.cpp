@@ -39,6 +39,10 @@ const char* const kValuesNotWritten = "\nThe values were not written to the host
 const char* const kFirstUnconfirmed =
     "\nThe host was lost while INSMODE was written; whether it took it is not known. No other value was written.";
 
+// The invalid-configuration question as the box records it, before the lines of its reasons.
+const wxString kQuestion = "Validation|The configuration settings are invalid \nand cannot be saved. Do you want "
+                           "to \ndiscard the configuration settings and \nclose the configurator?";
+
 std::vector<wxString> gBoxes; // "caption|message" of every box shown
 int gAnswer = wxID_NO;
 int RecordBox(const wxString& message, const wxString& caption, int)
@@ -47,8 +51,8 @@ int RecordBox(const wxString& message, const wxString& caption, int)
     return gAnswer;
 }
 
-// The one store as it was when made, put back when it goes: for a test that parses a command
-// line of its own, as a host starts the run with it.
+// The one store as it was when made, put back whole when it goes: a key that a test set is
+// taken out again, as one left set with an empty value would be an option given without one.
 class SavedCommandLine
 {
 public:
@@ -67,8 +71,6 @@ protected:
     void SetUp() override
     {
         DeleteTgiClient();
-        for (const char* pKey : {"url", "DesignName", "InstanceName", "Family", "Die", "UniqueName"})
-            mSaved.emplace_back(pKey, CommandLine::Param(pKey));
         CommandLine::SetParam("DesignName", "MyDesign");
         CommandLine::SetParam("InstanceName", "MyInstance");
         mPrevious = SetMessageBoxHandler(RecordBox);
@@ -82,8 +84,6 @@ protected:
             wxTheApp->ProcessIdle();
         }
         SetMessageBoxHandler(mPrevious);
-        for (const auto& saved : mSaved)
-            CommandLine::SetParam(saved.first, saved.second);
         DeleteTgiClient();
     }
     static void Start()
@@ -129,7 +129,7 @@ protected:
         return "(none)";
     }
 
-    std::vector<std::pair<wxString, wxString>> mSaved;
+    const SavedCommandLine mCommandLine; // each test's command line, as a host starts the run with it
     MessageBoxHandler mPrevious = nullptr;
 };
 
@@ -159,10 +159,7 @@ TEST_F(CloseCheckTest, UnderAHostTheWindowLosesGenerationCliAndTheMenus)
 // mark is named under the question's text, each on a line of its own, with those options.
 TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
 {
-    const SavedCommandLine saved;
     CommandLineStore& store = TheCommandLineStore();
-    const wxString question = "Validation|The configuration settings are invalid \nand cannot be saved. Do you want "
-                              "to \ndiscard the configuration settings and \nclose the configurator?";
     using Values = std::vector<std::pair<std::string, std::string>>;
     struct Case
     {
@@ -218,7 +215,7 @@ TEST_F(CloseCheckTest, OkWritesAValidConfigurationAndAsksAboutAnInvalidOne)
         ASSERT_EQ(c.nBoxes, gBoxes.size());
         if (c.nBoxes)
         {
-            EXPECT_EQ(question + c.pReasons, gBoxes[0]);
+            EXPECT_EQ(kQuestion + c.pReasons, gBoxes[0]);
         }
         if (c.nSetValues)
         {
@@ -258,8 +255,6 @@ TEST_F(CloseCheckTest, OkSendsAnUnchangedProgramBackAsTheHostSentIt)
 // nothing is written; every other character is written, and read back exactly.
 TEST_F(CloseCheckTest, OkWritesNoCharacterThatAHostCannotStoreAndReadsBackEveryOther)
 {
-    const wxString question = "Validation|The configuration settings are invalid \nand cannot be saved. Do you want "
-                              "to \ndiscard the configuration settings and \nclose the configurator?";
     const struct
     {
         char c;
@@ -298,7 +293,7 @@ TEST_F(CloseCheckTest, OkWritesNoCharacterThatAHostCannotStoreAndReadsBackEveryO
             if (character.pCode)
             {
                 ASSERT_EQ(1u, gBoxes.size());
-                EXPECT_EQ(WxToLatin1(question + "\nProgram line 2: " + Latin1ToWx(sMessage) + "."), WxToLatin1(gBoxes[0]));
+                EXPECT_EQ(WxToLatin1(kQuestion + "\nProgram line 2: " + Latin1ToWx(sMessage) + "."), WxToLatin1(gBoxes[0]));
                 EXPECT_EQ(0u, SetValueCalls(host));
                 EXPECT_EQ(design.mParameters, host.Design().mParameters);
                 EXPECT_EQ(Latin1ToWx(sProgram), pEditor->mText); // kept as pasted
@@ -348,7 +343,6 @@ TEST_F(CloseCheckTest, AHostThatCannotBeReachedIsToldOnceAndOkClaimsNothing)
 TEST_F(CloseCheckTest, AUrlWithoutAValueIsToldLikeAHostThatCannotBeReached)
 {
     // The command line as a host started the run with it: "-url" and no value.
-    const SavedCommandLine saved;
     CommandLineStore& store = TheCommandLineStore();
     const wxString args[] = {"Tamsel", "-url", "-DesignName", "MyDesign", "-InstanceName", "MyInstance"};
     store.Parse(wxArrayString(6, args));
@@ -442,7 +436,6 @@ TEST_F(CloseCheckTest, AFailedHostCallIsToldOnceAndOkClaimsNothing)
         DeleteTgiClient();
         gBoxes.clear();
     }
-    CommandLine::SetParam("InstanceName", "MyInstance");
 }
 
 // An instance of another component is told at start, as an unknown one is; OK writes nothing.
